@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ct {
+
+/// Scenes are code: a function that puts objects together. A content file registers its own,
+///
+///     const SceneEntry kMenu("Menu", 2, BuildMenu);
+///
+/// Nothing wakes before the function returns. Then every OnCreate runs, and later every OnStart, in hierarchy order.
+struct SceneEntry {
+    SceneEntry(std::string name, int index, std::function<void()> build);
+    /// A scene that has no index.
+    SceneEntry(std::string name, std::function<void()> build) : SceneEntry(std::move(name), -1, std::move(build)) {}
+};
+
+namespace Scenes {
+
+/// Replaces the current scene at the end of the frame; the last request wins. An unknown scene is logged.
+void Load(std::string_view name);
+void Load(int index);
+bool IsLoadPending();
+bool Exists(std::string_view name);
+std::vector<std::string> Names();
+/// During a load, it is already the new scene's while that is built and woken.
+const std::string& CurrentName();
+int CurrentIndex();
+
+/// The old scene's objects are gone and the new one is about to be built: facilities reset what a scene sets.
+inline Event<> OnUnloaded;
+/// With the new scene's name: after its OnCreate calls and before any OnStart.
+inline Event<std::string> OnChanged;
+
+/// The engine's step.
+void LoadPending();
+
+}  // namespace Scenes
+}  // namespace ct
