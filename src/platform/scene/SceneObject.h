@@ -163,7 +163,8 @@ private:
 
     template <class T>
     static bool IsA(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        const Component* candidate = &component;
+        return dynamic_cast<const T*>(candidate) != nullptr;
     }
     Component* FirstMatch(Matcher matches) const;
     Component* FirstMatchAbove(Matcher matches) const;
