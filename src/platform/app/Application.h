@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Files.h"
+#include "platform/core/Math.h"
+
+/// The running program, as the game sees it.
+namespace ct::Application {
+
+/// In pixels.
+Vec2 ScreenSize();
+/// Ends the game after this frame, as closing the window does.
+void Quit();
+bool IsQuitting();
+/// In the player's browser. A windowless run only logs it.
+void OpenUrl(const std::string& url);
+/// At most 60.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+
+}  // namespace ct::Application

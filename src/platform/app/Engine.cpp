@@ -1,0 +1,106 @@
+#include "platform/app/Engine.h"
+
+#include <thread>
+
+#include "platform/app/Application.h"
+#include "platform/app/Window.h"
+#include "platform/input/Input.h"
+#include "platform/input/VirtualInput.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+
+namespace ct {
+namespace {
+
+/// In the build tree, and as installed.
+constexpr std::string_view kAssetFolders[] = {"../assets", "../share/crosstown"};
+
+void IndexAssets() {
+    for (const std::string_view folder : kAssetFolders) {
+        if (Resources::Index((ProgramFolder() / folder).lexically_normal())) return;
+    }
+    throw std::runtime_error(Format("The game's assets are missing: looked in {}",
+                                    (ProgramFolder() / kAssetFolders[0]).lexically_normal().string()));
+}
+
+}  // namespace
+
+Engine::Engine() {
+    IndexAssets();
+    Scenes::OnUnloaded.Subscribe(Referent::Process(), VirtualInput::Reset);
+}
+
+Engine::~Engine() {
+    World::Broadcast([](Component& component) { component.OnQuit(); });
+    World::Unload(true);
+
+    // shutdown: audio
+
+    // shutdown: services and store
+
+    Window::Close();
+}
+
+void Engine::RunFrame(bool draw) {
+    Time::BeginFrame();
+    // services: deliver callbacks
+
+    // net: deliver callbacks
+
+    DispatchInput();
+    World::RunStarts();
+    RunPhysics();
+    World::RunFrameSteps();
+    Routine::ResumeDue();
+    // animation: update
+
+    World::RunLateSteps();
+    // audio: update
+
+    if (draw) {
+        Draw();
+        Window::Present();
+    }
+    World::EndFrame();
+    Scenes::LoadPending();
+    // store: commit the frame's writes
+}
+
+void Engine::DispatchInput() {
+    Window::PumpEvents();
+    InputFeed::BeginFrame();
+    // ui: dispatch input
+
+    VirtualInput::Advance();
+}
+
+void Engine::RunPhysics() {
+    // physics: begin
+
+    while (Time::BeginPhysicsStep()) {
+        World::RunPhysicsSteps();
+        // physics: step
+    }
+
+    // physics: end
+}
+
+void Engine::Draw() {
+    // render: cameras
+
+    // ui: draw
+}
+
+ImageData Engine::Screenshot() {
+    Draw();
+    return {};  // render: read the screen
+}
+
+void Engine::WaitForNextFrame() {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    nextFrameTime = std::max(nextFrameTime + 1.0 / Application::TargetFrameRate(), now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - now));
+}
+
+}  // namespace ct

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/ImageData.h"
+
+namespace ct {
+
+/// The main loop. One exists at a time; the game, the pilot, the editor and tests each drive it their own way.
+class Engine {
+public:
+    /// Finds the assets beside the program; throws with the reason when they are not there.
+    Engine();
+    /// Tells every component that the game quits, then destroys them all.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One frame. Without `draw` only what the game itself renders to a texture is drawn.
+    void RunFrame(bool draw);
+    /// Sleeps until the next frame is due on the real clock.
+    void WaitForNextFrame();
+    /// Draws the cameras and the UI as they stand.
+    void Draw();
+    ImageData Screenshot();
+
+private:
+    void DispatchInput();
+    void RunPhysics();
+
+    double nextFrameTime = 0;  ///< Real time, seconds.
+};
+
+}  // namespace ct

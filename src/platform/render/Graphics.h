@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace ct {
+
+struct Lightmap {
+    std::shared_ptr<Texture> color;
+    std::shared_ptr<Texture> direction;
+};
+
+/// The light and air of the current scene. Loading a scene puts it back to these defaults.
+struct Environment {
+    bool flatAmbient = false;  ///< `ambientSky` from every side.
+    Color ambientSky = Color::Hex(0x8fa3bd);
+    Color ambientEquator = Color::Hex(0x858b93);
+    Color ambientGround = Color::Hex(0x5d5a55);
+    Color skyZenith = Color::Hex(0x3f86d9);
+    Color fogColor = Color::Hex(0xcfe2f0);  ///< Also the sky at the horizon.
+    float fogDensity = 0;                   ///< Per metre.
+    std::shared_ptr<Texture> reflection;    ///< None reflects the sky.
+    std::vector<Lightmap> lightmaps;
+};
+
+/// What the player chooses. A change shows in the next frame.
+struct Quality {
+    int samples = 0;        ///< Clamped to what the device has.
+    int shadowMapSize = 0;  ///< 0 is no shadows.
+    bool softShadows = false;
+    int textureMipLimit = 0;    ///< Each step halves the textures.
+    float resolutionScale = 1;  ///< Of the scene; the UI stays sharp.
+};
+
+struct FrameStatistics {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// A corner of a flat triangle, in pixels from the bottom left.
+struct Vertex2D {
+    Vec2 position;
+    Vec2 uv;
+    Color32 color;
+};
+
+namespace Graphics {
+
+Environment& SceneEnvironment();
+Quality& CurrentQuality();
+/// Of the last frame that was drawn.
+FrameStatistics Statistics();
+
+/// Blends a texture over a rectangle of `target`, given in shares of its size.
+void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture, Rect area = {0, 0, 1, 1},
+                 Color tint = kWhite);
+/// Blends flat triangles over the screen, cut to `clip`. For the UI, between DrawCameras and the end of the frame.
+void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Texture>& texture, Rect clip);
+
+// The engine's steps.
+
+/// Sends shaders, meshes and textures of the scene to the device, so that nothing is left to do in play.
+void Preload();
+void DrawCameras();
+/// What has been drawn of this frame.
+ImageData ReadScreen();
+
+}  // namespace Graphics
+}  // namespace ct

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/ModelData.h"
+#include "platform/render/Renderer.h"
+
+namespace ct {
+
+/// A model file, loaded: its meshes and materials are shared by everything made from it.
+class Model : public Asset {
+public:
+    /// "Models/<path>.glb", read once and shared while it is in use. Null when there is none.
+    static std::shared_ptr<Model> Load(std::string_view path);
+    /// As Load, but a missing one is an error that names it.
+    static std::shared_ptr<Model> Require(std::string_view path);
+    static std::shared_ptr<Model> Restore(const Json& description);
+
+    /// Makes an object below `parent` for each node, with a MeshRenderer or SkinnedRenderer where it has a mesh.
+    /// Returns them in the order of the nodes.
+    std::vector<Ref<SceneObject>> AddTo(SceneObject& parent) const;
+    std::shared_ptr<Mesh> FindMesh(std::string_view name) const;
+    std::shared_ptr<Material> FindMaterial(std::string_view name) const;
+
+    ModelData data;  ///< Without its meshes, which have moved to `meshes`.
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<std::shared_ptr<Material>> materials;
+};
+
+}  // namespace ct

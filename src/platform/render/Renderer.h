@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+
+namespace ct {
+
+/// Something that cameras draw while it is enabled.
+class Renderer : public Component {
+public:
+    void Fields(FieldList& fields) override;
+    bool IsFacility() const override { return true; }
+
+    std::vector<std::shared_ptr<Material>> materials;  ///< One for each slot, shared with other renderers.
+    PropertyBlock properties;  ///< This renderer's own values, over those of its materials. Writes merge.
+    bool castShadows = true;
+    bool receiveShadows = true;
+    float drawDistance = kInfinity;  ///< m; not drawn from farther away.
+    int lightmapIndex = -1;
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};
+
+    virtual Bounds WorldBounds() const = 0;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    void Fields(FieldList& fields) override;
+    Bounds WorldBounds() const override;
+
+    std::shared_ptr<Mesh> mesh;
+
+    /// Makes `mesh` this renderer's own copy, the first time, so that it can be dented or bent.
+    Mesh& OwnMesh();
+};
+
+/// A mesh that follows bones.
+class SkinnedRenderer : public MeshRenderer {
+public:
+    void Fields(FieldList& fields) override;
+    Bounds WorldBounds() const override;
+
+    std::vector<Ref<SceneObject>> bones;
+    std::vector<Mat4> inverseBind;
+};
+
+/// Lets a camera see one level's renderers, chosen by its distance; beyond the last level, none.
+class LodGroup : public Component {
+public:
+    struct Level {
+        float upToDistance = kInfinity;  ///< m.
+        std::vector<Ref<Renderer>> renderers;
+
+        void Fields(FieldList& fields) { CT_FIELDS(fields, upToDistance, renderers); }
+    };
+
+    void Fields(FieldList& fields) override;
+    bool IsFacility() const override { return true; }
+
+    std::vector<Level> levels;
+};
+
+/// Merges the mesh renderers at and below `top` by material. They must not move against `top` afterwards.
+void CombineStatic(SceneObject& top);
+
+}  // namespace ct

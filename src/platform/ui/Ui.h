@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace ct {
+
+/// A visible text or control, as the pilot reports it.
+struct WidgetInfo {
+    std::string path;
+    std::string text;        ///< For a control, its first label's or its field's.
+    Rect rect;               ///< Pixels.
+    bool pressable = false;  ///< False also when something covers it.
+};
+
+namespace Ui {
+
+/// Whether a touch there would go to a widget.
+bool IsOverWidget(Vec2 pixel);
+std::vector<WidgetInfo> VisibleWidgets();
+
+// The engine's steps.
+
+/// Turns this frame's touches, keys and text into widget events.
+void DispatchInput();
+void Draw();
+
+}  // namespace Ui
+}  // namespace ct
