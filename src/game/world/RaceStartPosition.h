@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ct {
+
+enum class CountdownState;
+
+/// The start line of the street race in a room, with its tree of lights.
+class RaceStartPosition : public Component {
+public:
+    static inline Ref<RaceStartPosition> Instance;
+
+    Ref<SceneObject> leftLanePos;
+    Ref<SceneObject> rightLanePos;
+    std::array<Ref<SceneObject>, 4> treeLights;  ///< In the order in which they come on.
+    Ref<SceneObject> frontalCollider;
+
+    void UpdateLights(CountdownState state);
+    /// No other player's car stands in the start area.
+    bool IsFree() const;
+    /// The line is never barred, so this changes nothing.
+    void ToggleFrontalCollider(bool /*on*/) {}
+
+    void Fields(FieldList& fields) override;
+    void OnCreate() override { Instance = this; }
+};
+
+enum class RacetrackState { None, Occupied };
+
+class RaceController : public Component {
+public:
+    static inline Ref<RaceController> Instance;
+
+    RacetrackState globalRaceState = RacetrackState::None;
+
+    void Fields(FieldList& fields) override { CT_STATE_FIELDS(fields, globalRaceState); }
+    void OnCreate() override { Instance = this; }
+};
+
+}  // namespace ct
