@@ -6,6 +6,7 @@
 #include "platform/app/Window.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -28,7 +29,11 @@ void IndexAssets() {
 
 Engine::Engine() {
     IndexAssets();
-    Scenes::OnUnloaded.Subscribe(Referent::Process(), VirtualInput::Reset);
+    Scenes::OnUnloaded.Subscribe(this, [this] {
+        VirtualInput::Reset();
+        Graphics::SceneEnvironment() = {};
+        sceneIsNew = true;
+    });
 }
 
 Engine::~Engine() {
@@ -87,14 +92,15 @@ void Engine::RunPhysics() {
 }
 
 void Engine::Draw() {
-    // render: cameras
+    if (std::exchange(sceneIsNew, false)) Graphics::Preload();
+    Graphics::DrawCameras();
 
     // ui: draw
 }
 
 ImageData Engine::Screenshot() {
     Draw();
-    return {};  // render: read the screen
+    return Graphics::ReadScreen();
 }
 
 void Engine::WaitForNextFrame() {

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "platform/core/ImageData.h"
+#include "platform/core/Ref.h"
 
 namespace ct {
 
 /// The main loop. One exists at a time; the game, the pilot, the editor and tests each drive it their own way.
-class Engine {
+class Engine : public Referent {
 public:
     /// Finds the assets beside the program; throws with the reason when they are not there.
     Engine();
     /// Tells every component that the game quits, then destroys them all.
-    ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
+    ~Engine() override;
 
     /// One frame. Without `draw` only what the game itself renders to a texture is drawn.
     void RunFrame(bool draw);
@@ -27,6 +26,7 @@ private:
     void RunPhysics();
 
     double nextFrameTime = 0;  ///< Real time, seconds.
+    bool sceneIsNew = false;
 };
 
 }  // namespace ct

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Texture.h"
+#include "platform/scene/ActiveList.h"
 #include "platform/scene/Component.h"
 
 namespace ct {
@@ -14,6 +15,7 @@ struct ColorGrading {
     float saturation = 0;
     float sharpness = 0;
 
+    bool ChangesAnything() const;
     void Fields(FieldList& fields);
 };
 
@@ -45,6 +47,11 @@ public:
     /// Pixels from the bottom left; z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenPointToRay(Vec2 pixel) const;
+    Vec2 TargetSize() const;
+    Mat4 ViewProjection() const;
+
+    void OnEnable() override { ActiveList<Camera>::Join(this); }
+    void OnDisable() override { ActiveList<Camera>::Leave(this); }
 };
 
 }  // namespace ct

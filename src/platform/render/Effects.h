@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Random.h"
+#include "platform/render/Glyphs.h"
 #include "platform/render/Renderer.h"
 
 namespace ct {
@@ -26,12 +28,35 @@ public:
     Curve sizeOverLife{{0, 1}, {1, 1}};
     Curve alphaOverLife{{0, 1}, {1, 0}};
 
-    void Play();
-    void Stop();
-    bool IsPlaying() const;
+    void Play() { playing = true; }
+    void Stop() { playing = false; }
+    bool IsPlaying() const { return playing; }
     void Emit(int count);
-    void Emit(Vec3 position, Vec3 velocity, Color color);
-    int ParticleCount() const;
+    /// Without a velocity it is thrown as the others are.
+    void Emit(Vec3 position, Color color, std::optional<Vec3> velocity = std::nullopt);
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+    const Mesh* MeshFor(const Mat4& viewer) override;
+    const Mat4& MeshToWorld() const override;
+
+private:
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        Color color;
+        float size;
+        float roll;
+        float lifetime;
+        float age = 0;
+    };
+
+    std::vector<Particle> particles;
+    Random random;  ///< Its own, so that effects never disturb the game's sequence.
+    Mesh mesh;
+    float owed = 0;  ///< Particles that `rate` has called for and that are not yet out.
+    bool playing = false;
 };
 
 /// Tyre marks: strips on the ground, of which the oldest give way to new ones.
@@ -44,7 +69,14 @@ public:
 
     /// Continues the strip `previous` (-1 begins one), and returns what to pass next time.
     int AddMark(Vec3 position, Vec3 normal, float intensity, int previous, float width);
-    int MarkCount() const;
+    int MarkCount() const { return std::min(added, maxMarks); }
+
+    const Mesh* MeshFor(const Mat4&) override { return &mesh; }
+    const Mat4& MeshToWorld() const override;
+
+private:
+    Mesh mesh;  ///< A ring of quads, each from the mark before it to its own.
+    int added = 0;
 };
 
 /// One line of text in the world, centred on its object and read from its -z side.
@@ -54,10 +86,21 @@ public:
     Bounds WorldBounds() const override;
 
     std::string text;
-    std::string font = "Bold";
+    Font font = Font::Bold;
     float height = 0.1f;         ///< Of a line, m.
     float maxWidth = kInfinity;  ///< A wider text is squeezed.
     Color color = kBlack;
+
+    const Mesh* MeshFor(const Mat4&) override;
+
+private:
+    Mesh mesh;
+    std::optional<std::tuple<std::string, Font, float, float, Color, int>> builtFor;
 };
+
+/// Adds a quad with the whole of a texture, or `area` of it; its corners run clockwise from the bottom left.
+void AddQuad(MeshData& mesh, const std::array<Vec3, 4>& corners, Color32 color, Rect area = {0, 0, 1, 1});
+/// Empties a mesh and keeps its memory.
+MeshData& Refill(Mesh& mesh);
 
 }  // namespace ct

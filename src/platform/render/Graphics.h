@@ -7,6 +7,8 @@
 
 namespace ct {
 
+class Camera;
+
 struct Lightmap {
     std::shared_ptr<Texture> color;
     std::shared_ptr<Texture> direction;
@@ -15,9 +17,9 @@ struct Lightmap {
 /// The light and air of the current scene. Loading a scene puts it back to these defaults.
 struct Environment {
     bool flatAmbient = false;  ///< `ambientSky` from every side.
-    Color ambientSky = Color::Hex(0x8fa3bd);
-    Color ambientEquator = Color::Hex(0x858b93);
-    Color ambientGround = Color::Hex(0x5d5a55);
+    Color ambientSky = Color::Hex(0xa0adc2);
+    Color ambientEquator = Color::Hex(0x92969e);
+    Color ambientGround = Color::Hex(0x6a6660);
     Color skyZenith = Color::Hex(0x3f86d9);
     Color fogColor = Color::Hex(0xcfe2f0);  ///< Also the sky at the horizon.
     float fogDensity = 0;                   ///< Per metre.
@@ -27,9 +29,8 @@ struct Environment {
 
 /// What the player chooses. A change shows in the next frame.
 struct Quality {
-    int samples = 0;        ///< Clamped to what the device has.
-    int shadowMapSize = 0;  ///< 0 is no shadows.
-    bool softShadows = false;
+    int samples = 0;            ///< Clamped to what the device has.
+    int shadowMapSize = 0;      ///< 0 is no shadows.
     int textureMipLimit = 0;    ///< Each step halves the textures.
     float resolutionScale = 1;  ///< Of the scene; the UI stays sharp.
 };
@@ -58,6 +59,9 @@ void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture,
                  Color tint = kWhite);
 /// Blends flat triangles over the screen, cut to `clip`. For the UI, between DrawCameras and the end of the frame.
 void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Texture>& texture, Rect clip);
+
+/// Draws one camera's view into its target.
+void DrawCamera(Camera& camera);
 
 // The engine's steps.
 

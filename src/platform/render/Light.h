@@ -2,11 +2,13 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/ActiveList.h"
 #include "platform/scene/Component.h"
 
 namespace ct {
 
-/// Shines along its object's forward axis. One directional light is the sun; of the others, the nearest few count.
+/// Shines along its object's forward axis. One directional light is the sun; of the others, the nearest two light each
+/// mesh.
 class Light : public Component {
 public:
     enum class Kind { Directional, Spot, Point };
@@ -21,6 +23,9 @@ public:
     float spotAngle = 70;  ///< The whole cone, degrees.
     std::shared_ptr<Texture> cookie;
     bool shadows = true;  ///< Only the sun has them.
+
+    void OnEnable() override { ActiveList<Light>::Join(this); }
+    void OnDisable() override { ActiveList<Light>::Leave(this); }
 };
 
 /// A glow around a lamp that always faces the camera. Its size on screen follows its brightness.
@@ -31,6 +36,9 @@ public:
 
     Color color = kWhite;
     float brightness = 1;
+
+    void OnEnable() override { ActiveList<Flare>::Join(this); }
+    void OnDisable() override { ActiveList<Flare>::Leave(this); }
 };
 
 /// Casts its material along its object's forward axis onto what lies in its box: a blob shadow, neon, a sticker.
@@ -45,6 +53,9 @@ public:
     float nearClip = 0;
     float farClip = 3;
     LayerMask layers = MaskOf(Layer::kDefault, Layer::kGround, Layer::kHouseInterior);
+
+    void OnEnable() override { ActiveList<Projector>::Join(this); }
+    void OnDisable() override { ActiveList<Projector>::Leave(this); }
 };
 
 }  // namespace ct

@@ -25,21 +25,31 @@ public:
 
     Json ToJson() const;
     void FromJson(const Json& json);
+
+    struct Property {
+        std::string name;
+        Vec4 value;
+        std::shared_ptr<Texture> texture;
+    };
+    /// Null when it is not set.
+    const Property* Find(std::string_view name) const;
+
+private:
+    Property& Entry(std::string_view name);
+
+    std::vector<Property> properties;
 };
 
 /// A shader and its values. Every shader multiplies "_Color" (white), "_MainTex" (none; "_Tiling" is its scale and
 /// offset) and the vertex colour.
 ///
-/// | shader        | for                               | its other properties                                         |
-/// |---------------|-----------------------------------|--------------------------------------------------------------|
-/// | "Lit"         | the world, people, props          | "_Emission", "_Gloss" 0..1, "_Cutoff", "_TwoSided"           |
-/// | "LitFade"     | the same, see-through             | "_Visiblity" 0..1                                            |
-/// | "CarPaint"    | paint with stickers and dirt      | "_EnvCubemap", "_ReflectPower", "_Dirtiness",
-/// "_BakedStickers", "_PreviewSticker" | | "Glass"       | windows, which take stickers too  | as "CarPaint" | |
-/// "Unlit"       | lamps, signs, screens             | "_Cutoff"                                                    |
-/// | "Transparent" | blob shadows, smoke, markers      |                                                              |
-/// | "Additive"    | glows, sparks                     |                                                              |
-/// | "Multiply"    | a projected shadow                | "_Strength" 0..1, which every projector's material has       |
+/// - "Lit": the world, people, props. "_Emission", "_Gloss" (0..1), "_Cutoff", "_TwoSided".
+/// - "LitFade": the same, see-through by "_Visiblity" (0..1).
+/// - "CarPaint": "_PaintColor", "_RimColor" (at grazing angles), "_SpecColor", "_ReflectPower", "_EnvCubemap",
+///   "_Dirtiness", "_BakedStickers", "_PreviewSticker".
+/// - "Glass": see-through and glossy; it takes dirt and stickers too.
+/// - "Unlit": lamps, signs, screens. "_Cutoff".
+/// - "Transparent" (shadows, smoke, markers) and "Additive" (glows, sparks): unlit. On a projector, "_Strength" (0..1).
 class Material : public Asset, public PropertyBlock {
 public:
     static std::shared_ptr<Material> Create(std::string shader = "Lit", Color color = kWhite);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/Asset.h"
 #include "platform/core/MeshData.h"
@@ -16,7 +17,8 @@ public:
     static std::shared_ptr<Mesh> Cube();
     static std::shared_ptr<Mesh> Restore(const Json& description);
     Json Describe() const override;
-    Mesh();
+    Mesh() = default;
+    Mesh(const Mesh&) = delete;
     ~Mesh() override;
 
     const MeshData& Data() const { return data; }
@@ -24,13 +26,17 @@ public:
     MeshData& Edit();
     /// Of the positions, unless set since the last Edit.
     Bounds LocalBounds() const;
-    void SetBounds(Bounds bounds);
+    void SetBounds(Bounds value) { bounds = value; }
 
-    struct Native;
+    /// For the renderer: makes the mesh the one that is drawn from, uploading it if need be.
+    void Bind() const;
 
 private:
     MeshData data;
-    std::unique_ptr<Native> native;
+    mutable std::optional<Bounds> bounds;
+    mutable uint32_t vertexArray = 0;
+    mutable std::array<uint32_t, 2> buffers{};
+    mutable bool uploaded = false;
 };
 
 }  // namespace ct

@@ -5,7 +5,7 @@
 
 namespace ct {
 
-/// A model file, loaded: its meshes and materials are shared by everything made from it.
+/// A model file, loaded. What is made from it shares its meshes and materials.
 class Model : public Asset {
 public:
     /// "Models/<path>.glb", read once and shared while it is in use. Null when there is none.
@@ -19,6 +19,13 @@ public:
     std::vector<Ref<SceneObject>> AddTo(SceneObject& parent) const;
     std::shared_ptr<Mesh> FindMesh(std::string_view name) const;
     std::shared_ptr<Material> FindMaterial(std::string_view name) const;
+    /// A mesh or material by its own resource path, which is its model's, "#" and its index.
+    template <class T>
+    static std::shared_ptr<T> FindPart(const std::string& path, std::vector<std::shared_ptr<T>> Model::*list) {
+        const std::shared_ptr<Model> model = Load(path.substr(0, path.find('#')));
+        const size_t index = std::strtoul(path.c_str() + path.find('#') + 1, nullptr, 10);
+        return model && index < (*model.*list).size() ? (*model.*list)[index] : nullptr;
+    }
 
     ModelData data;  ///< Without its meshes, which have moved to `meshes`.
     std::vector<std::shared_ptr<Mesh>> meshes;

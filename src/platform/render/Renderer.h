@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/ActiveList.h"
 #include "platform/scene/Component.h"
 
 namespace ct {
@@ -21,6 +24,16 @@ public:
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
 
     virtual Bounds WorldBounds() const = 0;
+
+    /// For the camera, whose pose is `viewer`: the triangles to draw, if any, and the space that they are in.
+    virtual const Mesh* MeshFor(const Mat4& viewer) = 0;
+    virtual const Mat4& MeshToWorld() const { return Object().LocalToWorld(); }
+    /// From the mesh's space to the world, for each bone; none for a rigid mesh.
+    virtual std::span<const Mat4> BoneMatrices() { return {}; }
+    bool hiddenByLod = false;
+
+    void OnEnable() override { ActiveList<Renderer>::Join(this); }
+    void OnDisable() override { ActiveList<Renderer>::Leave(this); }
 };
 
 class MeshRenderer : public Renderer {
@@ -32,6 +45,10 @@ public:
 
     /// Makes `mesh` this renderer's own copy, the first time, so that it can be dented or bent.
     Mesh& OwnMesh();
+    const Mesh* MeshFor(const Mat4&) override { return mesh.get(); }
+
+private:
+    const Mesh* ownMesh = nullptr;
 };
 
 /// A mesh that follows bones.
@@ -42,6 +59,12 @@ public:
 
     std::vector<Ref<SceneObject>> bones;
     std::vector<Mat4> inverseBind;
+
+    static constexpr size_t kMostBones = 32;
+    std::span<const Mat4> BoneMatrices() override;
+
+private:
+    std::array<Mat4, kMostBones> matrices;
 };
 
 /// Lets a camera see one level's renderers, chosen by its distance; beyond the last level, none.
@@ -58,6 +81,10 @@ public:
     bool IsFacility() const override { return true; }
 
     std::vector<Level> levels;
+
+    void ChooseLevel(Vec3 eye);
+    void OnEnable() override { ActiveList<LodGroup>::Join(this); }
+    void OnDisable() override { ActiveList<LodGroup>::Leave(this); }
 };
 
 /// Merges the mesh renderers at and below `top` by material. They must not move against `top` afterwards.

@@ -23,27 +23,42 @@ public:
     static std::shared_ptr<Texture> LoadCube(std::string_view path);
     static std::shared_ptr<Texture> White();
     static std::shared_ptr<Texture> Restore(const Json& description);
-    Texture();
+    Json Describe() const override;
+    Texture() = default;
+    Texture(const Texture&) = delete;
     ~Texture() override;
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return size.x; }
+    int Height() const { return size.y; }
     /// Replaces the pixels from (x, y) on.
     void Write(const ImageData& image, int x = 0, int y = 0);
     ImageData ReadPixels() const;
 
-    struct Native;
+    /// For the renderer: binds it to a texture unit, uploading it if need be, without its `mipLimit` finest levels.
+    void Bind(int unit, int mipLimit = 0) const;
 
 protected:
-    std::unique_ptr<Native> native;
+    glm::ivec2 size{0};
+    TextureOptions options;
+    bool cube = false;
+    mutable std::vector<ImageData> waiting;  ///< Not yet uploaded: one picture, or a cube's six.
+    mutable uint32_t handle = 0;
+    mutable int appliedMipLimit = 0;
 };
 
-/// A texture to draw into. It starts transparent, and its memory goes back to a pool with its last holder.
+/// A texture to draw into. It starts transparent.
 class RenderTexture : public Texture {
 public:
     static std::shared_ptr<RenderTexture> Create(int width, int height, bool withDepth = true);
+    ~RenderTexture() override;
 
     void Clear(Color color = kClear);
+    /// For the renderer.
+    uint32_t Framebuffer() const { return framebuffer; }
+
+private:
+    uint32_t framebuffer = 0;
+    uint32_t depth = 0;
 };
 
 }  // namespace ct

@@ -1,0 +1,137 @@
+in vec4 tint;
+in float fogDepth;
+in vec2 uv;
+in vec2 lightmapUv;
+in vec3 skyLight;
+in vec3 sunLight;
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec3 shadowPosition;
+out vec4 pixel;
+
+uniform sampler2D _MainTex;
+uniform sampler2D _BakedStickers;
+uniform sampler2D _PreviewSticker;
+uniform samplerCube _EnvCubemap;
+uniform vec4 _Color;
+uniform vec4 _PaintColor;
+uniform vec4 _RimColor;
+uniform vec4 _SpecColor;
+uniform float _ReflectPower;
+uniform float _Dirtiness;
+uniform float _Gloss;
+uniform float _Cutoff;
+uniform float _Visiblity;
+uniform float _Strength;
+
+uniform highp sampler2DShadow shadowMap;
+uniform sampler2D lightmap;
+uniform sampler2D cookie;
+uniform mat4 toProjector;
+uniform mat4 toCookie;
+uniform vec4 lamps[6];  // For each of two: place and range, direction and cone, colour.
+
+const vec3 kDirt = vec3(0.42, 0.35, 0.26);
+
+float Sunlit() {
+#ifdef SHADOWS
+    vec2 apart = vec2(shadow.x, -shadow.x);
+    float lit = 0.25 * (texture(shadowMap, shadowPosition + vec3(apart.xx, 0.0)) + texture(shadowMap, shadowPosition + vec3(apart.xy, 0.0)) +
+                        texture(shadowMap, shadowPosition + vec3(apart.yx, 0.0)) + texture(shadowMap, shadowPosition + vec3(apart.yy, 0.0)));
+    vec2 fromMiddle = abs(shadowPosition.xy - 0.5);
+    return mix(lit, 1.0, clamp(max(fromMiddle.x, fromMiddle.y) * 12.0 - 5.0, 0.0, 1.0));
+#else
+    return 1.0;
+#endif
+}
+
+vec3 Lamp(vec4 place, vec4 cone, vec4 color) {
+    vec3 toLamp = place.xyz - worldPosition;
+    float near = max(1.0 - length(toLamp) / place.w, 0.0);
+    toLamp = normalize(toLamp);
+    float inCone = clamp((dot(-toLamp, cone.xyz) - cone.w) * 6.0, 0.0, 1.0);
+    return color.rgb * (near * near * inCone * clamp(dot(worldNormal, toLamp) * 0.8 + 0.2, 0.0, 1.0));
+}
+
+vec3 Lamps() {
+#ifdef LAMPS
+    vec4 inCookie = toCookie * vec4(worldPosition, 1.0);
+    return Lamp(lamps[0], lamps[1], lamps[2]) * texture(cookie, inCookie.xy / max(inCookie.w, 0.01)).rgb + Lamp(lamps[3], lamps[4], lamps[5]);
+#else
+    return vec3(0.0);
+#endif
+}
+
+vec3 Surroundings(vec3 direction) {
+#ifdef CUBE
+    return texture(_EnvCubemap, direction).rgb;
+#else
+    return mix(ambientGround.rgb * 0.6, SkyColor(direction), smoothstep(-0.06, 0.06, direction.y));
+#endif
+}
+
+vec4 Over(vec4 below, vec4 above) { return vec4(mix(below.rgb, above.rgb, above.a), mix(below.a, 1.0, above.a)); }
+
+void main() {
+    vec4 color = tint;
+#ifdef PROJECTED
+    vec3 inBox = (toProjector * vec4(worldPosition, 1.0)).xyz;
+    vec3 inside = step(abs(inBox - 0.5), vec3(0.5));
+    float facing = clamp(-normalize(mat3(toProjector) * worldNormal).z * 4.0, 0.0, 1.0);
+    color = _Color * texture(_MainTex, inBox.xy);
+    color.a *= inside.x * inside.y * inside.z * facing * _Strength;
+#elif defined(TEXTURED)
+    color *= texture(_MainTex, uv);
+#endif
+#ifdef CUTOUT
+    if (color.a < _Cutoff) discard;
+#endif
+
+#ifdef SHINY
+    vec3 normal = normalize(worldNormal);
+    vec3 toEye = normalize(eye.xyz - worldPosition);
+    float grazing = 1.0 - abs(dot(normal, toEye));
+    float gloss = _Gloss;
+    float glint = _Gloss;
+#ifdef PAINT
+    color.rgb *= mix(_PaintColor.rgb, _RimColor.rgb, smoothstep(0.15, 0.75, grazing));
+    gloss = _ReflectPower;
+    glint = _SpecColor.r * 1.4;
+#endif
+#ifdef STICKERS
+    color = Over(Over(color, texture(_BakedStickers, uv)), texture(_PreviewSticker, uv));
+#endif
+#ifdef DIRT
+    vec3 wave = sin(uv.xyx * vec3(61.0, 83.0, 197.0) + sin(uv.yxy * vec3(131.0, 47.0, 71.0)) * 1.7);
+    float dirt = clamp(_Dirtiness * (0.62 + 0.09 * (wave.x + wave.y + wave.z) - 0.22 * normal.y), 0.0, 0.9);
+    color = Over(color, vec4(kDirt, dirt));
+    gloss *= 1.0 - dirt;
+    glint *= 1.0 - dirt;
+#endif
+#endif
+
+#ifdef PER_PIXEL
+    float sunlit = Sunlit();
+#ifdef LIGHTMAP
+    color.rgb *= texture(lightmap, lightmapUv).rgb * 2.0 + Lamps();
+#else
+    color.rgb *= skyLight + sunLight * sunlit + Lamps();
+#endif
+#endif
+
+#ifdef SHINY
+    vec3 mirrored = reflect(-toEye, normal);
+    float reflection = gloss * (0.17 + 0.6 * grazing * grazing * grazing);
+    color = Over(color, vec4(Surroundings(mirrored), reflection));
+    float towardsSun = max(dot(mirrored, toSun.xyz), 0.0);
+    color.rgb += sunColor.rgb * (sunlit * glint * pow(towardsSun, 8.0 + 110.0 * gloss) * (0.25 + gloss));
+#endif
+
+#ifdef ADDITIVE
+    pixel = vec4(color.rgb, color.a * Clearness(fogDepth));
+#elif defined(BLENDED)
+    pixel = vec4(mix(fog.rgb, color.rgb, Clearness(fogDepth)), color.a * _Visiblity);
+#else
+    pixel = vec4(mix(fog.rgb, color.rgb, Clearness(fogDepth)), 1.0);
+#endif
+}

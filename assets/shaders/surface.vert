@@ -1,0 +1,49 @@
+// Every mesh. Plain surfaces are lit here, once a vertex, since a software renderer pays dearly for each pixel.
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 texCoord;
+layout(location = 3) in vec2 texCoord2;
+layout(location = 4) in vec4 vertexColor;
+layout(location = 5) in vec4 joints;
+layout(location = 6) in vec4 weights;
+
+uniform mat4 toWorld;
+uniform mat4 bones[32];
+uniform vec4 lightmapScaleOffset;
+uniform vec4 _Color;
+uniform vec4 _Tiling;
+uniform vec4 _Emission;
+
+out vec4 tint;
+out float fogDepth;
+out vec2 uv;
+out vec2 lightmapUv;
+out vec3 skyLight;
+out vec3 sunLight;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec3 shadowPosition;
+
+void main() {
+#ifdef SKINNED
+    mat4 place = bones[int(joints.x)] * weights.x + bones[int(joints.y)] * weights.y + bones[int(joints.z)] * weights.z +
+                 bones[int(joints.w)] * weights.w;
+#else
+    mat4 place = toWorld;
+#endif
+    worldPosition = (place * vec4(position, 1.0)).xyz;
+    gl_Position = viewProjection * vec4(worldPosition, 1.0);
+    fogDepth = gl_Position.w * fog.a;
+    uv = texCoord * _Tiling.xy + _Tiling.zw;
+    lightmapUv = texCoord2 * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
+    tint = vertexColor * _Color;
+    worldNormal = normalize(mat3(place) * normal);
+#ifdef LIT
+    skyLight = Ambient(worldNormal) + _Emission.rgb;
+    sunLight = sunColor.rgb * max(dot(worldNormal, toSun.xyz), 0.0);
+    shadowPosition = (toShadowMap * vec4(worldPosition + worldNormal * 0.08, 1.0)).xyz;
+#ifndef PER_PIXEL
+    tint.rgb *= skyLight + sunLight;
+#endif
+#endif
+}

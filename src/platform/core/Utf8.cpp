@@ -1,0 +1,31 @@
+#include "platform/core/Utf8.h"
+
+#include <utf8.h>
+
+namespace ct::Utf8 {
+
+std::u32string Decode(std::string_view text) {
+    std::string valid;  // The space keeps a character that is cut short at the end from throwing.
+    const std::string padded = std::string(text) + ' ';
+    utf8::replace_invalid(padded.begin(), padded.end(), std::back_inserter(valid));
+    std::u32string letters;
+    utf8::utf8to32(valid.begin(), valid.end() - 1, std::back_inserter(letters));
+    return letters;
+}
+
+std::string Encode(std::u32string_view letters) {
+    std::string text;
+    utf8::utf32to8(letters.begin(), letters.end(), std::back_inserter(text));
+    return text;
+}
+
+std::string CutToUtf16Units(std::string_view text, size_t count) {
+    constexpr char32_t kLastSingleUnit = 0xFFFF;
+    const std::u32string letters = Decode(text);
+    size_t kept = 0;
+    for (size_t units = 0; kept < letters.size() && (units += letters[kept] > kLastSingleUnit ? 2 : 1) <= count;)
+        ++kept;
+    return Encode(std::u32string_view(letters).substr(0, kept));
+}
+
+}  // namespace ct::Utf8

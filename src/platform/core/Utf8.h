@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ct::Utf8 {
+
+/// Bytes that are no UTF-8 become replacement characters.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view letters);
+/// The longest start of `text` that has at most `count` UTF-16 units; it never splits a character.
+std::string CutToUtf16Units(std::string_view text, size_t count);
+
+}  // namespace ct::Utf8

@@ -1,0 +1,154 @@
+#include "platform/render/Gl.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/app/Window.h"
+#include "platform/scene/Resources.h"
+
+namespace ct::gl {
+namespace {
+
+constexpr std::string_view kFeatureNames[] = {"LIT",      "PER_PIXEL", "TEXTURED", "CUTOUT",   "SHINY",   "PAINT",
+                                              "STICKERS", "DIRT",      "CUBE",     "SKINNED",  "SHADOWS", "LAMPS",
+                                              "LIGHTMAP", "BLENDED",   "ADDITIVE", "PROJECTED"};
+/// By Pass.
+constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {{"surface.vert", "surface.frag"},
+                                                                          {"surface.vert", "depth.frag"},
+                                                                          {"screen.vert", "sky.frag"},
+                                                                          {"screen.vert", "grading.frag"},
+                                                                          {"flat.vert", "flat.frag"}};
+
+Vec4 DefaultOf(std::string_view property) {
+    if (property == "_Tiling") return {1, 1, 0, 0};
+    if (property == "_ReflectPower" || property == "_SpecColor") return Vec4{0.6f};
+    const bool one = property == "_Color" || property == "_PaintColor" || property == "_RimColor" ||
+                     property == "_Visiblity" || property == "_Strength";
+    return Vec4{one ? 1.f : 0.f};
+}
+
+const Texture& DefaultTexture(std::string_view property) {
+    static const std::shared_ptr<Texture> clear = Texture::Create(ImageData(1, 1));
+    if (property == "_EnvCubemap") return *Graphics::SceneEnvironment().reflection;
+    return property == "_MainTex" ? *Texture::White() : *clear;
+}
+
+void Attach(GLuint program, GLenum stage, std::string_view file, uint32_t features) {
+    std::string source = "#version 300 es\n";
+    for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
+        if (features >> bit & 1) source += Format("#define {}\n", kFeatureNames[bit]);
+    }
+    source += Resources::Text("shaders/common.glsl") + "#line 1\n" + Resources::Text(Format("shaders/{}", file));
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char words[1024] = "";
+    glGetShaderInfoLog(shader, sizeof words, nullptr, words);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(Format("The shader {} does not compile: {}", file, words));
+}
+
+}  // namespace
+
+Program& Program::For(Pass pass, uint32_t features) {
+    static std::map<std::pair<Pass, uint32_t>, Program> programs;
+    const auto found = programs.find({pass, features});
+    return found != programs.end() ? found->second
+                                   : programs.emplace(std::pair(pass, features), Program(pass, features)).first->second;
+}
+
+Program::Program(Pass pass, uint32_t features) {
+    Window::RequireContext();
+    const auto& [vertexFile, fragmentFile] = kShaderFiles[static_cast<int>(pass)];
+    handle = glCreateProgram();
+    Attach(handle, GL_VERTEX_SHADER, vertexFile, features);
+    Attach(handle, GL_FRAGMENT_SHADER, fragmentFile, features);
+    glLinkProgram(handle);
+    GLint linked = 0;
+    glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error(Format("The shaders {} and {} do not link", vertexFile, fragmentFile));
+
+    Use();
+    const auto find = [this](const char* name) { return glGetUniformLocation(handle, name); };
+    toWorld = find("toWorld"), bones = find("bones"), lightmapScaleOffset = find("lightmapScaleOffset");
+    toProjector = find("toProjector"), toCookie = find("toCookie"), lamps = find("lamps");
+    glUniform1i(find("shadowMap"), kShadowUnit);
+    glUniform1i(find("lightmap"), kLightmapUnit);
+    glUniform1i(find("cookie"), kCookieUnit);
+    FindProperties();
+}
+
+void Program::FindProperties() {
+    GLint count = 0;
+    glGetProgramiv(handle, GL_ACTIVE_UNIFORMS, &count);
+    for (int i = 0, nextUnit = kFirstMaterialUnit; i < count; ++i) {
+        char name[64];
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(handle, i, sizeof name, nullptr, &size, &type, name);
+        if (name[0] != '_') continue;
+        const int unit = type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE ? nextUnit++ : -1;
+        properties.push_back({name, glGetUniformLocation(handle, name), type == GL_FLOAT, unit, DefaultOf(name)});
+        if (unit >= 0) glUniform1i(properties.back().location, unit);
+    }
+}
+
+void Program::Use() const {
+    static uint32_t inUse = 0;
+    if (std::exchange(inUse, handle) != handle) glUseProgram(handle);
+}
+
+void Program::SetProperties(const PropertyBlock& own, const PropertyBlock& shared, int mipLimit) {
+    for (Property& property : properties) {
+        const PropertyBlock::Property* set = own.Find(property.name);
+        if (!set) set = shared.Find(property.name);
+        if (property.unit >= 0) {
+            (set && set->texture ? *set->texture : DefaultTexture(property.name)).Bind(property.unit, mipLimit);
+            continue;
+        }
+        const Vec4 value = set ? set->value : property.fallback;
+        if (std::exchange(property.current, value) == value) continue;
+        property.isFloat ? glUniform1f(property.location, value.x) : glUniform4fv(property.location, 1, &value.x);
+    }
+}
+
+void SetBlend(Blend blend) {
+    glDepthMask(blend == Blend::Opaque);
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetView(const ViewValues& values) {
+    static GLuint buffer = 0;
+    if (!buffer) glGenBuffers(1, &buffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+}
+
+void SetTarget(uint32_t framebuffer, glm::ivec2 size) {
+    Window::RequireContext();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    SetBlend(Blend::Opaque);
+}
+
+void DrawScreenTriangle() {
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+FrameStatistics& Statistics() {
+    static FrameStatistics statistics;
+    return statistics;
+}
+
+}  // namespace ct::gl

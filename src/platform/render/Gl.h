@@ -1,0 +1,78 @@
+#pragma once
+
+// Private to the renderer: the programs, and the little state that all its passes share.
+
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
+
+namespace ct::gl {
+
+/// Each switches on a part of a shader, as a definition of the same name.
+enum Feature : uint32_t {
+    kLit = 1 << 0,
+    kPerPixel = 1 << 1,
+    kTextured = 1 << 2,
+    kCutout = 1 << 3,
+    kShiny = 1 << 4,
+    kPaint = 1 << 5,
+    kStickers = 1 << 6,
+    kDirt = 1 << 7,
+    kCube = 1 << 8,
+    kSkinned = 1 << 9,
+    kShadows = 1 << 10,
+    kLamps = 1 << 11,
+    kLightmap = 1 << 12,
+    kBlended = 1 << 13,
+    kAdditive = 1 << 14,
+    kProjected = 1 << 15,
+};
+
+enum class Pass { Surface, Depth, Sky, Grading, Flat };
+
+enum TextureUnit { kShadowUnit, kLightmapUnit, kCookieUnit, kFirstMaterialUnit };
+
+/// The "View" block of the shaders.
+struct ViewValues {
+    Mat4 viewProjection;
+    Mat4 toShadowMap;
+    Vec4 eye, toSun, sunColor, ambientSky, ambientEquator, ambientGround, skyZenith, fog, shadow;
+};
+
+class Program {
+public:
+    /// Compiled when first asked for; throws with the compiler's words when that fails.
+    static Program& For(Pass pass, uint32_t features = 0);
+
+    void Use() const;
+    /// Sets every material property: from `own`, else from `shared`, else to its default.
+    void SetProperties(const PropertyBlock& own, const PropertyBlock& shared, int mipLimit);
+
+    // Where the engine's own values go.
+    int toWorld, bones, lightmapScaleOffset, toProjector, toCookie, lamps;
+
+private:
+    struct Property {
+        std::string name;
+        int location;
+        bool isFloat;
+        int unit;  ///< For a texture; otherwise -1.
+        Vec4 fallback;
+        Vec4 current{kInfinity};
+    };
+
+    Program(Pass pass, uint32_t features);
+    void FindProperties();
+
+    uint32_t handle;
+    std::vector<Property> properties;
+};
+
+enum class Blend { Opaque, Alpha, Additive };
+
+void SetBlend(Blend blend);
+void SetView(const ViewValues& values);
+void SetTarget(uint32_t framebuffer, glm::ivec2 size);
+void DrawScreenTriangle();
+FrameStatistics& Statistics();
+
+}  // namespace ct::gl

@@ -1,0 +1,122 @@
+#include "platform/render/Glyphs.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "platform/scene/Resources.h"
+
+namespace ct::Glyphs {
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr int kLargestPixels = 400;
+constexpr int kDiscFont = -1;
+
+struct Shelves {
+    std::map<std::tuple<int, int, int>, Glyph> glyphs;
+    glm::ivec2 next{0};
+    int top = 0;
+};
+
+Shelves shelves;
+int generation = 0;
+
+FT_Face FaceOf(Font font) {
+    constexpr std::string_view kNames[] = {"Regular", "Bold", "Italic", "Icons"};
+    static FT_Library library = nullptr;
+    static FT_Face faces[std::size(kNames)] = {};
+    FT_Face& face = faces[static_cast<int>(font)];
+    if (face) return face;
+    const std::string name = Format("Fonts/{}.font", kNames[static_cast<int>(font)]);
+    if ((!library && FT_Init_FreeType(&library)) ||
+        FT_New_Face(library, Resources::File(name).value_or("").c_str(), 0, &face)) {
+        throw std::runtime_error(Format("Cannot read the asset {}", name));
+    }
+    return face;
+}
+
+/// `coverage` is asked for each pixel of `box`. A clear border keeps neighbours from bleeding in.
+Glyph Store(std::tuple<int, int, int> key, glm::ivec2 corner, glm::ivec2 size,
+            const std::function<uint8_t(int x, int y)>& coverage) {
+    ImageData image(size.x + 2, size.y + 2, {255, 255, 255, 0});
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) image.At(x + 1, y + 1).a = coverage(x, y);
+    }
+    if (shelves.next.x + image.width > kAtlasSide) shelves.next = {0, shelves.top};
+    if (shelves.next.y + image.height > kAtlasSide) shelves = {}, ++generation;
+    const glm::ivec2 at = shelves.next;
+    shelves.next.x += image.width;
+    shelves.top = std::max(shelves.top, at.y + image.height);
+    Atlas()->Write(image, at.x, at.y);
+    const Vec2 low = corner, extent = size, uv = Vec2(at + 1) / float{kAtlasSide};
+    return shelves.glyphs[key] = {{low.x, low.y, extent.x, extent.y},
+                                  {uv.x, uv.y, extent.x / kAtlasSide, extent.y / kAtlasSide}};
+}
+
+}  // namespace
+
+float Advance(Font font, char32_t letter) {
+    static std::map<std::pair<Font, char32_t>, float> known;
+    const auto [entry, isNew] = known.try_emplace({font, letter}, 0.f);
+    if (FT_Face face = FaceOf(font); isNew && !FT_Load_Char(face, letter, FT_LOAD_NO_SCALE))
+        entry->second = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
+    return entry->second;
+}
+
+char32_t Icon(std::string_view name) {
+    static const auto icons = [] {
+        // The package's style sheet names them: `.mdi-account:before { content: "\F004"; }`.
+        std::map<std::string, char32_t, std::less<>> table;
+        const std::string sheet = Resources::Text("Fonts/Icons.css");
+        constexpr std::string_view kBefore = ".mdi-", kAfter = ":before {\n  content: \"\\";
+        for (size_t end = sheet.find(kAfter); end != std::string::npos; end = sheet.find(kAfter, end + 1)) {
+            const size_t start = sheet.rfind(kBefore, end) + kBefore.size();
+            table[sheet.substr(start, end - start)] = std::strtoul(&sheet[end + kAfter.size()], nullptr, 16);
+        }
+        return table;
+    }();
+    const auto found = icons.find(name);
+    return found == icons.end() ? 0 : found->second;
+}
+
+Glyph Find(Font font, char32_t letter, int pixelSize) {
+    if (pixelSize > kLargestPixels) {
+        const float scale = static_cast<float>(pixelSize) / kLargestPixels;
+        const auto [box, uv] = Find(font, letter, kLargestPixels);
+        return {{box.x * scale, box.y * scale, box.width * scale, box.height * scale}, uv};
+    }
+    const std::tuple key{static_cast<int>(font), static_cast<int>(letter), pixelSize};
+    if (const auto found = shelves.glyphs.find(key); found != shelves.glyphs.end()) return found->second;
+    FT_Face face = FaceOf(font);
+    if (FT_Set_Pixel_Sizes(face, 0, std::max(pixelSize, 1)) ||
+        FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT))
+        return {};
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    const glm::ivec2 size(bitmap.width, bitmap.rows);
+    return Store(key, {face->glyph->bitmap_left, face->glyph->bitmap_top - size.y}, size,
+                 [&](int x, int y) { return bitmap.buffer[(size.y - 1 - y) * bitmap.pitch + x]; });
+}
+
+Glyph Disc(int radiusPixels, int ringPixels) {
+    const int radius = std::clamp(radiusPixels, 2, kLargestPixels / 2);
+    const std::tuple key{kDiscFont, ringPixels, radius};
+    if (const auto found = shelves.glyphs.find(key); found != shelves.glyphs.end()) return found->second;
+    return Store(key, glm::ivec2(-radius), glm::ivec2(2 * radius), [&](int x, int y) {
+        // The two middle rows and columns are what a rounded rectangle stretches, so they count as on the axis.
+        const Vec2 fromMiddle = glm::abs(Vec2(x - radius, y - radius) + 0.5f);
+        const float depth = static_cast<float>(radius) + 0.5f - Length(fromMiddle * glm::step(1.f, fromMiddle));
+        return Color32(kWhite.WithAlpha(Clamp01(depth) -
+                                        (ringPixels > 0 ? Clamp01(depth - static_cast<float>(ringPixels)) : 0.f)))
+            .a;
+    });
+}
+
+const std::shared_ptr<Texture>& Atlas() {
+    static const std::shared_ptr<Texture> atlas =
+        Texture::Create(ImageData(kAtlasSide, kAtlasSide), {.repeat = false, .mipmaps = false});
+    return atlas;
+}
+
+int Generation() { return generation; }
+
+}  // namespace ct::Glyphs

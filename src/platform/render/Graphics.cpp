@@ -1,0 +1,171 @@
+#include "platform/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/app/Window.h"
+#include "platform/render/SceneView.h"
+
+namespace ct::Graphics {
+namespace {
+
+/// A target with several samples a pixel.
+class Multisampled {
+public:
+    /// Its framebuffer, made anew when the size or the samples changed.
+    GLuint Prepare(glm::ivec2 size, int samples) {
+        if (std::exchange(madeFor, glm::ivec3(size, samples)) == glm::ivec3(size, samples)) return framebuffer;
+        if (!framebuffer) glGenFramebuffers(1, &framebuffer), glGenRenderbuffers(2, buffers);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        for (const int depth : {0, 1}) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffers[depth]);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depth ? GL_DEPTH_COMPONENT24 : GL_RGBA8, size.x,
+                                             size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
+                                      GL_RENDERBUFFER, buffers[depth]);
+        }
+        return framebuffer;
+    }
+
+private:
+    GLuint framebuffer = 0;
+    GLuint buffers[2] = {};
+    glm::ivec3 madeFor{0};
+};
+
+gl::SceneView& View() {
+    static gl::SceneView view;
+    return view;
+}
+
+void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
+    gl::SetTarget(to, toSize);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void Grade(const std::shared_ptr<RenderTexture>& picture, const ColorGrading& grading, GLuint to, glm::ivec2 size) {
+    static PropertyBlock values;
+    values.SetTexture("_MainTex", picture);
+    values.SetTexture("_Lookup", grading.lookup);
+    values.SetFloat("_Strength", grading.lookupAmount);
+    values.SetVector("_Grading", {grading.brightness, grading.contrast, grading.saturation, grading.sharpness});
+    gl::SetTarget(to, size);
+    gl::Program& program = gl::Program::For(gl::Pass::Grading, grading.lookup ? uint32_t{gl::kTextured} : 0);
+    program.Use();
+    program.SetProperties(values, values, 0);
+    gl::DrawScreenTriangle();
+}
+
+void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 size) {
+    static GLuint vertexArray = 0, buffer = 0;
+    const gl::Program& program = gl::Program::For(gl::Pass::Flat);
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &buffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        const auto point = [](GLuint attribute, int count, GLenum type, size_t member) {
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribPointer(attribute, count, type, GL_TRUE, sizeof(Vertex2D),
+                                  reinterpret_cast<const void*>(member));
+        };
+        point(0, 2, GL_FLOAT, offsetof(Vertex2D, position));
+        point(2, 2, GL_FLOAT, offsetof(Vertex2D, uv));
+        point(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex2D, color));
+    }
+    program.Use();
+    const Mat4 toClip = glm::ortho(0.f, size.x, 0.f, size.y);
+    glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &toClip[0].x);
+    texture.Bind(gl::kFirstMaterialUnit);
+    gl::SetBlend(gl::Blend::Alpha);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    gl::Statistics().triangles += static_cast<int>(vertices.size() / 3);
+    ++gl::Statistics().drawCalls;
+}
+
+}  // namespace
+
+Environment& SceneEnvironment() {
+    static Environment environment;
+    return environment;
+}
+
+Quality& CurrentQuality() {
+    static Quality quality;
+    return quality;
+}
+
+FrameStatistics Statistics() { return gl::Statistics(); }
+
+void DrawCamera(Camera& camera) {
+    Window::RequireContext();
+    Guarded(camera.OnBeforeRender);
+    const GLuint target = camera.target ? camera.target->Framebuffer() : 0;
+    const glm::ivec2 targetSize = camera.TargetSize();
+    // The player's settings are for the scene on the screen, not for a picture or for what is laid over the scene.
+    const Quality quality =
+        camera.target || camera.background == Camera::Background::Keep ? Quality() : CurrentQuality();
+    const glm::ivec2 size = glm::max(glm::round(Vec2(targetSize) * quality.resolutionScale), 1.f);
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    const int samples = std::min(quality.samples, mostSamples);
+    const bool graded = camera.grading.ChangesAnything();
+    if (samples == 0 && size == targetSize && !graded) return View().Draw(camera, target, size);
+
+    static std::shared_ptr<RenderTexture> picture;
+    static Multisampled multisampled;
+    if (!picture || picture->Width() != size.x || picture->Height() != size.y)
+        picture = RenderTexture::Create(size.x, size.y);
+    const GLuint first = samples > 0 ? multisampled.Prepare(size, samples) : picture->Framebuffer();
+    View().Draw(camera, first, size);
+    if (samples > 0) Blit(first, size, picture->Framebuffer(), size);
+    graded ? Grade(picture, camera.grading, target, targetSize)
+           : Blit(picture->Framebuffer(), size, target, targetSize);
+}
+
+void DrawCameras() {
+    static std::vector<Camera*> cameras;
+    gl::Statistics() = {};
+    if (!Camera::Main()) {
+        gl::SetTarget(0, Window::Size());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    cameras = ActiveList<Camera>::All();
+    std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+    for (Camera* camera : cameras) DrawCamera(*camera);
+}
+
+void Preload() { View().Preload(RenderTexture::Create(1, 1)->Framebuffer()); }
+
+void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture, Rect area, Color tint) {
+    std::array<Vertex2D, 6> vertices;
+    std::ranges::transform(std::array<Vec2, 6>{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}}, vertices.begin(),
+                           [&](Vec2 corner) {
+                               return Vertex2D{area.Min() + corner * area.Size(), corner, tint};
+                           });
+    gl::SetTarget(target.Framebuffer(), {target.Width(), target.Height()});
+    DrawFlat(vertices, *texture, {1, 1});
+}
+
+void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Texture>& texture, Rect clip) {
+    gl::SetTarget(0, Window::Size());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(RoundToInt(clip.x), RoundToInt(clip.y), std::max(RoundToInt(clip.width), 0),
+              std::max(RoundToInt(clip.height), 0));
+    DrawFlat(vertices, *texture, Window::Size());
+}
+
+ImageData ReadScreen() {
+    ImageData image(Window::Size().x, Window::Size().y);
+    gl::SetTarget(0, Window::Size());
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (Color32& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+}  // namespace ct::Graphics

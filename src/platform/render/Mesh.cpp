@@ -1,0 +1,153 @@
+#include "platform/render/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/Fields.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Model.h"
+
+namespace ct {
+namespace {
+
+enum Attribute { kPosition, kNormal, kUv, kUv2, kColor, kJoints, kWeights };
+
+/// Calls `use` with each list that a saved mesh holds, seen as plain numbers.
+template <class Data, class Use>
+void EachList(Data& data, Use use) {
+    use("positions", data.positions, float{});
+    use("normals", data.normals, float{});
+    use("uv", data.uv, float{});
+    use("uv2", data.uv2, float{});
+    use("colors", data.colors, uint8_t{});
+    use("indices", data.indices, uint32_t{});
+    use("subMeshes", data.subMeshes, uint32_t{});
+}
+
+bool IsSound(const MeshData& data) {
+    const auto fits = [&](const auto& list) { return list.empty() || list.size() == data.positions.size(); };
+    return fits(data.normals) && fits(data.uv) && fits(data.uv2) && fits(data.colors) &&
+           std::ranges::all_of(data.indices, [&](uint32_t index) { return index < data.positions.size(); }) &&
+           std::ranges::all_of(data.subMeshes, [&](SubMesh it) {
+               return size_t{it.firstIndex} + it.indexCount <= data.indices.size();
+           });
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Create(MeshData data) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->data = std::move(data);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::Quad() {
+    static const std::shared_ptr<Mesh> quad = [] {
+        MeshData data;
+        AddQuad(data, {{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}}}, kWhite);
+        data.RecalculateNormals();
+        return Create(std::move(data));
+    }();
+    return quad;
+}
+
+std::shared_ptr<Mesh> Mesh::Cube() {
+    static const std::shared_ptr<Mesh> cube = [] {
+        MeshData data;
+        for (const Vec3& side : {kRight, -kRight, kUp, kDown, kForward, -kForward}) {
+            std::array<Vec3, 4> corners;
+            for (size_t i = 0; i < corners.size(); ++i)
+                corners[i] = LookRotation(-side) * Quad()->Data().positions[i] + side / 2.f;
+            AddQuad(data, corners, kWhite);
+        }
+        data.RecalculateNormals();
+        return Create(std::move(data));
+    }();
+    return cube;
+}
+
+Json Mesh::Describe() const {
+    if (!resourcePath.empty()) return resourcePath;
+    Json json = Json::Object({{"bounds", ToJson(LocalBounds())}});
+    EachList(data, [&]<class Number>(const char* name, const auto& list, Number) {
+        Json& numbers = json.Set(name, Json::Array());
+        for (const Number number :
+             std::span(reinterpret_cast<const Number*>(list.data()), std::span(list).size_bytes() / sizeof(Number)))
+            numbers.Add(number);
+    });
+    return json;
+}
+
+std::shared_ptr<Mesh> Mesh::Restore(const Json& description) {
+    if (description.IsString()) return Model::FindPart(description.String(), &Model::meshes);
+    const auto mesh = Create();
+    EachList(mesh->data, [&]<class Number>(const char* name, auto& list, Number) {
+        const size_t perElement = sizeof(list[0]) / sizeof(Number);
+        list.resize(description[name].Size() / perElement);
+        for (size_t i = 0; i < list.size() * perElement; ++i)
+            ReadJson(description[name][i], reinterpret_cast<Number*>(list.data())[i]);
+    });
+    ReadJson(description["bounds"], mesh->bounds);
+    if (IsSound(mesh->data)) return mesh;
+    Log::Error("A saved mesh is damaged");
+    return nullptr;
+}
+
+Mesh::~Mesh() {
+    if (!vertexArray) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers.data());
+}
+
+MeshData& Mesh::Edit() {
+    uploaded = false;
+    bounds.reset();
+    resourcePath.clear();
+    return data;
+}
+
+Bounds Mesh::LocalBounds() const {
+    if (!bounds) bounds = data.ComputeBounds();
+    return *bounds;
+}
+
+void Mesh::Bind() const {
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(2, buffers.data());
+        // What a mesh without these lists is drawn with.
+        glVertexAttrib3f(kNormal, 0, 1, 0);
+        glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    }
+    glBindVertexArray(vertexArray);
+    if (std::exchange(uploaded, true)) return;
+
+    const auto bytes = [](const auto& list) { return static_cast<GLsizeiptr>(std::span(list).size_bytes()); };
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(data.indices), data.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER,
+                 bytes(data.positions) + bytes(data.normals) + bytes(data.uv) + bytes(data.uv2) + bytes(data.colors) +
+                     bytes(data.boneWeights),
+                 nullptr, GL_STATIC_DRAW);
+    GLintptr start = 0;
+    const auto point = [&](Attribute attribute, const auto& list, int count, GLenum type, size_t member = 0) {
+        if (list.empty()) return glDisableVertexAttribArray(attribute);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, attribute == kColor, sizeof(list[0]),
+                              reinterpret_cast<const void*>(start + member));
+    };
+    const auto upload = [&](Attribute attribute, const auto& list, int count, GLenum type) {
+        point(attribute, list, count, type);
+        glBufferSubData(GL_ARRAY_BUFFER, start, bytes(list), list.data());
+        start += bytes(list);
+    };
+    upload(kPosition, data.positions, 3, GL_FLOAT);
+    upload(kNormal, data.normals, 3, GL_FLOAT);
+    upload(kUv, data.uv, 2, GL_FLOAT);
+    upload(kUv2, data.uv2, 2, GL_FLOAT);
+    upload(kColor, data.colors, 4, GL_UNSIGNED_BYTE);
+    point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
+    upload(kJoints, data.boneWeights, 4, GL_UNSIGNED_BYTE);
+}
+
+}  // namespace ct

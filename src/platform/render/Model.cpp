@@ -1,0 +1,63 @@
+#include "platform/render/Model.h"
+
+#include "platform/scene/AssetCache.h"
+
+namespace ct {
+
+std::shared_ptr<Model> Model::Load(std::string_view path) {
+    return LoadShared<Model>("Models", path, ".glb", [&](const Path& file) -> std::shared_ptr<Model> {
+        std::optional<ModelData> data = ReadModel(file);
+        if (!data) return nullptr;
+        const auto model = std::make_shared<Model>();
+        const auto add = [&](auto& list, auto part) {
+            part->resourcePath = Format("{}#{}", path, list.size());
+            list.push_back(std::move(part));
+        };
+        for (MeshData& mesh : std::exchange(data->meshes, {})) add(model->meshes, Mesh::Create(std::move(mesh)));
+        for (const MaterialData& material : data->materials) add(model->materials, Material::Create(material));
+        model->data = std::move(*data);
+        return model;
+    });
+}
+
+std::shared_ptr<Model> Model::Require(std::string_view path) {
+    std::shared_ptr<Model> model = Load(path);
+    if (!model) throw TracedError(Format("There is no model \"{}\"", path));
+    return model;
+}
+
+std::shared_ptr<Model> Model::Restore(const Json& description) { return Load(description.String()); }
+
+std::vector<Ref<SceneObject>> Model::AddTo(SceneObject& parent) const {
+    std::vector<Ref<SceneObject>> objects;
+    for (const ModelNode& node : data.nodes) {
+        SceneObject& object =
+            (node.parent < 0 ? parent : *objects.at(node.parent)).AddChild(node.name, node.position, node.rotation);
+        object.SetLocalScale(node.scale);
+        objects.emplace_back(object);
+    }
+    for (size_t i = 0; i < data.nodes.size(); ++i) {
+        const ModelNode& node = data.nodes[i];
+        if (node.mesh < 0) continue;
+        MeshRenderer& renderer = node.skin < 0 ? objects[i]->Add<MeshRenderer>() : objects[i]->Add<SkinnedRenderer>();
+        renderer.mesh = meshes.at(node.mesh);
+        for (const int material : node.materials) renderer.materials.push_back(materials.at(material));
+        if (node.skin < 0) continue;
+        auto& skinned = static_cast<SkinnedRenderer&>(renderer);
+        skinned.inverseBind = data.skins.at(node.skin).inverseBind;
+        for (const int joint : data.skins[node.skin].joints) skinned.bones.push_back(objects.at(joint));
+    }
+    return objects;
+}
+
+std::shared_ptr<Mesh> Model::FindMesh(std::string_view name) const {
+    const auto found = std::ranges::find_if(meshes, [&](const auto& mesh) { return mesh->Data().name == name; });
+    return found == meshes.end() ? nullptr : *found;
+}
+
+std::shared_ptr<Material> Model::FindMaterial(std::string_view name) const {
+    const auto found = std::ranges::find_if(materials, [&](const auto& material) { return material->name == name; });
+    return found == materials.end() ? nullptr : *found;
+}
+
+}  // namespace ct

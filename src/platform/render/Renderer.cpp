@@ -1,0 +1,113 @@
+#include "platform/render/Renderer.h"
+
+namespace ct {
+namespace {
+
+void AppendSlot(MeshData& to, const MeshData& from, SubMesh slot, const Mat4& place, Vec4 lightmapScaleOffset) {
+    const Mat3 forNormals = glm::transpose(glm::inverse(Mat3(place)));
+    std::unordered_map<uint32_t, uint32_t> copied;
+    for (const uint32_t index : std::span(from.indices).subspan(slot.firstIndex, slot.indexCount)) {
+        const auto [entry, isNew] = copied.try_emplace(index, static_cast<uint32_t>(to.positions.size()));
+        to.indices.push_back(entry->second);
+        if (!isNew) continue;
+        const auto either = [index](const auto& list, auto fallback) { return list.empty() ? fallback : list[index]; };
+        to.positions.push_back(TransformPoint(place, from.positions[index]));
+        to.normals.push_back(Normalized(forNormals * either(from.normals, kUp)));
+        to.uv.push_back(either(from.uv, Vec2{}));
+        to.uv2.push_back(either(from.uv2, Vec2{}) * Vec2(lightmapScaleOffset) +
+                         Vec2(lightmapScaleOffset.z, lightmapScaleOffset.w));
+        to.colors.push_back(either(from.colors, Color32(kWhite)));
+    }
+    if (glm::determinant(forNormals) >= 0) return;
+    for (size_t i = to.indices.size() - slot.indexCount; i < to.indices.size(); i += 3)
+        std::swap(to.indices[i], to.indices[i + 1]);
+}
+
+}  // namespace
+
+void Renderer::Fields(FieldList& fields) {
+    CT_FIELDS(fields, materials, properties, castShadows, receiveShadows, drawDistance, lightmapIndex,
+              lightmapScaleOffset);
+}
+
+void MeshRenderer::Fields(FieldList& fields) {
+    Renderer::Fields(fields);
+    CT_FIELDS(fields, mesh);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return mesh ? mesh->LocalBounds().Transformed(Object().LocalToWorld()) : Bounds{};
+}
+
+Mesh& MeshRenderer::OwnMesh() {
+    if (mesh.get() != ownMesh || mesh.use_count() > 1) mesh = Mesh::Create(mesh->Data());
+    ownMesh = mesh.get();
+    return *mesh;
+}
+
+void SkinnedRenderer::Fields(FieldList& fields) {
+    MeshRenderer::Fields(fields);
+    CT_FIELDS(fields, bones, inverseBind);
+}
+
+Bounds SkinnedRenderer::WorldBounds() const {
+    constexpr float kFleshMetres = 0.4f;
+    Bounds bounds;
+    for (const Ref<SceneObject>& bone : bones) bounds.Add(Bounds::FromCenter(bone->Position(), Vec3{2 * kFleshMetres}));
+    return bounds;
+}
+
+std::span<const Mat4> SkinnedRenderer::BoneMatrices() {
+    const size_t count = std::min({bones.size(), inverseBind.size(), kMostBones});
+    for (size_t i = 0; i < count; ++i) matrices[i] = bones[i]->LocalToWorld() * inverseBind[i];
+    return std::span(matrices).first(count);
+}
+
+void LodGroup::Fields(FieldList& fields) { CT_FIELDS(fields, levels); }
+
+void LodGroup::ChooseLevel(Vec3 eye) {
+    const float distance = Distance(eye, Position());
+    const auto chosen =
+        std::ranges::find_if(levels, [&](const Level& level) { return distance <= level.upToDistance; });
+    const auto hide = [](const Level& level, bool hidden) {
+        for (const Ref<Renderer>& renderer : level.renderers) {
+            if (renderer) renderer->hiddenByLod = hidden;
+        }
+    };
+    for (const Level& level : levels) hide(level, true);
+    if (chosen != levels.end()) hide(*chosen, false);
+}
+
+void CombineStatic(SceneObject& top) {
+    using Key = std::tuple<const Material*, int, int, bool, bool, float, std::string>;
+    std::map<Key, Ref<MeshRenderer>> batches;
+    std::set<const Renderer*> inLevels;
+    for (const Ref<LodGroup>& group : top.GetAllInChildren<LodGroup>()) {
+        for (const LodGroup::Level& level : group->levels) {
+            for (const Ref<Renderer>& renderer : level.renderers) inLevels.insert(renderer.Pointer());
+        }
+    }
+    for (const Ref<MeshRenderer>& source : top.GetAllInChildren<MeshRenderer>()) {
+        if (!source->Enabled() || !source->mesh || source.As<SkinnedRenderer>() || inLevels.contains(&*source))
+            continue;
+        const MeshData& data = source->mesh->Data();
+        for (size_t slot = 0; slot < std::min(data.SlotCount(), source->materials.size()); ++slot) {
+            Ref<MeshRenderer>& batch = batches[{source->materials[slot].get(), source->Object().GetLayer(),
+                                                source->lightmapIndex, source->castShadows, source->receiveShadows,
+                                                source->drawDistance, source->properties.ToJson().Dump()}];
+            if (!batch) {
+                batch = top.AddChild("Batch").Add<MeshRenderer>();
+                CopyField(Field::Of(*batch), Field::Of(*source));
+                batch->Object().SetLayer(source->Object().GetLayer());
+                batch->mesh = Mesh::Create();
+                batch->materials = {source->materials[slot]};
+                batch->lightmapScaleOffset = {1, 1, 0, 0};
+            }
+            AppendSlot(batch->mesh->Edit(), data, data.Slot(slot), top.WorldToLocal() * source->Object().LocalToWorld(),
+                       source->lightmapScaleOffset);
+        }
+        source->SetEnabled(false);
+    }
+}
+
+}  // namespace ct

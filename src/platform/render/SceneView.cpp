@@ -1,0 +1,329 @@
+#include "platform/render/SceneView.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/Effects.h"
+#include "platform/render/Frustum.h"
+#include "platform/scene/World.h"
+
+namespace ct::gl {
+namespace {
+
+constexpr float kShadowReachMetres = 45;  // From the middle of the shadowed square to its sides.
+constexpr float kShadowDepthMetres = 250;
+/// From -1..1 to 0..1.
+const Mat4 kClipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
+
+Mat4 ViewFrom(Vec3 position, Quat rotation) { return glm::mat4_cast(Inverse(rotation)) * Compose(-position); }
+
+uint32_t FeaturesOf(const Material& material, const PropertyBlock& own) {
+    static const std::map<std::string, uint32_t, std::less<>> kShaders = {{"Lit", kLit},
+                                                                          {"LitFade", kLit | kBlended},
+                                                                          {"CarPaint", kLit | kShiny | kPaint | kDirt},
+                                                                          {"Glass", kLit | kShiny | kDirt | kBlended},
+                                                                          {"Unlit", 0},
+                                                                          {"Transparent", kBlended},
+                                                                          {"Additive", kBlended | kAdditive}};
+    const auto find = [&](std::string_view name) { return own.Find(name) ? own.Find(name) : material.Find(name); };
+    const auto hasTexture = [&](std::string_view name) { return find(name) && find(name)->texture; };
+    const auto isPositive = [&](std::string_view name) { return find(name) && find(name)->value.x > 0; };
+
+    const auto known = kShaders.find(material.shader);
+    uint32_t features = known == kShaders.end() ? kLit : known->second;
+    if (hasTexture("_MainTex")) features |= kTextured;
+    if (isPositive("_Cutoff")) features |= kCutout;
+    if (features & kLit && isPositive("_Gloss")) features |= kShiny;
+    if (!(features & kShiny)) return features;
+    if (hasTexture("_EnvCubemap") || Graphics::SceneEnvironment().reflection) features |= kCube;
+    if (hasTexture("_BakedStickers") || hasTexture("_PreviewSticker")) features |= kStickers;
+    return features | kPerPixel;
+}
+
+Blend BlendOf(uint32_t features) {
+    return features & kAdditive ? Blend::Additive : features & kBlended ? Blend::Alpha : Blend::Opaque;
+}
+
+void DrawSlot(const Mesh& mesh, SubMesh slot) {
+    mesh.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(slot.firstIndex * sizeof(uint32_t)));
+    Statistics().triangles += static_cast<int>(slot.indexCount / 3);
+    ++Statistics().drawCalls;
+}
+
+void SetMatrix(int location, const Mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x); }
+
+/// Keeps the drawing within the part of the target that a box covers.
+void CutTo(const Mat4& unitBoxToClip, glm::ivec2 size) {
+    Bounds covered;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = unitBoxToClip * Vec4(corner & 1, corner >> 1 & 1, corner >> 2, 1);
+        if (clip.w <= 0) return glDisable(GL_SCISSOR_TEST);
+        covered.Add(glm::clamp(Vec3(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec3(size, 0));
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(FloorToInt(covered.min.x), FloorToInt(covered.min.y), CeilToInt(covered.Size().x) + 1,
+              CeilToInt(covered.Size().y) + 1);
+}
+
+std::shared_ptr<Material> MakeFlareMaterial() {
+    constexpr int kSide = 64;
+    ImageData image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            image.At(x, y) =
+                kWhite.WithAlpha(std::pow(Clamp01(1 - Length((Vec2(x, y) + 0.5f) * (2.f / kSide) - 1.f)), 2.5f) * 1.4f);
+    }
+    const auto material = Material::Create("Additive");
+    material->SetTexture("_MainTex", Texture::Create(std::move(image), {.repeat = false, .mipmaps = false}));
+    return material;
+}
+
+}  // namespace
+
+void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size) {
+    for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position());
+    SetUpLight(camera.Position());
+    if (shadows) DrawShadowMap(camera);
+
+    view.viewProjection = camera.ViewProjection();
+    SetTarget(framebuffer, size);
+    SetView(view);
+    const Color clear = camera.backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, false);
+    std::ranges::sort(solid, {}, &Item::distance);
+    std::ranges::sort(seeThrough, std::greater(), &Item::distance);
+    for (const Item& item : solid) DrawItem(item);
+    if (camera.background == Camera::Background::Sky) DrawSky(camera);
+    for (const Projector* projector : ActiveList<Projector>::All()) DrawProjector(*projector, size);
+    for (const Item& item : seeThrough) DrawItem(item);
+    DrawFlares(camera);
+}
+
+void SceneView::Preload(uint32_t framebuffer) {
+    SetUpLight({});
+    shadows = shadows && shadowMap != 0;
+    SetTarget(framebuffer, {1, 1});
+    SetView(view);
+    solid.clear(), seeThrough.clear();
+    for (const Ref<MeshRenderer>& renderer : World::FindAll<MeshRenderer>(Inactive::Include))
+        AddItems(*renderer, {}, renderer->WorldBounds(), 0);
+    for (auto* list : {&solid, &seeThrough}) {
+        for (Item& item : *list) item.slot.indexCount = 3, DrawItem(item);
+    }
+}
+
+void SceneView::SetUpLight(Vec3 eye) {
+    const auto& lights = ActiveList<Light>::All();
+    const auto found = std::ranges::find(lights, Light::Kind::Directional, &Light::kind);
+    sun = found == lights.end() ? nullptr : *found;
+    shadows = sun && sun->shadows && Graphics::CurrentQuality().shadowMapSize > 0;
+    const Environment& air = Graphics::SceneEnvironment();
+    view.eye = Vec4(eye, 1);
+    view.toSun = Vec4(sun ? -sun->Object().Forward() : kUp, 0);
+    view.sunColor = sun ? sun->color.Rgba() * sun->intensity : Vec4{};
+    view.ambientSky = air.ambientSky.Rgba();
+    view.ambientEquator = (air.flatAmbient ? air.ambientSky : air.ambientEquator).Rgba();
+    view.ambientGround = (air.flatAmbient ? air.ambientSky : air.ambientGround).Rgba();
+    view.skyZenith = air.skyZenith.Rgba();
+    view.fog = Vec4(air.fogColor.Rgb(), air.fogDensity);
+}
+
+void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, bool shadowCastersOnly) {
+    solid.clear(), seeThrough.clear();
+    const Frustum frustum(viewProjection);
+    for (Renderer* renderer : ActiveList<Renderer>::All()) {
+        if (renderer->hiddenByLod || !(layers & MaskOf(renderer->Object().GetLayer())) ||
+            (shadowCastersOnly && !renderer->castShadows))
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (bounds.Empty() || !frustum.Touches(bounds)) continue;
+        const float distance = Distance(Vec3(view.eye), bounds.ClosestPoint(view.eye));
+        if (distance <= renderer->drawDistance) AddItems(*renderer, viewer, bounds, distance);
+    }
+}
+
+void SceneView::AddItems(Renderer& renderer, const Mat4& viewer, const Bounds& bounds, float distance) {
+    const Mesh* mesh = renderer.MeshFor(viewer);
+    for (size_t slot = 0; mesh && slot < std::min(mesh->Data().SlotCount(), renderer.materials.size()); ++slot) {
+        const Material* material = renderer.materials[slot].get();
+        if (!material || mesh->Data().Slot(slot).indexCount == 0) continue;
+        const uint32_t features =
+            FeaturesOf(*material, renderer.properties) | (renderer.BoneMatrices().empty() ? 0 : uint32_t{kSkinned});
+        // Marks on the ground lie under all else that is see-through, however near their strip comes.
+        const float order = dynamic_cast<const SkidTrail*>(&renderer) ? kInfinity : distance;
+        (features & kBlended ? seeThrough : solid)
+            .push_back({&renderer, mesh, material, mesh->Data().Slot(slot), bounds, order, features});
+    }
+}
+
+void SceneView::DrawShadowMap(const Camera& camera) {
+    const int wanted = Graphics::CurrentQuality().shadowMapSize;
+    Program::For(Pass::Depth);
+    if (!shadowMap) glGenTextures(1, &shadowMap), glGenFramebuffers(1, &shadowFramebuffer);
+    SetTarget(shadowFramebuffer, glm::ivec2(wanted));
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    if (std::exchange(shadowMapSize, wanted) != wanted) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, wanted, wanted, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                     nullptr);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    }
+
+    // The square moves in whole texels, or the edges of shadows would crawl.
+    const float reach = kShadowReachMetres, texel = 2 * reach / static_cast<float>(wanted);
+    const Vec3 middle = Inverse(sun->Rotation()) * (camera.Position() + camera.Object().Forward() * (reach * 0.6f));
+    view.viewProjection = glm::ortho(-reach, reach, -reach, reach, -kShadowDepthMetres, kShadowDepthMetres) *
+                          ViewFrom(sun->Rotation() * (glm::round(middle / texel) * texel), sun->Rotation());
+    view.toShadowMap = kClipToTexture * view.viewProjection;
+    view.shadow.x = 0.5f / static_cast<float>(wanted);
+    SetView(view);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    Collect(view.viewProjection, {}, camera.cullingMask, true);
+    for (const Item& item : solid) {
+        if (item.features & kCutout) continue;  // It would cast the shadow of its whole quad.
+        const Program& program = Program::For(Pass::Depth, item.features & kSkinned);
+        program.Use();
+        Submit(item, program);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneView::DrawItem(const Item& item) {
+    const Renderer& renderer = *item.renderer;
+    const auto& lightmaps = Graphics::SceneEnvironment().lightmaps;
+    const auto lamps = LampsAt(item.bounds);
+    uint32_t features = item.features;
+    if (features & kLit) {
+        if (shadows && renderer.receiveShadows) features |= kShadows | kPerPixel;
+        if (lamps[0]) features |= kLamps | kPerPixel;
+        if (static_cast<size_t>(renderer.lightmapIndex) < lightmaps.size() && lightmaps[renderer.lightmapIndex].color)
+            features |= kLightmap | kPerPixel;
+    }
+    Program& program = Program::For(Pass::Surface, features);
+    program.Use();
+    program.SetProperties(renderer.properties, *item.material, Graphics::CurrentQuality().textureMipLimit);
+    if (features & kLamps) SetLamps(program, lamps);
+    if (features & kLightmap) {
+        lightmaps[renderer.lightmapIndex].color->Bind(kLightmapUnit);
+        glUniform4fv(program.lightmapScaleOffset, 1, &renderer.lightmapScaleOffset.x);
+    }
+    SetBlend(BlendOf(features));
+    Submit(item, program);
+}
+
+void SceneView::Submit(const Item& item, const Program& program) {
+    const Mat4& toWorld = item.renderer->MeshToWorld();
+    if (item.features & kSkinned) {
+        const std::span<const Mat4> bones = item.renderer->BoneMatrices();
+        glUniformMatrix4fv(program.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, &bones[0][0].x);
+    }
+    SetMatrix(program.toWorld, toWorld);
+    item.material->GetFloat("_TwoSided") > 0 ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    glFrontFace(glm::determinant(Mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
+    DrawSlot(*item.mesh, item.slot);
+}
+
+std::array<const Light*, 2> SceneView::LampsAt(const Bounds& bounds) const {
+    std::array<const Light*, 2> best{};
+    const auto away = [&](const Light* light) {
+        return light ? Distance(light->Position(), Vec3(view.eye)) : kInfinity;
+    };
+    for (const Light* light : ActiveList<Light>::All()) {
+        if (light->kind == Light::Kind::Directional ||
+            Distance(light->Position(), bounds.ClosestPoint(light->Position())) >= light->range)
+            continue;
+        if (away(light) < away(best[1])) best[1] = light;
+        if (away(best[1]) < away(best[0])) std::swap(best[0], best[1]);
+    }
+    if (best[1] && best[1]->cookie && !best[0]->cookie) std::swap(best[0], best[1]);  // Only the first can have one.
+    return best;
+}
+
+void SceneView::SetLamps(const Program& program, const std::array<const Light*, 2>& lamps) {
+    constexpr float kNoCone = -2;
+    std::array<Vec4, 6> values{Vec4{}, {}, {}, {0, 0, 0, 1}};
+    for (size_t i = 0; i < lamps.size() && lamps[i]; ++i) {
+        const Light& lamp = *lamps[i];
+        values[3 * i] = Vec4(lamp.Position(), lamp.range);
+        values[3 * i + 1] = Vec4(lamp.Object().Forward(),
+                                 lamp.kind == Light::Kind::Spot ? std::cos(lamp.spotAngle * kDegToRad / 2) : kNoCone);
+        values[3 * i + 2] = lamp.color.Rgba() * lamp.intensity;
+    }
+    glUniform4fv(program.lamps, values.size(), &values[0].x);
+    const Light& first = *lamps[0];
+    (first.cookie ? first.cookie : Texture::White())->Bind(kCookieUnit);
+    SetMatrix(program.toCookie, kClipToTexture * glm::perspective(first.spotAngle * kDegToRad, 1.f, 0.1f, first.range) *
+                                    ViewFrom(first.Position(), first.Rotation()));
+}
+
+void SceneView::DrawSky(const Camera& camera) {
+    const Program& program = Program::For(Pass::Sky);
+    const float half = std::tan(camera.fieldOfView * kDegToRad / 2);
+    program.Use();
+    SetMatrix(program.toWorld,
+              Compose({}, camera.Rotation(), {half * camera.TargetSize().x / camera.TargetSize().y, half, 1}));
+    SetBlend(Blend::Opaque);
+    DrawScreenTriangle();
+}
+
+// What it falls on is drawn once more, with the projector's material.
+void SceneView::DrawProjector(const Projector& projector, glm::ivec2 size) {
+    if (!projector.material) return;
+    const Vec3 extent{2 * projector.orthographicSize * projector.aspectRatio, 2 * projector.orthographicSize,
+                      projector.farClip - projector.nearClip};
+    const Mat4 unitBoxToWorld = Compose(projector.Position(), projector.Rotation()) *
+                                Compose({-extent.x / 2, -extent.y / 2, projector.nearClip}, {}, extent);
+    const Bounds reach = Bounds{{}, Vec3{1}}.Transformed(unitBoxToWorld);
+    const uint32_t features = (FeaturesOf(*projector.material, {}) & kAdditive) | kBlended | kProjected;
+    CutTo(view.viewProjection * unitBoxToWorld, size);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    for (const Item& item : solid) {
+        if (!(projector.layers & MaskOf(item.renderer->Object().GetLayer())) || item.features & (kSkinned | kCutout) ||
+            !item.bounds.Intersects(reach))
+            continue;
+        Program& program = Program::For(Pass::Surface, features);
+        program.Use();
+        program.SetProperties(*projector.material, {}, 0);
+        SetMatrix(program.toProjector, glm::inverse(unitBoxToWorld));
+        SetBlend(BlendOf(features));
+        Submit(item, program);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneView::DrawFlares(const Camera& camera) {
+    constexpr float kDimmest = 0.002f, kSizePerBrightness = 0.16f, kTowardsEyeMetres = 0.3f;
+    MeshData& data = Refill(flares);
+    for (const Flare* flare : ActiveList<Flare>::All()) {
+        if (flare->brightness < kDimmest || !(camera.cullingMask & MaskOf(flare->Object().GetLayer()))) continue;
+        const Vec3 at = MoveTowards(flare->Position(), camera.Position(), kTowardsEyeMetres);
+        const float half = std::min(flare->brightness, 1.f) * kSizePerBrightness * Distance(at, camera.Position());
+        const Vec3 right = camera.Object().Right() * half, up = camera.Object().Up() * half;
+        AddQuad(data, {at - right - up, at - right + up, at + right + up, at + right - up}, flare->color);
+    }
+    if (data.indices.empty()) return;
+    if (!flareMaterial) flareMaterial = MakeFlareMaterial();
+    Program& program = Program::For(Pass::Surface, FeaturesOf(*flareMaterial, {}));
+    program.Use();
+    program.SetProperties(*flareMaterial, {}, 0);
+    SetMatrix(program.toWorld, {});
+    SetBlend(Blend::Additive);
+    glDisable(GL_CULL_FACE);
+    DrawSlot(flares, data.Slot(0));
+}
+
+}  // namespace ct::gl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Light.h"
+
+namespace ct::gl {
+
+/// Draws the scene for one camera after another; it keeps its lists between frames so as not to allocate.
+class SceneView {
+public:
+    void Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size);
+    /// Draws one triangle of everything, into nothing, so that the device has compiled and uploaded it all.
+    void Preload(uint32_t framebuffer);
+
+private:
+    /// One material slot of one renderer.
+    struct Item {
+        Renderer* renderer;
+        const Mesh* mesh;
+        const Material* material;
+        SubMesh slot;
+        Bounds bounds;
+        float distance;
+        uint32_t features;
+    };
+
+    void SetUpLight(Vec3 eye);
+    void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, bool shadowCastersOnly);
+    void AddItems(Renderer& renderer, const Mat4& viewer, const Bounds& bounds, float distance);
+    void DrawShadowMap(const Camera& camera);
+    void DrawItem(const Item& item);
+    void Submit(const Item& item, const Program& program);
+    /// The two lamps that matter most there; null where there are fewer.
+    std::array<const Light*, 2> LampsAt(const Bounds& bounds) const;
+    void SetLamps(const Program& program, const std::array<const Light*, 2>& lamps);
+    void DrawSky(const Camera& camera);
+    void DrawProjector(const Projector& projector, glm::ivec2 size);
+    void DrawFlares(const Camera& camera);
+
+    ViewValues view;
+    const Light* sun = nullptr;
+    bool shadows = false;
+    std::vector<Item> solid;
+    std::vector<Item> seeThrough;
+    Mesh flares;
+    std::shared_ptr<Material> flareMaterial;
+    uint32_t shadowFramebuffer = 0;
+    uint32_t shadowMap = 0;
+    int shadowMapSize = 0;
+};
+
+}  // namespace ct::gl

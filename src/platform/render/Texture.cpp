@@ -1,0 +1,150 @@
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/app/Window.h"
+#include "platform/render/Gl.h"
+#include "platform/scene/AssetCache.h"
+
+namespace ct {
+namespace {
+
+constexpr int kUploadUnit = 15;
+constexpr int kCubeFaces = 6;
+
+ImageData CubeFace(const ImageData& panorama, int face) {
+    ImageData image(panorama.height / 2, panorama.height / 2);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Vec2 at = (Vec2(x, y) + 0.5f) * 2.f / static_cast<float>(image.width) - 1.f;
+            const Vec3 directions[kCubeFaces] = {{1, -at.y, -at.x}, {-1, -at.y, at.x}, {at.x, 1, at.y},
+                                                 {at.x, -1, -at.y}, {at.x, -at.y, 1},  {-at.x, -at.y, -1}};
+            const Vec3 direction = Normalized(directions[face]);
+            const Vec2 uv{std::atan2(direction.x, direction.z) / (2 * kPi) + 0.5f, std::asin(direction.y) / kPi + 0.5f};
+            const glm::ivec2 pixel = uv * Vec2(panorama.width - 1, panorama.height - 1);
+            image.At(x, y) = panorama.At(pixel.x, pixel.y);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Create(ImageData image, TextureOptions options) {
+    auto texture = std::make_shared<Texture>();
+    texture->size = {image.width, image.height};
+    texture->options = options;
+    texture->waiting.push_back(std::move(image));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+    return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) {
+        std::optional<ImageData> image = ReadPng(file);
+        return image ? Create(std::move(*image)) : nullptr;
+    });
+}
+
+std::shared_ptr<Texture> Texture::LoadCube(std::string_view path) {
+    return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) -> std::shared_ptr<Texture> {
+        const std::optional<ImageData> panorama = ReadPng(file);
+        if (!panorama) return nullptr;
+        const auto texture = Create(CubeFace(*panorama, 0), {.repeat = false, .mipmaps = false});
+        for (int face = 1; face < kCubeFaces; ++face) texture->waiting.push_back(CubeFace(*panorama, face));
+        texture->cube = true;
+        return texture;
+    });
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static const std::shared_ptr<Texture> white = Create(ImageData(1, 1, kWhite), {.mipmaps = false, .smooth = false});
+    return white;
+}
+
+Json Texture::Describe() const { return cube ? Json::Object({{"cube", resourcePath}}) : Json(resourcePath); }
+std::shared_ptr<Texture> Texture::Restore(const Json& description) {
+    return description.IsObject() ? LoadCube(description["cube"].String()) : Load(description.String());
+}
+
+Texture::~Texture() {
+    if (handle) glDeleteTextures(1, &handle);
+}
+
+void Texture::Bind(int unit, int mipLimit) const {
+    const GLenum kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    const bool isNew = !handle;
+    if (isNew) {
+        Window::RequireContext();
+        glGenTextures(1, &handle);
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(kind, handle);
+    if (isNew) {
+        for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
+            glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, waiting.empty() ? nullptr : waiting[face].pixels.data());
+        }
+        waiting.clear();
+        const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(kind, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        if (options.mipmaps) glGenerateMipmap(kind);
+    }
+    constexpr int kSmallestSide = 16;
+    while (mipLimit > 0 && std::min(size.x, size.y) >> mipLimit < kSmallestSide) --mipLimit;
+    if (options.mipmaps && std::exchange(appliedMipLimit, mipLimit) != mipLimit)
+        glTexParameteri(kind, GL_TEXTURE_BASE_LEVEL, mipLimit);
+}
+
+void Texture::Write(const ImageData& image, int x, int y) {
+    Bind(kUploadUnit);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+ImageData Texture::ReadPixels() const {
+    if (!waiting.empty()) return waiting.front();
+    Bind(kUploadUnit);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                           cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_Z : GL_TEXTURE_2D, handle, 0);
+    ImageData image(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glDeleteFramebuffers(1, &reader);
+    return image;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool withDepth) {
+    auto texture = std::make_shared<RenderTexture>();
+    texture->size = {width, height};
+    texture->options = {.repeat = false, .mipmaps = false};
+    texture->Bind(kUploadUnit);
+    glGenFramebuffers(1, &texture->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->handle, 0);
+    if (withDepth) {
+        glGenRenderbuffers(1, &texture->depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, texture->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, texture->depth);
+    }
+    texture->Clear();
+    return texture;
+}
+
+RenderTexture::~RenderTexture() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depth);
+}
+
+void RenderTexture::Clear(Color color) {
+    gl::SetTarget(framebuffer, size);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace ct
