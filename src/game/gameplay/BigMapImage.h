@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ui/Pointer.h"
+
+namespace ct {
+
+/// Turns a tap on the big map's picture into the player's own mark.
+class BigMapImage : public Component, public PointerHandler {
+public:
+    void OnPointerUp(const PointerEvent& pointer) override;
+};
+
+}  // namespace ct
