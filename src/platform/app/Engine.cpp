@@ -10,6 +10,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Ui.h"
 
 namespace ct {
 namespace {
@@ -75,8 +76,7 @@ void Engine::RunFrame(bool draw) {
 void Engine::DispatchInput() {
     Window::PumpEvents();
     InputFeed::BeginFrame();
-    // ui: dispatch input
-
+    Ui::DispatchInput();
     VirtualInput::Advance();
 }
 
@@ -94,8 +94,7 @@ void Engine::RunPhysics() {
 void Engine::Draw() {
     if (std::exchange(sceneIsNew, false)) Graphics::Preload();
     Graphics::DrawCameras();
-
-    // ui: draw
+    Ui::Draw();
 }
 
 ImageData Engine::Screenshot() {

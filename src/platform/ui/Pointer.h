@@ -24,6 +24,8 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     /// The widget was hidden or disabled while held, or a scroll view took the touch: no release and no click follow.
     virtual void OnPointerCancel(const PointerEvent&) {}
+    /// False lets a scroll view above take a touch that starts to move.
+    virtual bool KeepsDrag() const { return true; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

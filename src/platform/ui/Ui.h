@@ -21,6 +21,9 @@ namespace Ui {
 bool IsOverWidget(Vec2 pixel);
 std::vector<WidgetInfo> VisibleWidgets();
 
+/// Whether that touch went to a widget when it came down.
+bool TookTouch(int touchId);
+
 // The engine's steps.
 
 /// Turns this frame's touches, keys and text into widget events.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/Glyphs.h"
+
+namespace ct {
+
+/// A text broken into lines. Lengths are in units of the font's size.
+class TextLayout {
+public:
+    struct Letter {
+        char32_t code;
+        Font font;
+        Color color;  ///< Transparent where markup gives none.
+        float advance;
+    };
+    struct Row {
+        size_t first, end;
+        float width;
+    };
+
+    /// Does nothing when all three are as before.
+    void SetText(const std::string& text, Font font, bool markup);
+    /// Breaks at spaces, and inside a word only when `splitWords` allows it; returns the size of the whole.
+    Vec2 Wrap(float width, bool splitWords);
+
+    std::vector<Letter> letters;
+    std::vector<Row> rows;
+
+private:
+    std::tuple<std::string, Font, bool> source;
+    std::optional<std::pair<float, bool>> wrappedFor;
+    Vec2 size;
+};
+
+}  // namespace ct
