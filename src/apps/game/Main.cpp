@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/app/Window.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Build.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
@@ -19,6 +20,7 @@ void Play() {
     Random::Shared().Seed(uint64_t{std::random_device()()} << 32 | std::random_device()());
     Engine engine;
     Window::Open("Crosstown", kWindowSize);
+    Audio::OpenDevice();
     Scenes::Load(kFirstScene);
     while (!Application::IsQuitting()) {
         engine.RunFrame(true);

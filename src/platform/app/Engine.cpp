@@ -4,6 +4,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/render/Graphics.h"
@@ -41,7 +42,7 @@ Engine::~Engine() {
     World::Broadcast([](Component& component) { component.OnQuit(); });
     World::Unload(true);
 
-    // shutdown: audio
+    Audio::Shutdown();
 
     // shutdown: services and store
 
@@ -62,7 +63,7 @@ void Engine::RunFrame(bool draw) {
     // animation: update
 
     World::RunLateSteps();
-    // audio: update
+    Audio::Update();
 
     if (draw) {
         Draw();

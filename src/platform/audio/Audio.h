@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Voice.h"
 #include "platform/core/SoundData.h"
 #include "platform/scene/Component.h"
 
@@ -11,7 +12,14 @@ public:
     static std::shared_ptr<AudioClip> Load(std::string_view path);
     static std::shared_ptr<AudioClip> Restore(const Json& description) { return Load(description.String()); }
 
-    float Length() const;  ///< Seconds.
+    explicit AudioClip(const SoundData& sound) : seconds(sound.Seconds()), buffer(sound) {}
+
+    float Length() const { return seconds; }
+    const SoundBuffer& Buffer() const { return buffer; }
+
+private:
+    float seconds;
+    SoundBuffer buffer;
 };
 
 /// Plays clips from its object's place. Its fields may be written at any time. It keeps time, and so knows whether it
@@ -24,6 +32,8 @@ public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool playOnEnable = false;
+    bool mute = false;
+    bool doppler = true;
     float volume = 1;
     float pitch = 1;
     float spatialBlend = 0;  ///< 0 is heard everywhere alike, 1 from its place.
@@ -32,21 +42,50 @@ public:
 
     void Play();
     void Stop();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return main.clip != nullptr || !shots.empty(); }
+    /// Jumps to that many seconds into the clip; before Play, it says where that begins.
+    void SetTime(float seconds);
     /// Over whatever else it plays.
     void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The facility's step.
+    void Update();
+
+private:
+    struct Playback {
+        std::shared_ptr<AudioClip> clip;  ///< None when it is over.
+        float time = 0;                   ///< s into the clip.
+        float volumeScale = 1;
+        bool looping = false;
+        Voice voice;  ///< Held only while it can be heard.
+    };
+
+    void Advance(Playback& playback, const Placement& placement);
+
+    Playback main;
+    std::vector<Playback> shots;
+    Emitter emitter;
+    int disabledInFrame = -1;
+    bool wasLooping = false;  ///< When it was last disabled.
 };
 
 /// The ears: the one that was enabled last counts.
 class AudioListener : public Component {
 public:
     bool IsFacility() const override { return true; }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 namespace Audio {
 
 float MasterVolume();
 void SetMasterVolume(float volume);
+
+/// Where the sounds are heard from: the listener, or without one the origin.
+Ears CurrentEars();
 
 // The engine's steps.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/EngineModel.h"
+#include "platform/audio/Voice.h"
 #include "platform/scene/Component.h"
 
 namespace ct {
@@ -7,7 +9,7 @@ namespace ct {
 /// The sound of a running engine, synthesised from its firing order, from its object's place.
 class EngineSynth : public Component {
 public:
-    enum class Voice { InlineFour, InlineSix, VSix, VEight };
+    using Voice = EngineLayout;
 
     void Fields(FieldList& fields) override;
     bool IsFacility() const override { return true; }
@@ -27,6 +29,16 @@ public:
     bool gasPedal = false;
     bool reversing = false;
     float speedKmh = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The facility's step.
+    void Update();
+
+private:
+    std::optional<EngineModel> model;
+    Emitter emitter;
+    ct::Voice output;
 };
 
 }  // namespace ct
