@@ -6,6 +6,8 @@ layout(location = 3) in vec2 texCoord2;
 layout(location = 4) in vec4 vertexColor;
 layout(location = 5) in vec4 joints;
 layout(location = 6) in vec4 weights;
+layout(location = 7) in vec2 sizeAndShade;
+layout(location = 8) in vec2 shift;
 
 uniform mat4 toWorld;
 uniform mat4 bones[32];
@@ -13,6 +15,7 @@ uniform vec4 lightmapScaleOffset;
 uniform vec4 _Color;
 uniform vec4 _Tiling;
 uniform vec4 _Emission;
+uniform float _Size;
 
 out vec4 tint;
 out float fogDepth;
@@ -32,12 +35,23 @@ void main() {
     mat4 place = toWorld;
 #endif
     worldPosition = (place * vec4(position, 1.0)).xyz;
+#ifdef TREE_BILLBOARD
+    vec2 away = normalize(worldPosition.xz - eye.xz + 0.001);
+    vec2 corner = normal.xy * sizeAndShade.x + shift * vec2(normal.z, 1.0);
+    worldPosition += vec3(away.y * corner.x, corner.y, -away.x * corner.x);
+#elif defined(FLARE_BILLBOARD)
+    mat3 rows = transpose(mat3(viewProjection));
+    worldPosition += (normalize(rows[0]) * normal.x + normalize(rows[1]) * normal.y + normalize(eye.xyz - worldPosition)) * _Size;
+#endif
     gl_Position = viewProjection * vec4(worldPosition, 1.0);
     fogDepth = gl_Position.w * fog.a;
     uv = texCoord * _Tiling.xy + _Tiling.zw;
     lightmapUv = texCoord2 * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
     tint = vertexColor * _Color;
     worldNormal = normalize(mat3(place) * normal);
+#ifdef TREE_BILLBOARD
+    tint.rgb *= sizeAndShade.y * (ambientEquator.rgb + sunColor.rgb * (0.7 - 0.2 * dot(away, toSun.xz)));
+#endif
 #ifdef LIT
     skyLight = Ambient(worldNormal) + _Emission.rgb;
     sunLight = sunColor.rgb * max(dot(worldNormal, toSun.xyz), 0.0);

@@ -51,6 +51,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(bool draw) {
     Time::BeginFrame();
+    Graphics::BeginFrame();
     // services: deliver callbacks
 
     // net: deliver callbacks

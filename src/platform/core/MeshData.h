@@ -28,6 +28,8 @@ struct MeshData {
     std::vector<Vec3> normals;
     std::vector<Vec2> uv;
     std::vector<Vec2> uv2;  ///< For lightmaps and other second layouts.
+    std::vector<Vec2> uv3;  ///< This and the next carry values for billboards; model files do not hold them.
+    std::vector<Vec2> uv4;
     std::vector<Color32> colors;
     std::vector<BoneWeights> boneWeights;
     std::vector<uint32_t> indices;

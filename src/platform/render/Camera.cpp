@@ -32,11 +32,16 @@ Ref<Camera> Camera::Main() {
 void Camera::Render() { Graphics::DrawCamera(*this); }
 Vec2 Camera::TargetSize() const { return target ? Vec2(target->Width(), target->Height()) : Application::ScreenSize(); }
 
+Mat4 Camera::Projection() const {
+    if (customProjection) return *customProjection;
+    const Vec2 size = TargetSize() * viewport.Size();
+    const float aspect = size.x / size.y, half = orthographicSize;
+    return orthographic ? glm::ortho(-half * aspect, half * aspect, -half, half, nearClip, farClip)
+                        : glm::perspective(fieldOfView * kDegToRad, aspect, nearClip, farClip);
+}
+
 Mat4 Camera::ViewProjection() const {
-    const float aspect = TargetSize().x / TargetSize().y, half = orthographicSize;
-    const Mat4 projection = orthographic ? glm::ortho(-half * aspect, half * aspect, -half, half, nearClip, farClip)
-                                         : glm::perspective(fieldOfView * kDegToRad, aspect, nearClip, farClip);
-    return projection * glm::mat4_cast(Inverse(Rotation())) * Compose(-Position());
+    return Projection() * glm::mat4_cast(Inverse(Rotation())) * Compose(-Position());
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

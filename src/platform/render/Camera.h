@@ -40,6 +40,8 @@ public:
     int order = 0;                          ///< Lower draws first.
     std::shared_ptr<RenderTexture> target;  ///< None is the screen.
     ColorGrading grading;
+    Rect viewport{0, 0, 1, 1};  ///< The part of the target that it fills, in shares.
+    std::optional<Mat4> customProjection;
     Event<> OnBeforeRender;
 
     /// Draws into `target` now, enabled or not.
@@ -48,6 +50,7 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenPointToRay(Vec2 pixel) const;
     Vec2 TargetSize() const;
+    Mat4 Projection() const;
     Mat4 ViewProjection() const;
 
     void OnEnable() override { ActiveList<Camera>::Join(this); }

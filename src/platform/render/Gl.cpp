@@ -8,9 +8,10 @@
 namespace ct::gl {
 namespace {
 
-constexpr std::string_view kFeatureNames[] = {"LIT",      "PER_PIXEL", "TEXTURED", "CUTOUT",   "SHINY",   "PAINT",
-                                              "STICKERS", "DIRT",      "CUBE",     "SKINNED",  "SHADOWS", "LAMPS",
-                                              "LIGHTMAP", "BLENDED",   "ADDITIVE", "PROJECTED"};
+constexpr std::string_view kFeatureNames[] = {"LIT",       "PER_PIXEL",      "TEXTURED",       "CUTOUT",  "SHINY",
+                                              "PAINT",     "STICKERS",       "DIRT",           "CUBE",    "SKINNED",
+                                              "SHADOWS",   "LAMPS",          "LIGHTMAP",       "BLENDED", "ADDITIVE",
+                                              "PROJECTED", "TREE_BILLBOARD", "FLARE_BILLBOARD"};
 /// By Pass.
 constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {{"surface.vert", "surface.frag"},
                                                                           {"surface.vert", "depth.frag"},
@@ -22,7 +23,7 @@ Vec4 DefaultOf(std::string_view property) {
     if (property == "_Tiling") return {1, 1, 0, 0};
     if (property == "_ReflectPower" || property == "_SpecColor") return Vec4{0.6f};
     const bool one = property == "_Color" || property == "_PaintColor" || property == "_RimColor" ||
-                     property == "_Visiblity" || property == "_Strength";
+                     property == "_Visiblity" || property == "_Strength" || property == "_Size";
     return Vec4{one ? 1.f : 0.f};
 }
 
@@ -144,6 +145,26 @@ void DrawScreenTriangle() {
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void DrawSlot(const Mesh& mesh, SubMesh slot) {
+    mesh.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(slot.firstIndex * sizeof(uint32_t)));
+    Statistics().triangles += static_cast<int>(slot.indexCount / 3);
+    ++Statistics().drawCalls;
+}
+
+void SetMatrix(int location, const Mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x); }
+
+std::vector<LooseMesh>& LooseMeshes() {
+    static std::vector<LooseMesh> meshes;
+    return meshes;
+}
+
+Mesh& GizmoLines() {
+    static Mesh lines;
+    return lines;
 }
 
 FrameStatistics& Statistics() {

@@ -25,6 +25,8 @@ enum Feature : uint32_t {
     kBlended = 1 << 13,
     kAdditive = 1 << 14,
     kProjected = 1 << 15,
+    kTreeBillboard = 1 << 16,
+    kFlareBillboard = 1 << 17,
 };
 
 enum class Pass { Surface, Depth, Sky, Grading, Flat };
@@ -73,6 +75,19 @@ void SetBlend(Blend blend);
 void SetView(const ViewValues& values);
 void SetTarget(uint32_t framebuffer, glm::ivec2 size);
 void DrawScreenTriangle();
+void DrawSlot(const Mesh& mesh, SubMesh slot);
+void SetMatrix(int location, const Mat4& matrix);
 FrameStatistics& Statistics();
+
+/// What Graphics::DrawMesh has been given in this frame.
+struct LooseMesh {
+    std::shared_ptr<Mesh> mesh;
+    Mat4 toWorld;
+    std::shared_ptr<Material> material;
+    PropertyBlock properties;
+};
+std::vector<LooseMesh>& LooseMeshes();
+/// The lines that Gizmos has been given in this frame: each two indices are one.
+Mesh& GizmoLines();
 
 }  // namespace ct::gl

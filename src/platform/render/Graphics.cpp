@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/app/Window.h"
+#include "platform/render/Effects.h"
 #include "platform/render/SceneView.h"
 
 namespace ct::Graphics {
@@ -125,6 +126,16 @@ void DrawCamera(Camera& camera) {
     if (samples > 0) Blit(first, size, picture->Framebuffer(), size);
     graded ? Grade(picture, camera.grading, target, targetSize)
            : Blit(picture->Framebuffer(), size, target, targetSize);
+}
+
+void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<Material> material,
+              PropertyBlock properties) {
+    gl::LooseMeshes().push_back({std::move(mesh), toWorld, std::move(material), std::move(properties)});
+}
+
+void BeginFrame() {
+    gl::LooseMeshes().clear();
+    Refill(gl::GizmoLines());
 }
 
 void DrawCameras() {

@@ -8,6 +8,7 @@
 namespace ct {
 
 class Camera;
+class Mesh;
 
 struct Lightmap {
     std::shared_ptr<Texture> color;
@@ -23,6 +24,7 @@ struct Environment {
     Color skyZenith = Color::Hex(0x3f86d9);
     Color fogColor = Color::Hex(0xcfe2f0);  ///< Also the sky at the horizon.
     float fogDensity = 0;                   ///< Per metre.
+    float cloudiness = 0.5f;                ///< 0..1.
     std::shared_ptr<Texture> reflection;    ///< None reflects the sky.
     std::vector<Lightmap> lightmaps;
 };
@@ -63,8 +65,14 @@ void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Tex
 /// Draws one camera's view into its target.
 void DrawCamera(Camera& camera);
 
+/// Has every camera draw a mesh that belongs to no object, in this frame only.
+void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<Material> material,
+              PropertyBlock properties = {});
+
 // The engine's steps.
 
+/// Forgets the last frame's loose meshes and gizmos.
+void BeginFrame();
 /// Sends shaders, meshes and textures of the scene to the device, so that nothing is left to do in play.
 void Preload();
 void DrawCameras();

@@ -50,6 +50,8 @@ private:
 /// - "Glass": see-through and glossy; it takes dirt and stickers too.
 /// - "Unlit": lamps, signs, screens. "_Cutoff".
 /// - "Transparent" (shadows, smoke, markers) and "Additive" (glows, sparks): unlit. On a projector, "_Strength" (0..1).
+/// - "TreeBillboard" ("_Cutoff") and "FlareBillboard" ("_Size", m): each four vertices at one point open into a quad
+///   that faces the camera. The normal holds the corner; for a tree uv3 holds size and shade, and uv4 the shift.
 class Material : public Asset, public PropertyBlock {
 public:
     static std::shared_ptr<Material> Create(std::string shader = "Lit", Color color = kWhite);

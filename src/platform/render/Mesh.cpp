@@ -9,7 +9,7 @@
 namespace ct {
 namespace {
 
-enum Attribute { kPosition, kNormal, kUv, kUv2, kColor, kJoints, kWeights };
+enum Attribute { kPosition, kNormal, kUv, kUv2, kColor, kJoints, kWeights, kUv3, kUv4 };
 
 /// Calls `use` with each list that a saved mesh holds, seen as plain numbers.
 template <class Data, class Use>
@@ -18,6 +18,8 @@ void EachList(Data& data, Use use) {
     use("normals", data.normals, float{});
     use("uv", data.uv, float{});
     use("uv2", data.uv2, float{});
+    use("uv3", data.uv3, float{});
+    use("uv4", data.uv4, float{});
     use("colors", data.colors, uint8_t{});
     use("indices", data.indices, uint32_t{});
     use("subMeshes", data.subMeshes, uint32_t{});
@@ -25,7 +27,8 @@ void EachList(Data& data, Use use) {
 
 bool IsSound(const MeshData& data) {
     const auto fits = [&](const auto& list) { return list.empty() || list.size() == data.positions.size(); };
-    return fits(data.normals) && fits(data.uv) && fits(data.uv2) && fits(data.colors) &&
+    return fits(data.normals) && fits(data.uv) && fits(data.uv2) && fits(data.uv3) && fits(data.uv4) &&
+           fits(data.colors) &&
            std::ranges::all_of(data.indices, [&](uint32_t index) { return index < data.positions.size(); }) &&
            std::ranges::all_of(data.subMeshes, [&](SubMesh it) {
                return size_t{it.firstIndex} + it.indexCount <= data.indices.size();
@@ -126,8 +129,8 @@ void Mesh::Bind() const {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(data.indices), data.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ARRAY_BUFFER,
-                 bytes(data.positions) + bytes(data.normals) + bytes(data.uv) + bytes(data.uv2) + bytes(data.colors) +
-                     bytes(data.boneWeights),
+                 bytes(data.positions) + bytes(data.normals) + bytes(data.uv) + bytes(data.uv2) + bytes(data.uv3) +
+                     bytes(data.uv4) + bytes(data.colors) + bytes(data.boneWeights),
                  nullptr, GL_STATIC_DRAW);
     GLintptr start = 0;
     const auto point = [&](Attribute attribute, const auto& list, int count, GLenum type, size_t member = 0) {
@@ -145,6 +148,8 @@ void Mesh::Bind() const {
     upload(kNormal, data.normals, 3, GL_FLOAT);
     upload(kUv, data.uv, 2, GL_FLOAT);
     upload(kUv2, data.uv2, 2, GL_FLOAT);
+    upload(kUv3, data.uv3, 2, GL_FLOAT);
+    upload(kUv4, data.uv4, 2, GL_FLOAT);
     upload(kColor, data.colors, 4, GL_UNSIGNED_BYTE);
     point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
     upload(kJoints, data.boneWeights, 4, GL_UNSIGNED_BYTE);

@@ -17,13 +17,16 @@ const Mat4 kClipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
 Mat4 ViewFrom(Vec3 position, Quat rotation) { return glm::mat4_cast(Inverse(rotation)) * Compose(-position); }
 
 uint32_t FeaturesOf(const Material& material, const PropertyBlock& own) {
-    static const std::map<std::string, uint32_t, std::less<>> kShaders = {{"Lit", kLit},
-                                                                          {"LitFade", kLit | kBlended},
-                                                                          {"CarPaint", kLit | kShiny | kPaint | kDirt},
-                                                                          {"Glass", kLit | kShiny | kDirt | kBlended},
-                                                                          {"Unlit", 0},
-                                                                          {"Transparent", kBlended},
-                                                                          {"Additive", kBlended | kAdditive}};
+    static const std::map<std::string, uint32_t, std::less<>> kShaders = {
+        {"Lit", kLit},
+        {"LitFade", kLit | kBlended},
+        {"CarPaint", kLit | kShiny | kPaint | kDirt},
+        {"Glass", kLit | kShiny | kDirt | kBlended},
+        {"Unlit", 0},
+        {"Transparent", kBlended},
+        {"Additive", kBlended | kAdditive},
+        {"TreeBillboard", kTreeBillboard},
+        {"FlareBillboard", kBlended | kAdditive | kFlareBillboard}};
     const auto find = [&](std::string_view name) { return own.Find(name) ? own.Find(name) : material.Find(name); };
     const auto hasTexture = [&](std::string_view name) { return find(name) && find(name)->texture; };
     const auto isPositive = [&](std::string_view name) { return find(name) && find(name)->value.x > 0; };
@@ -43,23 +46,14 @@ Blend BlendOf(uint32_t features) {
     return features & kAdditive ? Blend::Additive : features & kBlended ? Blend::Alpha : Blend::Opaque;
 }
 
-void DrawSlot(const Mesh& mesh, SubMesh slot) {
-    mesh.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(slot.firstIndex * sizeof(uint32_t)));
-    Statistics().triangles += static_cast<int>(slot.indexCount / 3);
-    ++Statistics().drawCalls;
-}
-
-void SetMatrix(int location, const Mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x); }
-
 /// Keeps the drawing within the part of the target that a box covers.
-void CutTo(const Mat4& unitBoxToClip, glm::ivec2 size) {
+void CutTo(const Mat4& unitBoxToClip, glm::ivec4 area) {
     Bounds covered;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec4 clip = unitBoxToClip * Vec4(corner & 1, corner >> 1 & 1, corner >> 2, 1);
         if (clip.w <= 0) return glDisable(GL_SCISSOR_TEST);
-        covered.Add(glm::clamp(Vec3(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec3(size, 0));
+        covered.Add(glm::clamp(Vec3(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec3(area.z, area.w, 0) +
+                    Vec3(area.x, area.y, 0));
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(FloorToInt(covered.min.x), FloorToInt(covered.min.y), CeilToInt(covered.Size().x) + 1,
@@ -79,6 +73,30 @@ std::shared_ptr<Material> MakeFlareMaterial() {
     return material;
 }
 
+/// Noise that tiles.
+std::shared_ptr<Texture> MakeClouds() {
+    constexpr int kSide = 256;
+    const auto tiling = [](Vec2 uv) {
+        float sum = 0;
+        for (int cells = 4; cells <= 64; cells *= 2) {
+            const Vec2 at = uv * static_cast<float>(cells), eased = glm::smoothstep(0.f, 1.f, glm::fract(at));
+            const auto lattice = [&](int dx, int dy) {
+                const int x = (FloorToInt(at.x) + dx) % cells, y = (FloorToInt(at.y) + dy) % cells;
+                return Random((cells * kSide + y) * kSide + x).Value();
+            };
+            sum += Lerp(Lerp(lattice(0, 0), lattice(1, 0), eased.x), Lerp(lattice(0, 1), lattice(1, 1), eased.x),
+                        eased.y) *
+                   2 / static_cast<float>(cells);
+        }
+        return sum;
+    };
+    ImageData image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) image.At(x, y) = kWhite * tiling(Vec2(x, y) / float{kSide});
+    }
+    return Texture::Create(std::move(image), {.mipmaps = false});
+}
+
 }  // namespace
 
 void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size) {
@@ -89,9 +107,16 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
     view.viewProjection = camera.ViewProjection();
     SetTarget(framebuffer, size);
     SetView(view);
+    const glm::ivec2 corner = glm::round(camera.viewport.Min() * Vec2(size));
+    const glm::ivec2 extent = glm::round(camera.viewport.Size() * Vec2(size));
+    area = {corner, extent};
+    glViewport(corner.x, corner.y, extent.x, extent.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, extent.x, extent.y);
     const Color clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
@@ -100,9 +125,10 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
     std::ranges::sort(seeThrough, std::greater(), &Item::distance);
     for (const Item& item : solid) DrawItem(item);
     if (camera.background == Camera::Background::Sky) DrawSky(camera);
-    for (const Projector* projector : ActiveList<Projector>::All()) DrawProjector(*projector, size);
+    for (const Projector* projector : ActiveList<Projector>::All()) DrawProjector(*projector);
     for (const Item& item : seeThrough) DrawItem(item);
     DrawFlares(camera);
+    if (camera.cullingMask & MaskOf(Layer::kDefault)) DrawLoose();
 }
 
 void SceneView::Preload(uint32_t framebuffer) {
@@ -269,17 +295,22 @@ void SceneView::SetLamps(const Program& program, const std::array<const Light*, 
 }
 
 void SceneView::DrawSky(const Camera& camera) {
-    const Program& program = Program::For(Pass::Sky);
-    const float half = std::tan(camera.fieldOfView * kDegToRad / 2);
+    constexpr float kDriftPerSecond = 0.0012f;
+    if (!sky.GetTexture("_MainTex")) sky.SetTexture("_MainTex", MakeClouds());
+    sky.SetVector("_Clouds", {Repeat(Time::Now() * kDriftPerSecond, 1), Graphics::SceneEnvironment().cloudiness, 0, 0});
+    Program& program = Program::For(Pass::Sky);
     program.Use();
-    SetMatrix(program.toWorld,
-              Compose({}, camera.Rotation(), {half * camera.TargetSize().x / camera.TargetSize().y, half, 1}));
+    program.SetProperties(sky, sky, 0);
+    // From a place on the screen, as (x, y, 1), to the direction that it looks in.
+    const Mat4 projection = camera.Projection();
+    const Mat3 toScreen(Vec3(projection[0].x, 0, 0), Vec3(0, projection[1].y, 0), Vec3(Vec2(projection[2]), 1));
+    SetMatrix(program.toWorld, glm::mat3_cast(camera.Rotation()) * glm::inverse(toScreen));
     SetBlend(Blend::Opaque);
     DrawScreenTriangle();
 }
 
 // What it falls on is drawn once more, with the projector's material.
-void SceneView::DrawProjector(const Projector& projector, glm::ivec2 size) {
+void SceneView::DrawProjector(const Projector& projector) {
     if (!projector.material) return;
     const Vec3 extent{2 * projector.orthographicSize * projector.aspectRatio, 2 * projector.orthographicSize,
                       projector.farClip - projector.nearClip};
@@ -287,7 +318,7 @@ void SceneView::DrawProjector(const Projector& projector, glm::ivec2 size) {
                                 Compose({-extent.x / 2, -extent.y / 2, projector.nearClip}, {}, extent);
     const Bounds reach = Bounds{{}, Vec3{1}}.Transformed(unitBoxToWorld);
     const uint32_t features = (FeaturesOf(*projector.material, {}) & kAdditive) | kBlended | kProjected;
-    CutTo(view.viewProjection * unitBoxToWorld, size);
+    CutTo(view.viewProjection * unitBoxToWorld, area);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     for (const Item& item : solid) {
@@ -324,6 +355,29 @@ void SceneView::DrawFlares(const Camera& camera) {
     SetBlend(Blend::Additive);
     glDisable(GL_CULL_FACE);
     DrawSlot(flares, data.Slot(0));
+}
+
+void SceneView::DrawLoose() {
+    glDisable(GL_CULL_FACE);
+    for (const LooseMesh& loose : LooseMeshes()) {
+        const uint32_t features = FeaturesOf(*loose.material, loose.properties);
+        Program& program = Program::For(Pass::Surface, features);
+        program.Use();
+        program.SetProperties(loose.properties, *loose.material, 0);
+        SetMatrix(program.toWorld, loose.toWorld);
+        SetBlend(BlendOf(features));
+        DrawSlot(*loose.mesh, loose.mesh->Data().Slot(0));
+    }
+    const Mesh& lines = GizmoLines();
+    if (lines.Data().indices.empty()) return;
+    Program& program = Program::For(Pass::Surface, kBlended);
+    program.Use();
+    program.SetProperties({}, {}, 0);
+    SetMatrix(program.toWorld, {});
+    SetBlend(Blend::Alpha);
+    glDisable(GL_DEPTH_TEST);
+    lines.Bind();
+    glDrawElements(GL_LINES, static_cast<GLsizei>(lines.Data().indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace ct::gl

@@ -35,10 +35,13 @@ private:
     std::array<const Light*, 2> LampsAt(const Bounds& bounds) const;
     void SetLamps(const Program& program, const std::array<const Light*, 2>& lamps);
     void DrawSky(const Camera& camera);
-    void DrawProjector(const Projector& projector, glm::ivec2 size);
+    void DrawProjector(const Projector& projector);
     void DrawFlares(const Camera& camera);
+    void DrawLoose();
 
     ViewValues view;
+    glm::ivec4 area{0};  ///< The viewport: corner and size, in pixels.
+    PropertyBlock sky;
     const Light* sun = nullptr;
     bool shadows = false;
     std::vector<Item> solid;
