@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
@@ -83,14 +84,14 @@ void Engine::DispatchInput() {
 }
 
 void Engine::RunPhysics() {
-    // physics: begin
+    Physics::BeginSteps();
 
     while (Time::BeginPhysicsStep()) {
         World::RunPhysicsSteps();
-        // physics: step
+        Physics::Step();
     }
 
-    // physics: end
+    Physics::EndSteps();
 }
 
 void Engine::Draw() {

@@ -21,6 +21,10 @@ public:
     Vec3 Velocity() const { return velocity; }
 
 private:
+    Vec3 SlideAlongWalls(Vec3 feet, Vec3 step) const;
+    Vec3 Walk(Vec3 feet, Vec3 step) const;
+    float RiseOrFall(Vec3 feet, float rise);
+
     bool grounded = false;
     Vec3 velocity;
 };

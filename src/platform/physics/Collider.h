@@ -35,7 +35,14 @@ public:
     Bounds WorldBounds() const;
     bool HasTag(std::string_view tag) const { return Object().tag == tag; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+    void OnReparented() override;
+    void OnEdited() override { Refresh(); }
+
     struct Native;
+    Native& Internals() const { return *native; }
 
 private:
     std::unique_ptr<Native> native;

@@ -40,9 +40,17 @@ public:
     void AddTorque(Vec3 newtonMetres);
     void AddImpulse(Vec3 newtonSeconds);
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnEdited() override;
+
     struct Native;
+    Native& Internals() const { return *native; }
 
 private:
+    float mass = 1;
+    std::optional<Vec3> centerOfMass;
+    bool kinematic = false;
     std::unique_ptr<Native> native;
 };
 

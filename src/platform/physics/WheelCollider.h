@@ -4,6 +4,8 @@
 
 namespace ct {
 
+class RigidBody;
+
 /// A simple ray-cast wheel below a RigidBody, for traffic. Its object is the top of the suspension's travel.
 class WheelCollider : public Component {
 public:
@@ -25,6 +27,15 @@ public:
     /// Where the visible wheel belongs, steered and spun.
     Vec3 WheelPosition() const;
     Quat WheelRotation() const;
+
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+
+private:
+    Ref<RigidBody> body;
+    bool grounded = false;
+    float compression = 0;  ///< m.
+    float spinAngle = 0;    ///< Degrees.
 };
 
 }  // namespace ct

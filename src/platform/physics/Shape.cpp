@@ -1,0 +1,231 @@
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "platform/physics/Bullet.h"
+#include "platform/render/Mesh.h"
+
+namespace ct::physics {
+namespace {
+
+constexpr float kSmallestSize = 0.002f;  // m.
+constexpr float kMargin = 0.02f;         // m by which the solver rounds a shape's edges.
+
+struct SharedShape {
+    Vec3 scale;
+    bool convex = false;
+    std::weak_ptr<Shape> shape;
+};
+
+std::unordered_map<const Mesh*, std::vector<SharedShape>>& SharedShapes() {
+    static auto& shapes = *new std::unordered_map<const Mesh*, std::vector<SharedShape>>;
+    return shapes;
+}
+
+struct TriangleRelay : btTriangleCallback {
+    explicit TriangleRelay(Visitor<const Triangle&> visit) : visit(visit) {}
+    void processTriangle(btVector3* corners, int, int) override {
+        visit({FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])});
+    }
+    Visitor<const Triangle&> visit;
+};
+
+/// The planes of the triangles that a sweep starts in. Their neighbours in the same plane would offer it inner edges.
+class SkippedPlanes {
+public:
+    void Add(const Triangle& triangle) {
+        if (count < planes.size() && !Hold(triangle)) planes[count++] = {triangle.a, triangle.Normal()};
+    }
+    bool Hold(const Triangle& triangle) const {
+        constexpr double kFlat = 0.005;  // m.
+        return std::any_of(planes.begin(), planes.begin() + count, [&](const Plane& plane) {
+            const auto off = [&](Point corner) { return std::abs(dot(corner - plane.point, plane.normal)); };
+            return std::max({off(triangle.a), off(triangle.b), off(triangle.c)}) < kFlat;
+        });
+    }
+    bool Empty() const { return count == 0; }
+
+private:
+    struct Plane {
+        Point point, normal;
+    };
+    std::array<Plane, 8> planes;
+    size_t count = 0;
+};
+
+}  // namespace
+
+Shape::~Shape() = default;
+
+std::shared_ptr<Shape> Shape::Of(const Collider& collider, Vec3 scale) {
+    const Vec3 size = glm::abs(scale);
+    std::shared_ptr<Shape> shape(new Shape);
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        shape->MakeBox(glm::abs(box->size) * size);
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        shape->MakeCapsule(sphere->radius * std::max({size.x, size.y, size.z}), 0);
+    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        shape->MakeCapsule(capsule->radius * std::max(size.x, size.z), capsule->height * size.y);
+    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider); mesh && mesh->mesh) {
+        const MeshData& data = mesh->mesh->Data();
+        const bool convex = mesh->convex || mesh->isTrigger;
+        if (convex ? data.positions.empty() : data.indices.empty()) return nullptr;
+        std::vector<SharedShape>& shared = SharedShapes()[mesh->mesh.get()];
+        std::erase_if(shared, [](const SharedShape& entry) { return entry.shape.expired(); });
+        for (const SharedShape& entry : shared) {
+            if (entry.convex == convex && Distance(entry.scale, scale) < 1e-4f) return entry.shape.lock();
+        }
+        shared.push_back({scale, convex, shape});
+        shape->source = mesh->mesh;
+        if (convex) {
+            std::vector<Vec3> points = data.positions;
+            for (Vec3& point : points) point *= scale;
+            shape->MakeHull(points);
+        } else {
+            shape->MakeSurface(data, scale);
+        }
+    } else {
+        return nullptr;
+    }
+    return shape;
+}
+
+void Shape::Forget(const Mesh& mesh) { SharedShapes().erase(&mesh); }
+
+Vec3 Shape::CenterOf(const Collider& collider) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->center;
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return sphere->center;
+    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) return capsule->center;
+    return {};
+}
+
+void Shape::MakeCapsule(float capsuleRadius, float height) {
+    const float r = std::max(capsuleRadius, kSmallestSize);
+    const float half = std::max(height / 2 - r, 0.f);
+    radius = r;
+    axis = {{0, -half, 0}, {0, half, 0}};
+    bounds = {{-r, -half - r, -r}, {r, half + r, r}};
+    if (half > 0) {
+        solver = std::make_unique<btCapsuleShape>(r, 2 * half);
+    } else {
+        solver = std::make_unique<btSphereShape>(r);
+    }
+}
+
+void Shape::MakeBox(Vec3 size) {
+    const Vec3 half = glm::max(size, Vec3{kSmallestSize}) / 2.f;
+    bounds = {-half, half};
+    for (int normal = 0; normal < 3; ++normal) {
+        for (const double side : {-1.0, 1.0}) {
+            Point middle{}, u{}, v{};
+            middle[normal] = side * half[normal];
+            u[(normal + 1) % 3] = side * half[(normal + 1) % 3];
+            v[(normal + 2) % 3] = half[(normal + 2) % 3];
+            faces.push_back({middle - u - v, middle + u - v, middle + u + v});
+            faces.push_back({middle - u - v, middle + u + v, middle - u + v});
+        }
+    }
+    solver = std::make_unique<btBoxShape>(ToBullet(half));
+    solver->setMargin(std::min(kMargin, solver->getMargin()));
+}
+
+void Shape::MakeHull(const std::vector<Vec3>& points) {
+    btConvexHullComputer hull;
+    hull.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
+    auto convex = std::make_unique<btConvexHullShape>();
+    Point middle{};
+    for (int i = 0; i < hull.vertices.size(); ++i) {
+        convex->addPoint(hull.vertices[i], false);
+        bounds.Add(FromBullet(hull.vertices[i]));
+        middle += Point(FromBullet(hull.vertices[i])) / static_cast<double>(hull.vertices.size());
+    }
+    convex->setMargin(kMargin / 2);
+    convex->recalcLocalAabb();
+    solver = std::move(convex);
+
+    // The hull is worked out on a grid, so its corners are taken from the points themselves.
+    const auto corner = [&](int vertex) { return Point(points[hull.original_vertex_index[vertex]]); };
+    for (int i = 0; i < hull.faces.size(); ++i) {
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[i]];
+        const int apex = first->getSourceVertex();
+        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+             edge = edge->getNextEdgeOfFace()) {
+            Triangle face{corner(apex), corner(edge->getSourceVertex()), corner(edge->getTargetVertex())};
+            if (dot(face.Normal(), face.a - middle) < 0) std::swap(face.b, face.c);
+            faces.push_back(face);
+        }
+    }
+}
+
+void Shape::MakeSurface(const MeshData& data, Vec3 scale) {
+    for (const Vec3& position : data.positions) bounds.Add(vertices.emplace_back(position * scale));
+    indices.assign(data.indices.begin(), data.indices.end());
+    if (scale.x * scale.y * scale.z < 0) std::ranges::reverse(indices);
+    triangles = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(indices.size() / 3), indices.data(),
+                                                             3 * sizeof(int), static_cast<int>(vertices.size()),
+                                                             &vertices[0].x, sizeof(Vec3));
+    solver.reset(surface = new btBvhTriangleMeshShape(triangles.get(), true));
+}
+
+bool Shape::Contains(Point point) const {
+    if (IsRound()) return distance(ClosestPoint(axis, point), point) < radius;
+    if (faces.empty() || !bounds.Contains(point)) return false;
+    return std::ranges::all_of(
+        faces, [&](const Triangle& face) { return dot(cross(face.b - face.a, face.c - face.a), point - face.a) <= 0; });
+}
+
+void Shape::EachTriangle(const Segment& path, Point extent, Visitor<const Triangle&> visit) const {
+    for (const Triangle& face : faces) visit(face);
+    if (!surface) return;
+    constexpr float kShortPath = 4;  // m, up to which one box around the path is the quicker search.
+    TriangleRelay relay(visit);
+    const Vec3 from = path.from, to = path.to, half = Vec3(extent) + kSmallestSize;
+    if (Distance(from, to) < kShortPath) {
+        surface->processAllTriangles(&relay, ToBullet(glm::min(from, to) - half), ToBullet(glm::max(from, to) + half));
+    } else {
+        surface->performConvexcast(&relay, ToBullet(from), ToBullet(to), ToBullet(-half), ToBullet(half));
+    }
+}
+
+void Shape::EachGap(const Segment& segment, double within, Visitor<const Gap&> visit) const {
+    if (IsRound()) {
+        Gap gap = GapBetween(segment, axis);
+        const double apart = gap.Length();
+        if (apart >= within + radius) return;
+        if (apart > 0) gap.onSecond += (gap.onFirst - gap.onSecond) * std::min(radius / apart, 0.999);
+        visit(gap);
+        return;
+    }
+    EachTriangle(segment, Point(within), [&](const Triangle& triangle) {
+        if (const Gap gap = GapBetween(segment, triangle); gap.Length() < within) visit(gap);
+    });
+}
+
+std::optional<SweepHit> Shape::Cast(const Sweep& sweep) const {
+    if (IsRound()) return SweepCapsule(sweep, axis, radius);
+    return Contains(sweep.origin) ? std::nullopt : CastAtTriangles(sweep);
+}
+
+std::optional<SweepHit> Shape::CastAtTriangles(const Sweep& sweep) const {
+    const Segment path{sweep.origin, sweep.origin + sweep.direction * sweep.reach};
+    SkippedPlanes skipped;
+    std::optional<SweepHit> best;
+    const auto test = [&](const Triangle& triangle) {
+        const std::optional<SweepHit> hit = SweepTriangle(sweep, triangle);
+        if (hit && (!best || hit->distance < best->distance)) best = hit;
+    };
+    EachTriangle(path, Point(sweep.radius), [&](const Triangle& triangle) {
+        const Point normal = triangle.Normal();
+        if (normal == Point{}) return;
+        const bool startsInside = std::abs(dot(sweep.origin - triangle.a, normal)) < sweep.radius &&
+                                  distance(ClosestPoint(triangle, sweep.origin), sweep.origin) < sweep.radius;
+        startsInside ? skipped.Add(triangle) : test(triangle);
+    });
+    if (skipped.Empty()) return best;
+    best.reset();
+    if (IsConvex()) return best;
+    EachTriangle(path, Point(sweep.radius), [&](const Triangle& triangle) {
+        if (!skipped.Hold(triangle)) test(triangle);
+    });
+    return best;
+}
+
+}  // namespace ct::physics

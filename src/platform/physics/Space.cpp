@@ -1,0 +1,242 @@
+#include "platform/physics/Space.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include "platform/physics/CapsuleMover.h"
+#include "platform/scene/World.h"
+
+namespace ct::physics {
+namespace {
+
+constexpr float kTreeSlack = 0.5f;      // m that a collider may move before its place in the tree changes.
+constexpr float kShiftInBody = 0.003f;  // m; less than this is rounding.
+constexpr float kTurnInBody = 0.2f;     // Degrees.
+constexpr float kScaleChange = 0.001f;
+
+btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
+
+Pose ShapePose(const Collider& collider) {
+    return {collider.Object().TransformPoint(Shape::CenterOf(collider)), collider.Rotation()};
+}
+
+/// A body that slides over a mesh must not catch on the seams between its triangles.
+bool SmoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper* b,
+                 int, int) {
+    constexpr float kNearlyAlong = 0.6f;
+    for (const btCollisionObjectWrapper* side : {a, b}) {
+        if (side->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) continue;
+        btVector3 normal;
+        static_cast<const btTriangleShape*>(side->getCollisionShape())->calcNormal(normal);
+        normal = side->getWorldTransform().getBasis() * normal;
+        const float alignment = normal.dot(point.m_normalWorldOnB);
+        if (std::abs(alignment) > kNearlyAlong) point.m_normalWorldOnB = normal * Sign(alignment);
+    }
+    return true;
+}
+
+struct LeafRelay : btDbvt::ICollide {
+    explicit LeafRelay(Visitor<Collider&> visit) : visit(visit) {}
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<Collider*>(leaf->data)); }
+    Visitor<Collider&> visit;
+};
+
+}  // namespace
+
+Space::Space() {
+    world.setGravity({0, 0, 0});  // Each body has its own.
+    world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_erp2 = 0.5f;  // A fast car ends a step deep in a wall, and must come out quickly.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = -0.005f;
+    gContactAddedCallback = SmoothSeams;
+}
+
+Space& Space::AsItIs() {
+    static Space& space = *new Space;
+    return space;
+}
+
+Space& Space::Current() {
+    Space& space = AsItIs();
+    for (size_t i = 0; i < space.pending.size(); ++i) {
+        Collider* collider = space.pending[i].Pointer();
+        if (!collider) continue;
+        Collider::Native& native = collider->Internals();
+        if (collider->IsActiveAndEnabled()) {
+            const bool rebuild = native.stale || Distance(collider->Object().WorldScale(), native.scale) > kScaleChange;
+            rebuild ? space.Insert(*collider) : space.Move(*collider);
+        }
+        native.pending = false;
+    }
+    space.pending.clear();
+    return space;
+}
+
+void Space::Changed(Collider& collider) {
+    if (!std::exchange(collider.Internals().pending, true)) pending.emplace_back(collider);
+}
+
+void Space::Insert(Collider& collider) {
+    Remove(collider);
+    Collider::Native& native = collider.Internals();
+    native.stale = false;
+    native.scale = collider.Object().WorldScale();
+    native.shape = Shape::Of(collider, native.scale);
+    if (!native.shape) return;
+    native.pose = ShapePose(collider);
+    native.bounds = native.shape->LocalBounds().Transformed(Compose(native.pose.position, native.pose.rotation));
+    native.leaf = tree.insert(VolumeOf(native.bounds), &collider);
+
+    // A walker stays a thing of its own, even while it stands below a car in the hierarchy.
+    const bool walks = dynamic_cast<CapsuleMover*>(&collider) != nullptr;
+    native.body = walks ? nullptr : collider.AttachedBody();
+    if (native.body || walks) SetRoaming(collider);
+    if (collider.isTrigger) return;
+
+    if (native.body) {
+        native.poseInBody = PoseOf(native.body->Object()).Inverted() * native.pose;
+        native.body->Internals().colliders.push_back(&collider);
+        native.body->Internals().stale = true;
+        return;
+    }
+    native.alone.colliders = {&collider};
+    native.fixed = std::make_unique<btCollisionObject>();
+    btCollisionObject& fixed = *native.fixed;
+    fixed.setUserPointer(&native.alone);
+    fixed.setCollisionShape(&native.shape->ForSolver());
+    fixed.setWorldTransform(ToBullet(native.pose));
+    fixed.setFriction(std::sqrt(collider.material.friction));  // The solver multiplies those of the two sides.
+    fixed.setRestitution(1);
+    fixed.setActivationState(ISLAND_SLEEPING);
+    if (!native.shape->IsConvex())
+        fixed.setCollisionFlags(fixed.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    world.addCollisionObject(&fixed, btBroadphaseProxy::StaticFilter, ~btBroadphaseProxy::StaticFilter);
+}
+
+void Space::Move(Collider& collider) {
+    Collider::Native& native = collider.Internals();
+    const Pose pose = ShapePose(collider);
+    if (!native.leaf || pose == native.pose) return;
+    native.pose = pose;
+    native.bounds = native.shape->LocalBounds().Transformed(Compose(pose.position, pose.rotation));
+    btDbvtVolume volume = VolumeOf(native.bounds);
+    tree.update(native.leaf, volume, kTreeSlack);
+
+    if (collider.isTrigger) {
+        SetRoaming(collider);
+    } else if (native.fixed) {
+        native.fixed->setWorldTransform(ToBullet(pose));
+        world.updateSingleAabb(native.fixed.get());
+    } else if (native.body && &native.body->Object() != &collider.Object()) {
+        const Pose inBody = PoseOf(native.body->Object()).Inverted() * pose;
+        if (Distance(inBody.position, native.poseInBody.position) < kShiftInBody &&
+            Angle(inBody.rotation, native.poseInBody.rotation) < kTurnInBody)
+            return;
+        native.poseInBody = inBody;
+        native.body->Internals().stale = true;
+    }
+}
+
+void Space::SetRoaming(Collider& collider) {
+    if (!std::exchange(collider.Internals().roams, true)) roamers.push_back(&collider);
+}
+
+void Space::Remove(Collider& collider) {
+    Collider::Native& native = collider.Internals();
+    native.stale = true;
+    if (native.leaf) tree.remove(std::exchange(native.leaf, nullptr));
+    if (std::exchange(native.roams, false)) std::erase(roamers, &collider);
+    if (native.fixed) world.removeCollisionObject(native.fixed.get());
+    native.fixed.reset();
+    if (native.body && std::erase(native.body->Internals().colliders, &collider) > 0)
+        native.body->Internals().stale = true;
+    native.body = nullptr;
+}
+
+void Space::Add(RigidBody& body) {
+    bodies.push_back(&body);
+    body.Internals().stale = true;
+}
+
+void Space::Remove(RigidBody& body) {
+    std::erase(bodies, &body);
+    if (std::exchange(body.Internals().simulated, false)) world.removeRigidBody(&body.Internals().solver);
+}
+
+bool Space::Interact(const Collider& a, const Collider& b) const {
+    if (ignoredLayers[a.Object().GetLayer()] & MaskOf(b.Object().GetLayer())) return false;
+    return std::ranges::none_of(a.Internals().ignored, [&](const Ref<Collider>& it) { return it.Pointer() == &b; });
+}
+
+bool Space::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    for (const Collider* first : Solid::Of(*a).colliders) {
+        for (const Collider* second : Solid::Of(*b).colliders) {
+            if (AsItIs().Interact(*first, *second)) return true;
+        }
+    }
+    return false;
+}
+
+void Space::EachNear(const Bounds& bounds, Visitor<Collider&> visit) {
+    const auto near = [&](Collider& collider) {
+        if (collider.Internals().bounds.Intersects(bounds)) visit(collider);
+    };
+    LeafRelay relay(near);
+    tree.collideTVNoStackAlloc(tree.m_root, VolumeOf(bounds), treeStack, relay);
+}
+
+void Space::EachAlong(const Sweep& sweep, Visitor<Collider&> visit) {
+    const btVector3 from = ToBullet(Vec3(sweep.origin)), extent = ToBullet(Vec3(sweep.radius + kShiftInBody));
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse[axis] = std::abs(sweep.direction[axis]) < 1e-12 ? BT_LARGE_FLOAT : 1 / sweep.direction[axis];
+        signs[axis] = inverse[axis] < 0;
+    }
+    LeafRelay relay(visit);
+    tree.rayTestInternal(tree.m_root, from, from, inverse, signs, sweep.reach, -extent, extent, treeStack, relay);
+}
+
+std::optional<CastHit> Space::Cast(const Sweep& whole, ColliderFilter accept) {
+    Sweep sweep = whole;
+    std::optional<CastHit> nearest;
+    EachAlong(whole, [&](Collider& collider) {
+        if (!accept(collider)) return;
+        if (const std::optional<CastHit> hit = CastAt(collider, sweep)) {
+            nearest = hit;
+            sweep.reach = hit->distance;
+        }
+    });
+    return nearest;
+}
+
+std::optional<CastHit> CastAt(const Collider& collider, const Sweep& sweep) {
+    const Collider::Native& native = collider.Internals();
+    const glm::dquat rotation(native.pose.rotation);
+    const std::optional<SweepHit> hit =
+        native.shape->Cast({native.pose.ToLocal(sweep.origin), normalize(conjugate(rotation) * sweep.direction),
+                            sweep.radius, sweep.reach});
+    if (!hit) return std::nullopt;
+    const Point normal = rotation * hit->normal;
+    return CastHit{sweep.origin + sweep.direction * hit->distance - normal * sweep.radius, normal,
+                   static_cast<float>(hit->distance), const_cast<Collider&>(collider)};
+}
+
+void EachGap(const Collider& collider, const Segment& segment, double radius, Visitor<const Gap&> visit) {
+    const Pose& pose = collider.Internals().pose;
+    collider.Internals().shape->EachGap({pose.ToLocal(segment.from), pose.ToLocal(segment.to)}, radius,
+                                        [&](const Gap& gap) {
+                                            visit({pose.ToWorld(gap.onFirst), pose.ToWorld(gap.onSecond)});
+                                        });
+}
+
+void Notify(const Ref<Collider>& collider, Visitor<Component&> call) {
+    if (!collider) return;
+    SceneObject& object = collider->Object();
+    const Ref<RigidBody> body = collider->Internals().body;
+    World::Send(object, call);
+    if (body && &body->Object() != &object) World::Send(body->Object(), call);
+}
+
+}  // namespace ct::physics

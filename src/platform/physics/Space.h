@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/physics/Bullet.h"
+#include "platform/physics/Physics.h"
+
+namespace ct::physics {
+
+/// Every collider and body that is awake. Colliders report their changes, and are brought up to date when the space is
+/// next asked something. Bullet only solves the bodies' motion; queries and triggers use a tree of our own.
+class Space {
+public:
+    /// Up to date with every pose written so far.
+    static Space& Current();
+    /// For reporting a change.
+    static Space& AsItIs();
+
+    void Changed(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+    /// By their layers and ignored pairs.
+    bool Interact(const Collider& a, const Collider& b) const;
+    /// The colliders whose bounds meet `bounds`.
+    void EachNear(const Bounds& bounds, Visitor<Collider&> visit);
+    std::optional<CastHit> Cast(const Sweep& sweep, ColliderFilter accept);
+    /// At least those that the sweep could meet.
+    void EachAlong(const Sweep& sweep, Visitor<Collider&> visit);
+
+    btDiscreteDynamicsWorld& Solver() { return world; }
+    const std::vector<RigidBody*>& Bodies() const { return bodies; }
+    /// Colliders of bodies, walkers, and triggers that have moved.
+    const std::vector<Collider*>& Roamers() const { return roamers; }
+
+    std::array<LayerMask, Layer::kCount> ignoredLayers{};
+
+private:
+    class Dispatcher : public btCollisionDispatcher {
+    public:
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
+    Space();
+    void Insert(Collider& collider);
+    void Move(Collider& collider);
+    void SetRoaming(Collider& collider);
+
+    btDefaultCollisionConfiguration configuration;
+    Dispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver constraints;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
+    btDbvt tree;
+    btAlignedObjectArray<const btDbvtNode*> treeStack;
+    std::vector<Ref<Collider>> pending;
+    std::vector<RigidBody*> bodies;
+    std::vector<Collider*> roamers;
+};
+
+/// Against one collider that is in the space.
+std::optional<CastHit> CastAt(const Collider& collider, const Sweep& sweep);
+/// Each part of the collider's surface within `radius` of `segment`, in the world.
+void EachGap(const Collider& collider, const Segment& segment, double radius, Visitor<const Gap&> visit);
+/// Calls the components beside a collider, and those beside its body.
+void Notify(const Ref<Collider>& collider, Visitor<Component&> call);
+
+void ReportContacts();
+void ReportTriggers();
+
+}  // namespace ct::physics

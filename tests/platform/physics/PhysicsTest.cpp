@@ -1,0 +1,217 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/CapsuleMover.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Mesh.h"
+#include "support/TestGame.h"
+
+namespace ct {
+namespace {
+
+struct Witness : Component {
+    int starts = 0, ends = 0, enters = 0, stays = 0, exits = 0, taps = 0;
+    float impulse = 0;
+
+    void OnContactStart(const Contact& contact) override { ++starts, impulse = Length(contact.impulse); }
+    void OnContactEnd(const Contact&) override { ++ends; }
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    void OnTapped() override { ++taps; }
+};
+
+BoxCollider& Box(Vec3 position, Vec3 size, bool trigger = false) {
+    SceneObject& object = SceneObject::Create("Box");
+    object.SetPosition(position);
+    auto& box = object.Add<BoxCollider>();
+    box.size = size;
+    box.isTrigger = trigger;
+    return box;
+}
+
+BoxCollider& Floor() { return Box({0, -0.5f, 0}, {200, 1, 200}); }
+
+RigidBody& Crate(Vec3 position, float mass = 100) {
+    auto& body = Box(position, Vec3{1}).Object().Add<RigidBody>();
+    body.SetMass(mass);
+    return body;
+}
+
+/// A strip along z, of many triangles, through the given (z, y).
+MeshCollider& Strip(Vec3 origin, const std::vector<Vec2>& profile) {
+    constexpr uint32_t kColumns = 9;
+    MeshData data;
+    for (const Vec2& row : profile) {
+        for (uint32_t column = 0; column < kColumns; ++column)
+            data.positions.push_back(origin + Vec3{column - 4.f, row.y, row.x});
+    }
+    for (uint32_t i = 0; i + kColumns < data.positions.size(); ++i) {
+        if (i % kColumns != kColumns - 1)
+            data.indices.insert(data.indices.end(), {i, i + kColumns, i + 1, i + 1, i + kColumns, i + kColumns + 1});
+    }
+    auto& collider = SceneObject::Create("Strip").Add<MeshCollider>();
+    collider.mesh = Mesh::Create(std::move(data));
+    return collider;
+}
+
+CapsuleMover& Walker(Vec3 position) {
+    auto& mover = SceneObject::Create("Walker").Add<CapsuleMover>();
+    mover.Object().SetPosition(position);
+    mover.radius = 0.3f;
+    mover.height = 1.8f;
+    mover.center = {0, 0.9f, 0};
+    mover.overlapRecovery = false;
+    return mover;
+}
+
+TEST(Physics, SphereCastIsSmoothOverSeamsAndUpARamp) {
+    TestGame game;
+    const Vec3 far{700, 0, -600};
+    Strip(far, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0.25f}, {5, 0.5f}, {6, 0.75f}, {7, 1}});
+    const float radius = 0.33f, secant = std::sqrt(1 + 0.25f * 0.25f);
+    for (float z = 0.5f; z < 6.5f; z += 1 / 128.f) {
+        const std::optional<CastHit> hit = Physics::SphereCast(far + Vec3{z - 3.5f, 2, z}, radius, kDown, 3);
+        ASSERT_TRUE(hit) << z;
+        const float onRamp = (z - 3) * 0.25f + radius * secant;
+        EXPECT_NEAR(2 - hit->distance, std::max(radius, onRamp), 1e-4f) << z;
+        EXPECT_NEAR(hit->normal.y, onRamp > radius ? 1 / secant : 1, 1e-4f) << z;
+    }
+}
+
+TEST(Physics, CastsSkipWhatTheyStartInAndSeePosesAtOnce) {
+    TestGame game;
+    BoxCollider& floor = Floor();
+    BoxCollider& box = Box({0, 2, 0}, Vec3{1});
+    EXPECT_EQ(Physics::Raycast({0, 5, 0}, kDown, 10)->collider, Ref(box));
+    EXPECT_EQ(Physics::Raycast({0, 2, 0}, kDown, 10)->collider, Ref(floor));
+    EXPECT_EQ(Physics::SphereCast({0, 2.7f, 0}, 0.3f, kDown, 10)->collider, Ref(floor));
+    EXPECT_EQ(Physics::RaycastAll({0, 5, 0}, kDown, 10).size(), 2u);
+
+    box.Object().SetPosition({5, 2, 0});
+    box.Object().SetLocalScale(Vec3{2});
+    EXPECT_NEAR(Physics::Raycast({5, 5, 0}, kDown, 10)->distance, 2, 1e-5f);
+    EXPECT_EQ(Physics::OverlapSphere({6.2f, 2, 0}, 0.3f).size(), 1u);
+    EXPECT_FALSE(Physics::Raycast({5, 5, 0}, kDown, 10, MaskOf(Layer::kGround)));
+    box.Object().SetActive(false);
+    EXPECT_EQ(Physics::Raycast({5, 5, 0}, kDown, 10)->collider, Ref(floor));
+
+    // Sliding down a wall that it starts in, a sphere must not land on the wall's own seams.
+    Strip({20, 0, 0}, {{0, 0}, {0.01f, 1}, {0.02f, 2}, {0.03f, 3}, {0.04f, 4}});
+    EXPECT_EQ(Physics::SphereCast({20, 3.5f, -0.2f}, 0.3f, kDown, 10)->collider, Ref(floor));
+}
+
+TEST(Physics, AForceLastsOneStepAndDragIsARate) {
+    TestGame game;
+    RigidBody& body = Crate({}, 10);
+    body.useGravity = false;
+    body.AddForce({1000, 0, 0});
+    game.Run(0.5f);
+    EXPECT_NEAR(body.Velocity().x, 2, 1e-4f);
+    body.drag = 1;
+    game.Run(1);
+    EXPECT_NEAR(body.Velocity().x, 2 * std::exp(-1.f), 0.03f);
+}
+
+TEST(Physics, ARestingBodyStaysInItsTriggerAndStartsOneContact) {
+    TestGame game;
+    Floor();
+    BoxCollider& zone = Box({0, 1, 0}, {4, 4, 4}, true);
+    SceneObject& root = SceneObject::Create("Root");
+    root.SetPosition({0, 1, 0});
+    root.Add<RigidBody>().SetMass(100);
+    root.AddChild("Hull").Add<BoxCollider>();
+    Witness& seen = root.Add<Witness>();
+    game.Run(6);
+    EXPECT_NEAR(root.Position().y, 0.5f, 0.02f);
+    EXPECT_EQ(seen.starts, 1);
+    EXPECT_NEAR(seen.impulse, 100 * std::sqrt(9.81f), 60);
+    EXPECT_NEAR(seen.stays, 300, 1);
+
+    root.SetActive(false);
+    root.SetActive(true);
+    game.Run(0.2f);
+    EXPECT_EQ(seen.enters, 1);
+    EXPECT_EQ(seen.exits, 0);
+    zone.Object().SetPosition({10, 1, 0});
+    game.Run(0.2f);
+    EXPECT_EQ(seen.exits, 1);
+}
+
+TEST(Physics, WalkersKinematicBodiesAndMovedTriggersMeetTriggers) {
+    TestGame game;
+    Box({}, {20, 4, 20}, true);
+    RigidBody& held = Crate({3, 0, 0});
+    held.SetKinematic(true);
+    BoxCollider& carried = Box({50, 0, 0}, Vec3{1}, true);
+    const std::array seen{&Walker({}).Object().Add<Witness>(), &held.Object().Add<Witness>(),
+                          &carried.Object().Add<Witness>()};
+    game.Run(0.1f);
+    carried.Object().SetPosition({-10.3f, 0, 0});
+    game.Run(1);
+    for (const Witness* witness : seen) EXPECT_GE(witness->stays, 49);
+    EXPECT_EQ(held.Position(), Vec3(3, 0, 0));
+}
+
+TEST(Physics, AFastBodyIsStoppedByAThinWallUnlessThePairIsIgnored) {
+    for (const bool ignored : {false, true}) {
+        TestGame game;
+        MeshCollider& wall = Strip({0, -2, 10}, {{0, 0}, {0, 4}});
+        RigidBody& body = Crate({0.3f, 0, 0});
+        body.useGravity = false;
+        body.continuous = true;
+        Physics::IgnoreCollision(wall, *body.Get<Collider>(), ignored);
+        body.SetVelocity({0, 0, 150});
+        game.Run(0.5f);
+        EXPECT_EQ(body.Position().z > 10, ignored);
+    }
+}
+
+TEST(Physics, ACapsuleClimbsAKerbFollowsASlopeAndStopsAtAWall) {
+    TestGame game;
+    Strip({}, {{-2, 0}, {2, 0}, {2, 0.2f}, {4, 0.2f}, {10, -3}, {14, -3}, {14, -2.3f}, {20, -2.3f}});
+    CapsuleMover& mover = Walker({});
+    for (int frame = 0; frame < 400; ++frame) {
+        mover.Move({0.002f, 0, 0.08f});
+        ASSERT_TRUE(mover.IsGrounded()) << mover.Position().z;
+    }
+    EXPECT_NEAR(mover.Position().z, 13.7f, 0.03f);
+    EXPECT_NEAR(mover.Position().y, -3, 0.01f);
+    EXPECT_NEAR(mover.Position().x, 0.8f, 0.02f);  // It slid along the wall.
+    mover.Move({0, 0.1f, 0});
+    EXPECT_FALSE(mover.IsGrounded());
+}
+
+TEST(Physics, RayWheelsDriveSteerAndHoldOnASlope) {
+    TestGame game;
+    Floor().Object().SetEulerAngles({-6, 0, 0});
+    auto& body = Box({0, 0.8f, 0}, {1.7f, 0.6f, 4}).Object().Add<RigidBody>();
+    body.SetMass(1200);
+    std::vector<WheelCollider*> wheels;
+    for (const Vec3& corner : {Vec3{-1, 0, 1}, Vec3{1, 0, 1}, Vec3{-1, 0, -1}, Vec3{1, 0, -1}})
+        wheels.push_back(
+            &body.Object().AddChild("Wheel", corner * Vec3{0.75f, 0, 1.3f} - kUp * 0.2f).Add<WheelCollider>());
+    for (WheelCollider* wheel : wheels) wheel->brakeTorque = 1500;
+    game.Run(3);
+    EXPECT_LT(Length(body.Velocity()), 0.01f);
+
+    for (WheelCollider* wheel : wheels) wheel->brakeTorque = 0, wheel->motorTorque = 350;
+    wheels[0]->steerAngle = wheels[1]->steerAngle = 10;
+    game.Run(3);
+    EXPECT_GT(Length(body.Velocity()), 6);
+    EXPECT_NEAR(body.Object().EulerAngles().y, 45, 15);
+}
+
+TEST(Physics, ATapMustBeginAndEndOnTheSameCollider) {
+    TestGame game;
+    Witness& seen = Box({0, 0, 5}, Vec3{1}).Object().Add<Witness>();
+    Physics::PickBegan({});
+    Physics::PickEnded({{}, kRight});
+    EXPECT_EQ(seen.taps, 0);
+    Physics::PickBegan({});
+    Physics::PickEnded({});
+    EXPECT_EQ(seen.taps, 1);
+}
+
+}  // namespace
+}  // namespace ct
