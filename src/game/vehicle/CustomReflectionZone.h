@@ -5,22 +5,36 @@
 
 namespace ct {
 
-/// A place with a light of its own, such as a tunnel. It sits on, or above, a trigger tagged "ReflectionZone".
+/// On or above a trigger tagged "ReflectionZone", such as a tunnel: its own reflection, light and colour grading.
 class CustomReflectionZone : public Component {
 public:
+    static constexpr std::string_view kTag = "ReflectionZone";
+
+    std::shared_ptr<Texture> probe;
+    float strength = 1;
+    bool disableSun = false;
+    bool useCustomLutValues = false;
+    float brightness = 0, contrast = 0, sharpness = 0, saturation = 0;
+
     void Fields(FieldList& fields) override {
         CT_OPTIONAL_FIELDS(fields, probe);
         CT_FIELDS(fields, strength, disableSun, useCustomLutValues, brightness, contrast, sharpness, saturation);
     }
+};
 
-    std::shared_ptr<Texture> probe;  ///< The cube map that paint reflects here.
+/// What the cars of a scene reflect outside every zone.
+class CarReflectionInfo : public Component {
+public:
+    static inline Ref<CarReflectionInfo> Instance;
+
+    std::shared_ptr<Texture> probe;  ///< None is the sky.
     float strength = 1;
-    bool disableSun = false;
-    bool useCustomLutValues = false;  ///< Whether the four values below grade the picture while the player is inside.
-    float brightness = 0;
-    float contrast = 0;
-    float sharpness = 0;
-    float saturation = 0;
+
+    void Fields(FieldList& fields) override {
+        CT_OPTIONAL_FIELDS(fields, probe);
+        CT_FIELDS(fields, strength);
+    }
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace ct
