@@ -16,6 +16,9 @@ struct GameConfig {
     std::string missionGuid;
     OnlineGameMode onlineGameMode = OnlineGameMode::FreePlay;
 
+    /// Whether the character gets hungry and thirsty in this game.
+    bool HasNeeds() const { return gameMode != GameMode::Mission && onlineGameMode == OnlineGameMode::FreePlay; }
+
     void Fields(FieldList& fields) { CT_FIELDS(fields, gameMode, missionGroup, missionGuid, onlineGameMode); }
 };
 

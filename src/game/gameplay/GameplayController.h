@@ -26,6 +26,7 @@ class TaxiDestination;
 class TaxiMission;
 class TaxiPosition;
 struct CarResources;
+struct InventoryProp;
 struct MapsInfo;
 struct MissionInfo;
 struct MissionsList;
@@ -173,8 +174,8 @@ public:
     void SelectGesture(int gestureId);
     void Eat();
     void Drink();
-    /// `onItemPicked` gets the item's name.
-    void OpenInventory(InventoryMode mode, Action<std::string> onItemPicked = {});
+
+    void OpenInventory(InventoryMode mode, Action<const InventoryProp*> onPropPicked = {});
     void TappedOnOtherPlayer(Ref<CharacterComponents> other);
     void CloseInteractionMenu() { ChangeGameplayState(GameplayState::FreePlay); }
     void OpenPhotoMode() { ChangeGameplayState(GameplayState::PhotoMode); }

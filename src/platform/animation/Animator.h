@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "platform/scene/Component.h"
 
 namespace ct {
 
 class Model;
+struct ClipData;
 
 /// One clip, or several blended by a float parameter.
 struct AnimatorState {
@@ -13,7 +16,7 @@ struct AnimatorState {
     std::string blendParameter;
     std::vector<float> thresholds;  ///< The parameter's value at which each clip plays alone.
     float speed = 1;
-    std::string trigger;  ///< Setting it enters this state, which returns to the first when its clip ends.
+    std::string trigger;  ///< Setting it plays this state once, over the bones that its clip moves.
 
     void Fields(FieldList& fields) { CT_FIELDS(fields, name, clips, blendParameter, thresholds, speed, trigger); }
 };
@@ -37,6 +40,44 @@ public:
     void SetTrigger(std::string_view name);
     /// Fades to a state, or to a clip, by name.
     void Play(std::string_view name, float fadeSeconds = 0.15f);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The facility's step.
+    void Advance(float seconds);
+
+private:
+    struct Bone {
+        Ref<SceneObject> object;  ///< Empty for a node that no clip moves.
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1};
+    };
+    /// A state as it plays. Its clips share one phase, so that their steps fall together.
+    struct Motion {
+        AnimatorState state;
+        std::vector<const ClipData*> clips;
+        float phase = 0;  ///< 0..1.
+    };
+    struct Blend {
+        const ClipData& from;
+        const ClipData& to;
+        float share;
+    };
+
+    void Bind();
+    Motion Start(const AnimatorState& state) const;
+    Blend BlendOf(const Motion& motion) const;
+    void Run(Motion& motion, float seconds, bool withEvents);
+    void Pose(const Motion& motion, float weight);
+    void Sample(const ClipData& clip, float phase, float weight);
+
+    std::vector<Bone> bones;  ///< By node.
+    std::map<std::string, float, std::less<>> parameters;
+    Motion current, previous, action;
+    float fade = 1;  ///< From `previous` to `current`.
+    float fadeRate = 0;
+    std::vector<const std::string*> dueEvents;
 };
 
 /// Bends an arm so that its hand reaches `target`, with the elbow towards `pole`; after animation, while enabled.
@@ -51,8 +92,13 @@ public:
     Ref<SceneObject> target;
     Ref<SceneObject> pole;
 
+    /// Switches it on, for that target.
+    void Reach(Ref<SceneObject> newTarget, Ref<SceneObject> newPole);
     /// Solves now.
     void Align();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 namespace Animation {

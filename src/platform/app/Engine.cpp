@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/animation/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
 #include "platform/audio/Audio.h"
@@ -62,7 +63,7 @@ void Engine::RunFrame(bool draw) {
     RunPhysics();
     World::RunFrameSteps();
     Routine::ResumeDue();
-    // animation: update
+    Animation::Update();
 
     World::RunLateSteps();
     Audio::Update();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/character/CharacterComponents.h"
+
+namespace ct {
+
+class AudioClip;
+class AudioSource;
+
+/// Plays the footsteps that the animations ask for, in a map.
+class CharacterAudio : public CharacterPart {
+public:
+    std::vector<std::shared_ptr<AudioClip>> footstepClips;
+    float maxFootstepVolume = 0.6f;
+
+    void OnFootstep(bool landed);
+
+    void Fields(FieldList& fields) override;
+    void OnStart() override;
+
+private:
+    Ref<AudioSource> olderSource, newerSource;
+    float lastFootstepTime = -kInfinity;
+};
+
+}  // namespace ct
