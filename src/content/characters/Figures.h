@@ -6,7 +6,8 @@ namespace ct {
 
 class Animator;
 
-/// Puts a person's model below `root`, on the one skeleton, with an animator that has the clips "idle", "walk" and "run".
+/// Puts a person's model below `root`, on the one skeleton, with an animator that has the clips "idle", "walk" and
+/// "run".
 Animator& AddFigure(SceneObject& root, std::string_view modelPath);
 
 /// Sitting with the legs stretched to the pedals, and the back leaning from the upright.

@@ -73,7 +73,8 @@ void Animator::Bind() {
 
 Animator::Blend Animator::BlendOf(const Motion& motion) const {
     const std::vector<float>& thresholds = motion.state.thresholds;
-    if (motion.clips.size() < 2 || thresholds.size() < motion.clips.size()) return {*motion.clips[0], *motion.clips[0], 0};
+    if (motion.clips.size() < 2 || thresholds.size() < motion.clips.size())
+        return {*motion.clips[0], *motion.clips[0], 0};
     const float value = GetFloat(motion.state.blendParameter);
     size_t to = 1;
     while (to + 1 < motion.clips.size() && value > thresholds[to]) ++to;
@@ -85,7 +86,8 @@ void Animator::Run(Motion& motion, float seconds, bool withEvents) {
     const Blend blend = BlendOf(motion);
     const ClipData& leading = blend.share > 0.5f ? blend.to : blend.from;
     const float before = motion.phase;
-    const float after = before + seconds * motion.state.speed * Lerp(1 / blend.from.length, 1 / blend.to.length, blend.share);
+    const float after =
+        before + seconds * motion.state.speed * Lerp(1 / blend.from.length, 1 / blend.to.length, blend.share);
     motion.phase = leading.loop ? Repeat(after, 1) : std::min(after, 1.f);
     if (!withEvents) return;
     for (const ClipEvent& event : leading.events) {
