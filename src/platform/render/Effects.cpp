@@ -1,5 +1,7 @@
 #include "platform/render/Effects.h"
 
+#include <ranges>
+
 #include "platform/core/Utf8.h"
 
 namespace ct {
@@ -131,6 +133,7 @@ Bounds TextMesh::WorldBounds() const {
 
 const Mesh* TextMesh::MeshFor(const Mat4&) {
     constexpr int kGlyphPixels = 48;
+    constexpr float kLineSpacing = 1.15f;
     const auto wanted = std::tie(text, font, height, maxWidth, color);
     if (builtFor == std::tuple_cat(wanted, std::tuple(Glyphs::Generation()))) return &mesh;
     builtFor = std::tuple_cat(wanted, std::tuple(Glyphs::Generation()));
@@ -138,17 +141,22 @@ const Mesh* TextMesh::MeshFor(const Mat4&) {
     materials[0]->SetTexture("_MainTex", Glyphs::Atlas());
 
     const std::u32string letters = Utf8::Decode(text);
-    float width = 0;
-    for (const char32_t letter : letters) width += Glyphs::Advance(font, letter);
-    const Vec2 metresPerEm{std::min(height, maxWidth / width), height};
-    Vec2 pen{-width / 2, -Glyphs::kCapitalHeight / 2};
+    const auto breaks = static_cast<float>(std::ranges::count(text, '\n'));
+    float baseline = (breaks * kLineSpacing - Glyphs::kCapitalHeight) / 2;
     MeshData& data = Refill(mesh);
-    for (const char32_t letter : letters) {
-        const Glyph glyph = Glyphs::Find(font, letter, kGlyphPixels);
-        const Vec2 low = (pen + glyph.box.Min() / float{kGlyphPixels}) * metresPerEm,
-                   high = (pen + glyph.box.Max() / float{kGlyphPixels}) * metresPerEm;
-        AddQuad(data, {{{low, 0}, {low.x, high.y, 0}, {high, 0}, {high.x, low.y, 0}}}, color, glyph.uv);
-        pen.x += Glyphs::Advance(font, letter);
+    for (const auto line : std::views::split(letters, U'\n')) {
+        float width = 0;
+        for (const char32_t letter : line) width += Glyphs::Advance(font, letter);
+        const Vec2 metresPerEm{std::min(height, maxWidth / width), height};
+        Vec2 pen{-width / 2, baseline};
+        for (const char32_t letter : line) {
+            const Glyph glyph = Glyphs::Find(font, letter, kGlyphPixels);
+            const Vec2 low = (pen + glyph.box.Min() / float{kGlyphPixels}) * metresPerEm,
+                       high = (pen + glyph.box.Max() / float{kGlyphPixels}) * metresPerEm;
+            AddQuad(data, {{{low, 0}, {low.x, high.y, 0}, {high, 0}, {high.x, low.y, 0}}}, color, glyph.uv);
+            pen.x += Glyphs::Advance(font, letter);
+        }
+        baseline -= kLineSpacing;
     }
     return &mesh;
 }

@@ -79,7 +79,7 @@ private:
     int added = 0;
 };
 
-/// One line of text in the world, centred on its object and read from its -z side.
+/// Text in the world, centred on its object and read from its -z side.
 class TextMesh : public Renderer {
 public:
     void Fields(FieldList& fields) override;

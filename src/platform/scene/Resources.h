@@ -52,5 +52,15 @@ const T& Data(std::string_view path) {
     return record;
 }
 
+/// For authoring: changes a data asset, for this run and in the designer's file. A failed write throws.
+template <class T>
+void EditData(std::string_view path, const std::function<void(T&)>& change) {
+    T& record = const_cast<T&>(Data<T>(path));
+    change(record);
+    const std::optional<Path> file = File(Format("data/{}.json", path));
+    if (!file || !WriteFile(*file, ToJson(record).Dump(2) + '\n'))
+        throw TracedError(Format("Could not write the data asset {}", path));
+}
+
 }  // namespace Resources
 }  // namespace ct

@@ -1,0 +1,204 @@
+#include "game/world/TrafficCar.h"
+
+#include "game/gameplay/GameplayCamera.h"
+#include "game/world/TrafficManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Gizmos.h"
+
+namespace ct {
+namespace {
+
+constexpr float kKmhPerMetreASecond = 3.6f;
+constexpr float kFadePerSecond = 2;
+constexpr float kCrashImpulse = 1000;  // N s.
+constexpr float kCrashSeconds = 10;
+constexpr float kNoseMetres = 2;
+constexpr float kShadowLiftMetres = 0.02f;
+constexpr size_t kSteeredWheels = 2;
+
+}  // namespace
+
+void TrafficCar::Fields(FieldList& fields) {
+    CT_FIELDS(fields, rb, wheelColliders, wheels, comPos, maxMotorForce, maxBrakeForce, maxSteerAngle, engineSound,
+              minPitch, maxPitch, engineVolume, paintRenderers, bodyOpaqueMaterial, bodyTransparentMaterial,
+              detectionRadius, maxSpeedForward, speedWhileSteering, slowSpeedSteerAngle, hardTurnBrakingDistance,
+              steerSpeed, avoidanceRaycastOrigin, avoidanceLength, avoidanceSpherecastRadius, avoidanceRaycastMask,
+              notVisibleTimeToReturnToPool, notVisibleDistance, returnToPoolMinDistance);
+    CT_OPTIONAL_FIELDS(fields, shadowParent, shadowRenderer);
+    CT_STATE_FIELDS(fields, route, currentRoutePoint, moving, disappearing, crashed, otherCarAhead, alpha, shadowRatio,
+                    xInput, gasInput, brakeInput, targetSpeed, speed);
+}
+
+void TrafficCar::OnEnable() { engineSound->volume = 0; }
+
+void TrafficCar::OnStart() { rb->SetCenterOfMass(Object().InverseTransformPoint(comPos->Position())); }
+
+void TrafficCar::StartMovement(TrafficRoute& newRoute, int firstPoint, Color color) {
+    disappearing = false;
+    SetAlpha(0);
+    for (const TrafficCarRenderer& part : paintRenderers) part.Paint(color);
+    route = newRoute;
+    startRoutePoint = firstPoint;
+    StartMovement();
+}
+
+void TrafficCar::StartMovement() {
+    currentRoutePoint = route->After(startRoutePoint);
+    const Vec3 start = route->points[startRoutePoint];
+    Object().SetPose(start, LookRotation(CurrentRoutePointPos() - start));
+    rb->SetVelocity({});
+    rb->SetAngularVelocity({});
+    moving = true;
+    notVisible = crashed = false;
+    notVisibleTimer = crashTimer = 0;
+    speedMult = Random::Shared().Range(0.8f, 1.2f);
+}
+
+void TrafficCar::ReturnToPool() { TrafficManager::Instance->ReturnToPool(*this); }
+
+void TrafficCar::OnCollidedWithCar(float force) {
+    if (force > kCrashImpulse) crashed = true;
+}
+
+void TrafficCar::OnContactStart(const Contact& contact) {
+    if (MaskOf(contact.other->Object().GetLayer()) & MaskOf(Layer::kPlayerCar, Layer::kRemoteCar))
+        OnCollidedWithCar(Length(contact.impulse));
+}
+
+Vec3 TrafficCar::CurrentRoutePointPos() const { return route->points[currentRoutePoint]; }
+
+Vec3 TrafficCar::SpherecastDir() const {
+    return AngleAxis(xInput * maxSteerAngle * 1.5f, kUp) * avoidanceRaycastOrigin->Forward();
+}
+
+void TrafficCar::OnFrame() {
+    speed = Length(rb->Velocity()) * kKmhPerMetreASecond;
+    if (moving) {
+        Fade();
+        CheckVisibility();
+        DriveWheels();
+        PlaceShadow();
+        SoundEngine();
+        Steer();
+        ChooseSpeed();
+        WorkPedals();
+        FollowRoute();
+    }
+    WaitOutCrash();
+    TintShadow();
+}
+
+void TrafficCar::SetAlpha(float value) {
+    alpha = Clamp01(value);
+    for (const TrafficCarRenderer& part : paintRenderers) {
+        part.renderer->properties.SetFloat("_Visiblity", alpha);
+        part.renderer->materials[0] = alpha == 1 ? bodyOpaqueMaterial : bodyTransparentMaterial;
+    }
+}
+
+void TrafficCar::Fade() {
+    const float step = kFadePerSecond * Time::Delta();
+    if (disappearing) {
+        SetAlpha(alpha - step);
+        if (alpha == 0) ReturnToPool();
+    } else if (alpha < 1) {
+        SetAlpha(alpha + step);
+    }
+}
+
+void TrafficCar::CheckVisibility() {
+    const SceneObject& camera = GameplayCamera::Instance->Object();
+    const Vec3 offset = Position() - camera.Position();
+    notVisible = Dot(offset, camera.Forward()) < 0 || Length(offset) > notVisibleDistance;
+    notVisibleTimer = notVisible ? notVisibleTimer + Time::Delta() : 0;
+    const bool forgotten = notVisibleTimer > notVisibleTimeToReturnToPool && Length(offset) > returnToPoolMinDistance;
+    if (forgotten || TrafficManager::Instance->trafficNotAllowed) disappearing = true;
+}
+
+void TrafficCar::DriveWheels() {
+    for (size_t i = 0; i < wheelColliders.size(); ++i) {
+        WheelCollider& wheel = *wheelColliders[i];
+        wheels[i]->SetPose(wheel.WheelPosition(), wheel.WheelRotation());
+        wheel.motorTorque = gasInput * maxMotorForce;
+        wheel.brakeTorque = brakeInput * maxBrakeForce;
+        if (i < kSteeredWheels) wheel.steerAngle = maxSteerAngle * xInput;
+    }
+}
+
+void TrafficCar::PlaceShadow() {
+    if (!shadowParent) return;
+    Vec3 contacts;
+    for (size_t i = 0; i < wheelColliders.size(); ++i)
+        contacts += wheels[i]->Position() - Object().Up() * wheelColliders[i]->radius;
+    const Vec3 first = wheels[0]->Position();
+    const Vec3 normal = Normalized(Cross(wheels[1]->Position() - first, wheels[2]->Position() - first));
+    shadowParent->SetPose(contacts / static_cast<float>(wheelColliders.size()) + normal * kShadowLiftMetres,
+                          LookRotation(ProjectOnPlane(Object().Forward(), normal), normal));
+}
+
+void TrafficCar::SoundEngine() {
+    const float wobble = Lerp(0.8f, 1.2f, PerlinNoise(2 * Time::Now(), 0));
+    engineSound->pitch = Lerp(minPitch, maxPitch, speed / maxSpeedForward * wobble);
+    engineSound->volume = Lerp(engineSound->volume, engineVolume, 2 * Time::Delta());
+}
+
+void TrafficCar::Steer() {
+    const Vec3 toPoint = ProjectOnPlane(CurrentRoutePointPos() - avoidanceRaycastOrigin->Position(), kUp);
+    const float bearing = SignedAngle(Normalized(ProjectOnPlane(Object().Forward(), kUp)), toPoint, kUp);
+    xInput = Lerp(xInput, Clamp(bearing / maxSteerAngle, -1, 1), Time::Delta() * steerSpeed);
+}
+
+void TrafficCar::ChooseSpeed() {
+    const Vec3 point = CurrentRoutePointPos();
+    const float turn = Angle(point - route->points[route->Before(currentRoutePoint)],
+                             route->points[route->After(currentRoutePoint)] - point);
+    const float sharpness = InverseLerp(0, slowSpeedSteerAngle, turn);
+    const float nearness = InverseLerp(hardTurnBrakingDistance, 0, Distance(Position(), point));
+    targetSpeed = Lerp(maxSpeedForward, speedWhileSteering, sharpness * nearness) * speedMult;
+}
+
+void TrafficCar::WorkPedals() {
+    const auto obstacle = Physics::SphereCast(avoidanceRaycastOrigin->Position(), avoidanceSpherecastRadius,
+                                              SpherecastDir(), avoidanceLength, avoidanceRaycastMask);
+    otherCarAhead = obstacle.has_value();
+    const float avoidance = obstacle ? Clamp01((1 - obstacle->distance / avoidanceLength) * 4) : 0;
+    gasInput = std::min(InverseLerp(targetSpeed, 0.5f * targetSpeed, speed), 1 - avoidance);
+    brakeInput = std::max(InverseLerp(targetSpeed, 1.2f * targetSpeed, speed), avoidance);
+}
+
+void TrafficCar::FollowRoute() {
+    if (Distance(Position() + Object().Forward() * kNoseMetres, CurrentRoutePointPos()) < detectionRadius) {
+        currentRoutePoint = route->After(currentRoutePoint);
+        if (route->oneWay && currentRoutePoint == route->Count() - 1) ReturnToPool();
+    }
+    if (route->oneWay && currentRoutePoint == 0) ReturnToPool();
+}
+
+void TrafficCar::WaitOutCrash() {
+    if (!crashed) {
+        crashTimer = 0;
+        return;
+    }
+    brakeInput = 1;
+    gasInput = xInput = 0;
+    crashTimer += Time::Delta();
+    crashed = crashTimer <= kCrashSeconds;
+}
+
+void TrafficCar::TintShadow() {
+    if (!shadowRenderer) return;
+    const float upright = InverseLerp(0.5f, 1, Object().Up().y);
+    shadowRatio = Lerp(shadowRatio, alpha * upright, 5 * Time::Delta());
+    shadowRenderer->properties.SetColor("_Color", kBlack.WithAlpha(shadowRatio));
+}
+
+void TrafficCar::OnDrawGizmos() {
+    const Vec3 origin = avoidanceRaycastOrigin->Position();
+    Gizmos::DrawArrow(origin, origin + SpherecastDir() * avoidanceLength, otherCarAhead ? Color{1, 0, 0} : kWhite);
+}
+
+}  // namespace ct
