@@ -13,6 +13,7 @@ uniform mat4 toWorld;
 uniform mat4 bones[32];
 uniform vec4 lightmapScaleOffset;
 uniform vec4 _Color;
+uniform vec4 _ClothColor;
 uniform vec4 _Tiling;
 uniform vec4 _Emission;
 uniform float _Size;
@@ -48,6 +49,10 @@ void main() {
     uv = texCoord * _Tiling.xy + _Tiling.zw;
     lightmapUv = texCoord2 * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
     tint = vertexColor * _Color;
+#ifdef SKINNED
+    // On a figure, a colour without alpha marks the cloth that each copy dyes for itself.
+    tint = vec4(tint.rgb * mix(mix(_ClothColor.rgb, vec3(0.8), 0.25), vec3(1.0), vertexColor.a), _Color.a);
+#endif
     worldNormal = normalize(mat3(place) * normal);
 #ifdef TREE_BILLBOARD
     tint.rgb *= sizeAndShade.y * (ambientEquator.rgb + sunColor.rgb * (0.7 - 0.2 * dot(away, toSun.xz)));

@@ -5,10 +5,13 @@
 namespace ct {
 
 class Animator;
+class CapsuleMover;
 
 /// Puts a person's model below `root`, on the one skeleton, with an animator that has the clips "idle", "walk" and
 /// "run".
 Animator& AddFigure(SceneObject& root, std::string_view modelPath);
+
+CapsuleMover& AddWalkersCapsule(SceneObject& root);
 
 /// Sitting with the legs stretched to the pedals, and the back leaning from the upright.
 std::vector<DriverBoneTransformInfo> SeatedPose(float reclineDegrees = 20);

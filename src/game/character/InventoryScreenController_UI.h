@@ -48,6 +48,7 @@ public:
 
     void OnTappedOnSlot(int slotId);
     void UseProp();
+    void Close();
 
     void Fields(FieldList& fields) override;
     void OnCreate() override { Instance = this; }

@@ -43,7 +43,8 @@ private:
 /// A shader and its values. Every shader multiplies "_Color" (white), "_MainTex" (none; "_Tiling" is its scale and
 /// offset) and the vertex colour.
 ///
-/// - "Lit": the world, people, props. "_Emission", "_Gloss" (0..1), "_Cutoff", "_TwoSided".
+/// - "Lit": the world, people, props. "_Emission", "_Gloss" (0..1), "_Cutoff", "_TwoSided"; on a skinned mesh
+///   "_ClothColor", for the vertices whose alpha is 0.
 /// - "LitFade": the same, see-through by "_Visiblity" (0..1).
 /// - "CarPaint": "_PaintColor", "_RimColor" (at grazing angles), "_SpecColor", "_ReflectPower", "_EnvCubemap",
 ///   "_Dirtiness", "_BakedStickers", "_PreviewSticker".

@@ -1,0 +1,118 @@
+#include "content/characters/Figures.h"
+
+#include "game/character/CharacterAudio.h"
+#include "game/character/CharacterCustomization.h"
+#include "game/character/CharacterDataHolder.h"
+#include "game/character/CharacterInfo.h"
+#include "game/character/CharacterInventory.h"
+#include "game/character/CharacterMovementController.h"
+#include "game/character/CharacterSport.h"
+#include "game/character/CharacterState.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
+
+namespace ct {
+namespace {
+
+constexpr int kCharacterCount = 5;
+constexpr int kVariants = 5;
+constexpr int kFootstepClips = 4;
+
+void AddActions(Animator& animator) {
+    animator.states.push_back({.name = "Jump", .clips = {"jump"}, .trigger = "Jump"});
+    for (int id = 0; id < CharacterMovementController::kGestureCount; ++id) {
+        const std::string name = Format("Gesture{}", id);
+        animator.states.push_back({.name = name, .clips = {Format("gesture{}", id)}, .trigger = name});
+    }
+}
+
+TwoBoneIk& AddArm(const SceneObject& root, const std::string& side) {
+    TwoBoneIk& arm = root.Require(side + "Hand").Add<TwoBoneIk>();
+    arm.upper = root.Require(side + "UpperArm");
+    arm.lower = root.Require(side + "Forearm");
+    arm.hand = arm.Object();
+    arm.SetEnabled(false);
+    return arm;
+}
+
+SceneObject& AddBlobShadow(SceneObject& parent) {
+    SceneObject& shadow = parent.AddChild("Shadow", {0, 0.025f, 0}, Euler(90, 0, 0));
+    shadow.SetLocalScale(Vec3{1.1f});
+    MeshRenderer& renderer = shadow.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.materials = {Material::Create("Transparent")};
+    renderer.materials[0]->SetTexture("_MainTex", Texture::Load("Characters/Shadow"));
+    renderer.castShadows = false;
+    return shadow;
+}
+
+void AddInfo(SceneObject& root, int id) {
+    CharacterInfo& info = root.Add<CharacterInfo>();
+    info.characterId = id;
+    info.leftHandIK = AddArm(root, "Left");
+    info.rightHandIK = AddArm(root, "Right");
+    info.pelvisBone = root.Require("Pelvis");
+    info.pelvisBone->Walk([&](SceneObject& bone) { info.skeletonBones.emplace_back(bone); });
+    info.renderers = root.GetAllInChildren<Renderer>(Inactive::Include);
+    // The meshes get a parent of their own, so that hiding them leaves the bones and the hand solvers running.
+    info.meshParent = root.AddChild("Meshes");
+    for (const Ref<Renderer>& renderer : info.renderers) renderer->Object().SetParent(info.meshParent);
+    info.meshShadow = AddBlobShadow(root);
+    info.fpsCameraPosition = root.AddChild("Eyes", {0, 1.64f, 0});
+}
+
+void AddLook(SceneObject& root) {
+    CharacterCustomization& look = root.Add<CharacterCustomization>();
+    for (int i = 0; i < kVariants; ++i) {
+        look.hairArea.options.push_back(root.Require(Format("Hair{}", i)).Get<Renderer>());
+        look.topArea.options.push_back(root.Require(Format("Top{}", i)).Get<Renderer>());
+        look.bottomArea.options.push_back(root.Require(Format("Bottom{}", i)).Get<Renderer>());
+    }
+    look.ApplyData(
+        {.hairColor = Color::Hex(0x54371f), .purchasedHairs = {0}, .purchasedTops = {0}, .purchasedBottoms = {0}});
+}
+
+void AddMovement(SceneObject& root) {
+    AddWalkersCapsule(root);
+    CharacterMovementController& movement = root.Add<CharacterMovementController>();
+    movement.headBone = root.Require("Head");
+    movement.jumpHeight = 3.6f;
+    movement.minJumpInterval = 1.05f;
+    movement.movementSpeedCurve = {{0, 0}, {0.25f, 0.55f}, {0.5f, 1.6f}, {1, 4.6f}};  // What the clips' strides cover.
+    movement.rotationSpeed = 10;
+    movement.badStaminaDecreaseRate = 0.06f;
+    movement.goodStaminaDecreaseRate = 0.012f;
+    movement.badStaminaRecoveryRate = 0.08f;
+    movement.goodStaminaRecoveryRate = 0.25f;
+}
+
+void BuildCharacter(SceneObject& root, const std::string& path) {
+    root.Add<CharacterComponents>();
+    AddActions(AddFigure(root, path));
+    AddInfo(root, path.back() - '0');
+    AddLook(root);
+    AddMovement(root);
+    root.Add<CharacterDataHolder>();
+    root.Add<CharacterInventory>();
+    root.Add<CharacterState>();
+    root.Add<CharacterSport>();
+    CharacterAudio& audio = root.Add<CharacterAudio>();
+    for (int i = 0; i < kFootstepClips; ++i)
+        audio.footstepClips.push_back(AudioClip::Load(Format("Character/Step{}", i)));
+    root.SetLayerOfSubtree(Layer::kCharacter);
+}
+
+std::vector<std::string> CharacterPaths() {
+    std::vector<std::string> paths;
+    for (int id = 0; id < kCharacterCount; ++id) paths.push_back(Format("Characters/Character{}", id));
+    return paths;
+}
+
+const TemplateEntry kCharacters(CharacterPaths, BuildCharacter);
+
+}  // namespace
+
+}  // namespace ct

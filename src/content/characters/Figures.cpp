@@ -1,0 +1,63 @@
+#include "content/characters/Figures.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/physics/CapsuleMover.h"
+#include "platform/render/Model.h"
+
+namespace ct {
+namespace {
+
+/// From the turns of the trunk and of the right limbs, in degrees; the left limbs mirror them.
+std::vector<DriverBoneTransformInfo> SymmetricPose(std::initializer_list<std::pair<std::string, Vec3>> trunk,
+                                                   std::initializer_list<std::pair<std::string, Vec3>> limbs) {
+    std::vector<DriverBoneTransformInfo> pose;
+    for (const auto& [bone, degrees] : trunk) pose.push_back({bone, Euler(degrees)});
+    for (const auto& [bone, degrees] : limbs) {
+        pose.push_back({"Right" + bone, Euler(degrees)});
+        pose.push_back({"Left" + bone, Euler(degrees * Vec3{1, -1, -1})});
+    }
+    return pose;
+}
+
+}  // namespace
+
+Animator& AddFigure(SceneObject& root, std::string_view modelPath) {
+    Model::Require(modelPath)->AddTo(root.AddChild("Figure"));
+    Animator& animator = root.Add<Animator>();
+    animator.model = Model::Require("Characters/Motions");
+    animator.states = {{"Move", {"idle", "walk", "run"}, "MoveSpeed", {0, 0.5f, 1}}};
+    return animator;
+}
+
+CapsuleMover& AddWalkersCapsule(SceneObject& root) {
+    CapsuleMover& capsule = root.Add<CapsuleMover>();
+    capsule.radius = 0.28f;
+    capsule.height = 1.76f;
+    capsule.center = {0, capsule.height / 2, 0};
+    return capsule;
+}
+
+std::vector<DriverBoneTransformInfo> SeatedPose(float reclineDegrees) {
+    return SymmetricPose(
+        {{"Pelvis", {-reclineDegrees, 0, 0}}, {"Spine", {}}, {"Chest", {}}, {"Head", {reclineDegrees, 0, 0}}},
+        {{"UpperArm", {-40, 0, 0}},
+         {"Forearm", {-40, 0, 0}},
+         {"Hand", {}},
+         {"Fingers", {0, 0, -70}},
+         {"Thigh", {reclineDegrees - 96, 0, 3}},
+         {"Shin", {28, 0, 0}},
+         {"Foot", {20, 0, 0}}});
+}
+
+std::vector<DriverBoneTransformInfo> LyingPose() {
+    return SymmetricPose({{"Pelvis", {}}, {"Spine", {}}, {"Chest", {}}, {"Head", {4, 0, 0}}},
+                         {{"UpperArm", {-84, 0, 8}},
+                          {"Forearm", {}},
+                          {"Hand", {0, -80, 0}},
+                          {"Fingers", {0, 0, -70}},
+                          {"Thigh", {6, 0, 18}},
+                          {"Shin", {84, 0, 0}},
+                          {"Foot", {}}});
+}
+
+}  // namespace ct

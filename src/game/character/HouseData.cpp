@@ -1,0 +1,43 @@
+#include "game/character/HouseData.h"
+
+namespace ct {
+namespace {
+
+void RemoveFirst(std::vector<HousePropData>& props, std::string_view instanceGuid) {
+    const auto found = std::ranges::find(props, instanceGuid, &HousePropData::instanceGuid);
+    if (found != props.end()) props.erase(found);
+}
+
+}  // namespace
+
+void HouseCustomizationData::RemoveFurniturePropData(std::string_view instanceGuid) {
+    RemoveFirst(furnitureProps, instanceGuid);
+}
+void HouseCustomizationData::RemoveGardenPropData(std::string_view instanceGuid) {
+    RemoveFirst(gardenProps, instanceGuid);
+}
+
+bool HouseCustomizationData::IsFloorPurchased(int roomId, int id) const {
+    return id == 0 || HoldsId(houseRoomDatas.at(roomId).purchasedFloorMaterials, id);
+}
+
+bool HouseCustomizationData::IsInteriorWallPurchased(int roomId, int id) const {
+    return id == 0 || HoldsId(houseRoomDatas.at(roomId).purchasedWallMaterials, id);
+}
+
+void HousesData::Fields(FieldList& fields) { CT_FIELDS(fields, selectedHouseId, purchasedHouses); }
+
+void HouseRoomData::Fields(FieldList& fields) {
+    CT_FIELDS(fields, selectedFloorMatId, selectedWallMatId, purchasedFloorMaterials, purchasedWallMaterials);
+}
+
+void HousePropData::Fields(FieldList& fields) { CT_FIELDS(fields, instanceGuid, path, angle, localPos, floor); }
+
+void HouseCustomizationData::Fields(FieldList& fields) {
+    CT_FIELDS(fields, houseRoomDatas, selectedExteriorWallMatId, selectedRoofMatId, purchasedExteriorWalls,
+              purchasedRoofs, furnitureProps, gardenProps);
+}
+
+void HouseData::Fields(FieldList& fields) { CT_FIELDS(fields, houseId, customizationData); }
+
+}  // namespace ct

@@ -1,0 +1,103 @@
+#include "game/world/Pedestrian.h"
+
+#include "game/gameplay/GameplayCamera.h"
+#include "game/world/PedestriansManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/physics/CapsuleMover.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace ct {
+namespace {
+
+constexpr float kFadeRate = 2;  // Per second.
+constexpr float kGravity = -9.81f;
+
+Quat Facing(Vec3 direction) { return LookRotation(ProjectOnPlane(direction, kUp)); }
+
+}  // namespace
+
+void PedestrianRenderer::Fields(FieldList& fields) { CT_FIELDS(fields, renderer, opaqueMat, transparentMat); }
+
+void Pedestrian::Fields(FieldList& fields) {
+    CT_FIELDS(fields, anim, renderers, characterController, detectionRadius, walkingSpeed, turnSpeed,
+              notVisibleDistance, notVisibleTimeToReturnToPool, returnToPoolMinDistance);
+    CT_STATE_FIELDS(fields, route, currentRoutePoint, reverse, moving, disappearing, alpha);
+}
+
+void Pedestrian::OnStart() {
+    for (const int layer :
+         {Layer::kPedestrian, Layer::kCharacter, Layer::kTraffic, Layer::kPlayerCar, Layer::kRemoteCar, Layer::kProp})
+        Physics::IgnoreLayerCollision(Layer::kPedestrian, layer);
+}
+
+void Pedestrian::StartMovement(PedestrianRoute& newRoute, int startRoutePoint, bool inReverse) {
+    route = newRoute;
+    reverse = inReverse;
+    currentRoutePoint = reverse ? route->Before(startRoutePoint) : route->After(startRoutePoint);
+    const Vec3 start = route->GetPoint(startRoutePoint, reverse);
+    Object().SetPose(start, Facing(route->GetPoint(currentRoutePoint, reverse) - start));
+    anim->Play("walk");
+    notVisibleTimer = vertVelocity = 0;
+    moving = true;
+    disappearing = false;
+    const Color cloth = Random::Shared().ColorHsv();
+    for (const PedestrianRenderer& part : renderers) part.renderer->properties.SetColor("_ClothColor", cloth);
+    SetAlpha(0);
+}
+
+void Pedestrian::StopMovement() { anim->Play("idle"); }
+
+void Pedestrian::SetAlpha(float value) {
+    alpha = value;
+    for (const PedestrianRenderer& part : renderers) {
+        part.renderer->properties.SetFloat("_Visiblity", alpha);
+        part.renderer->materials.front() = alpha < 1 ? part.transparentMat : part.opaqueMat;
+    }
+}
+
+void Pedestrian::OnFrame() {
+    if (!moving) return;
+    Fade();
+    Walk();
+    if (Distance(Position(), route->GetPoint(currentRoutePoint, reverse)) < detectionRadius) TakeNextPoint();
+    WatchVisibility();
+    if (disappearing && alpha == 0) PedestriansManager::Instance->ReturnToPool(*this);
+}
+
+void Pedestrian::Fade() {
+    if (disappearing || alpha < 1) SetAlpha(MoveTowards(alpha, disappearing ? 0.f : 1.f, kFadeRate * Time::Delta()));
+}
+
+void Pedestrian::Walk() {
+    SceneObject& body = Object();
+    const Vec3 toPoint = route->GetPoint(currentRoutePoint, reverse) - Position();
+    body.SetRotation(Lerp(Rotation(), Facing(toPoint), Time::Delta() * turnSpeed));
+    // Ahead, but tilted to the slope that leads to the point.
+    const Vec3 heading = Normalized(ProjectOnPlane(body.Forward(), Cross(body.Right(), toPoint)));
+    vertVelocity = characterController->IsGrounded() ? 0 : vertVelocity + kGravity * Time::Delta();
+    characterController->Move((heading * walkingSpeed + kUp * vertVelocity) * Time::Delta());
+}
+
+void Pedestrian::TakeNextPoint() {
+    if (!route->oneWay) {
+        currentRoutePoint = reverse ? route->Before(currentRoutePoint) : route->After(currentRoutePoint);
+        return;
+    }
+    const int last = route->Count() - 1, next = currentRoutePoint + (reverse ? -1 : 1);
+    if (next >= last || next < 0) reverse = !reverse;
+    currentRoutePoint = next > last ? last - 1 : next < 0 ? 1 : next;
+}
+
+void Pedestrian::WatchVisibility() {
+    const SceneObject& camera = GameplayCamera::Viewer()->Object();
+    const Vec3 offset = Position() - camera.Position();
+    const bool notVisible = Dot(offset, camera.Forward()) < 0 || Length(offset) > notVisibleDistance;
+    notVisibleTimer = notVisible ? notVisibleTimer + Time::Delta() : 0;
+    disappearing |= notVisibleTimer > notVisibleTimeToReturnToPool && Length(offset) > returnToPoolMinDistance;
+    disappearing |= PedestriansManager::Instance->pedestriansNotAllowed;
+}
+
+}  // namespace ct
