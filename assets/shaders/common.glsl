@@ -12,7 +12,7 @@ layout(std140) uniform View {
     vec4 ambientGround;
     vec4 skyZenith;
     vec4 fog;     // The colour, and the density per metre.
-    vec4 shadow;  // x: how far apart the samples of a soft shadow lie.
+    vec4 shadow;  // x: how far apart the samples of a soft shadow lie. y: 1 / (density * far plane)^2.
 };
 
 vec3 Ambient(vec3 normal) {
@@ -27,5 +27,8 @@ vec3 SkyColor(vec3 direction) {
 // The share of a surface that shows through the air; `depth` is its distance times the density.
 float Clearness(float depth) {
     float thickness = depth * depth;
-    return 1.0 / (1.0 + thickness + thickness * thickness);
+    // Whatever the air, things fade out before the far plane cuts them off.
+    float far = thickness * shadow.y;
+    far *= far;
+    return max(1.0 - far * far, 0.0) / (1.0 + thickness + thickness * thickness);
 }

@@ -113,7 +113,12 @@ void main() {
 #ifdef PER_PIXEL
     float sunlit = Sunlit();
 #ifdef LIGHTMAP
-    color.rgb *= texture(lightmap, lightmapUv).rgb * 2.0 + Lamps();
+    // A shadow that is cast now is as dark as one that was baked, and no darker where the two meet.
+    vec3 baked = texture(lightmap, lightmapUv).rgb * 2.0;
+#ifdef SHADOWS
+    baked = mix(min(baked, skyLight), baked, sunlit);
+#endif
+    color.rgb *= baked + Lamps();
 #else
     color.rgb *= skyLight + sunLight * sunlit + Lamps();
 #endif

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include "platform/core/Random.h"
+#include "platform/core/Utf8.h"
 
 namespace ct::art {
 namespace {
@@ -82,7 +83,7 @@ Painter& Painter::Text(const Path& font, std::string_view text, Vec2 center, flo
         throw std::runtime_error("cannot read " + font.string());
     FT_Set_Pixel_Sizes(face, 0, RoundToInt(pixelSize));
     const auto eachGlyph = [&](float x, const std::function<void(int x, const FT_GlyphSlotRec&)>& use) {
-        for (const char letter : text) {
+        for (const char32_t letter : Utf8::Decode(text)) {
             FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
             use(RoundToInt(x), *face->glyph);
             x += static_cast<float>(face->glyph->advance.x) / kSubpixels;

@@ -22,7 +22,7 @@ public:
     Painter& Circle(Vec2 center, float radius, Color color);
     Painter& Stroke(Vec2 from, Vec2 to, float width, Color color);
     Painter& Polygon(const std::vector<Vec2>& points, Color color);
-    /// One line of ASCII, centred on `center`.
+    /// One line of UTF-8, centred on `center`.
     Painter& Text(const Path& font, std::string_view text, Vec2 center, float pixelSize, Color color);
 
     ImageData image;

@@ -3,7 +3,6 @@
 namespace ct::art {
 namespace {
 
-constexpr int kSamplesAcross = 3;
 constexpr float kFitMargin = 1.08f;
 const Vec3 kToLight = glm::normalize(Vec3{-0.45f, 0.7f, -0.55f});
 
@@ -37,7 +36,8 @@ void Rasterise(const Face& face, const PhotoSettings& settings, ImageData& image
             if (std::min({share.x, share.y, share.z}) < 0 || depth > nearest) continue;
             nearest = depth;
             Color color = mixed(a.color.ToColor(), b.color.ToColor(), c.color.ToColor());
-            if (settings.paint) color = color * settings.paint(face.material, mixed(a.uv, b.uv, c.uv));
+            if (settings.paint)
+                color = color * settings.paint(face.material, mixed(a.uv, b.uv, c.uv), mixed(a.uv2, b.uv2, c.uv2));
             const float facing = Dot(Normalized(mixed(a.normal, b.normal, c.normal)), kToLight);
             image.At(x, y) = color.Shaded(0.66f + 0.12f * facing + 0.3f * std::max(facing, 0.f)).WithAlpha(1);
         }
@@ -45,16 +45,16 @@ void Rasterise(const Face& face, const PhotoSettings& settings, ImageData& image
 }
 
 /// What stays transparent takes the mean colour, so that filtering draws no dark rim.
-ImageData Resolve(const ImageData& samples) {
-    ImageData image(samples.width / kSamplesAcross, samples.height / kSamplesAcross);
+ImageData Resolve(const ImageData& samples, int across) {
+    ImageData image(samples.width / across, samples.height / across);
     Color total;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             Color sum;
-            for (int i = 0; i < kSamplesAcross * kSamplesAcross; ++i)
-                sum = sum + samples.At(x * kSamplesAcross + i % kSamplesAcross, y * kSamplesAcross + i / kSamplesAcross)
-                                .ToColor();
-            if (sum.a > 0) image.At(x, y) = sum.Shaded(1 / sum.a).WithAlpha(sum.a / (kSamplesAcross * kSamplesAcross));
+            for (int i = 0; i < across * across; ++i)
+                sum = sum + samples.At(x * across + i % across, y * across + i / across).ToColor();
+            if (sum.a > 0)
+                image.At(x, y) = sum.Shaded(1 / sum.a).WithAlpha(sum.a / static_cast<float>(across * across));
             total = total + sum;
         }
     }
@@ -69,14 +69,14 @@ ImageData Resolve(const ImageData& samples) {
 ImageData Photograph(Shape shape, const PhotoSettings& settings) {
     shape.Transform(Compose({}, Inverse(Euler(settings.pitch, settings.yaw, 0))));
     const Rect frame = settings.frame.value_or(Fit(shape.ComputeBounds(), settings.size));
-    ImageData samples(settings.size.x * kSamplesAcross, settings.size.y * kSamplesAcross);
+    ImageData samples(settings.size.x * settings.samples, settings.size.y * settings.samples);
     shape.EachCorner([&](Corner& it) {
         it.position = {(Vec2(it.position) - frame.Min()) / frame.Size() * Vec2(samples.width, samples.height),
                        it.position.z};
     });
     std::vector<float> depths(samples.pixels.size(), kInfinity);
     for (const Face& face : shape.faces) Rasterise(face, settings, samples, depths);
-    return Resolve(samples);
+    return Resolve(samples, settings.samples);
 }
 
 }  // namespace ct::art

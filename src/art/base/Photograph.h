@@ -11,8 +11,9 @@ struct PhotoSettings {
     float pitch = 25;  ///< Down, degrees.
     /// What the picture spans, in metres right and up of the shape's origin. None fits the shape.
     std::optional<Rect> frame;
+    int samples = 3;  ///< Across each pixel.
     /// The colour of a surface, for shapes with textures. None takes the corners' colours.
-    std::function<Color(const std::string& material, Vec2 uv)> paint;
+    std::function<Color(const std::string& material, Vec2 uv, Vec2 uv2)> paint;
 };
 
 /// A lit picture of a shape on a transparent ground, with smooth edges and no perspective: for thumbnails and

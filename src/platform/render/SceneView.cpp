@@ -105,6 +105,8 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
     if (shadows) DrawShadowMap(camera);
 
     view.viewProjection = camera.ViewProjection();
+    const float farDepth = view.fog.a * camera.farClip;
+    view.shadow.y = farDepth > 0 ? 1 / (farDepth * farDepth) : 0;
     SetTarget(framebuffer, size);
     SetView(view);
     const glm::ivec2 corner = glm::round(camera.viewport.Min() * Vec2(size));

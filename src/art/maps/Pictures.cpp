@@ -1,0 +1,190 @@
+// What is worked out from the finished town: the light on its ground, its map, and its postcard.
+
+#include "art/base/Painter.h"
+#include "art/base/Photograph.h"
+#include "art/maps/Town.h"
+
+namespace ct::art {
+namespace {
+
+constexpr int kLightSide = 2048;
+constexpr Vec3 kSkyLight{0.6f, 0.65f, 0.75f};
+constexpr Vec3 kSunLight{0.56f, 0.5f, 0.37f};
+
+/// A value for each pixel of the lightmap.
+struct Grid {
+    std::vector<float> values = std::vector<float>(kLightSide * kLightSide);
+
+    float& At(int x, int y) {
+        return values[std::clamp(y, 0, kLightSide - 1) * kLightSide + std::clamp(x, 0, kLightSide - 1)];
+    }
+    void Blur(int radius) {
+        for (int pass = 0; pass < 2; ++pass) {
+            Grid turned;
+            for (int y = 0; y < kLightSide; ++y) {
+                float sum = 0;
+                for (int x = -radius; x <= radius; ++x) sum += At(x, y);
+                for (int x = 0; x < kLightSide; ++x) {
+                    turned.At(y, x) = sum / static_cast<float>(2 * radius + 1);
+                    sum += At(x + radius + 1, y) - At(x - radius, y);
+                }
+            }
+            values.swap(turned.values);
+        }
+    }
+};
+
+/// Raises `tops` to a face that is given in pixels across and metres up.
+void Raise(Grid& tops, const std::array<Vec3, 3>& face) {
+    const auto [a, b, c] = face;
+    const Vec3 normal = Cross(b - a, c - a);
+    if (normal.y < 1e-3f) return;
+    const glm::ivec3 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+    for (int y = low.z; y <= high.z; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const Vec3 at = Vec3(x, 0, y) + 0.5f;
+            if (Cross(b - a, at - a).y < 0 || Cross(c - b, at - b).y < 0 || Cross(a - c, at - c).y < 0) continue;
+            tops.At(x, y) = std::max(tops.At(x, y), a.y - Dot(Flat(normal), Flat(at - a)) / normal.y);
+        }
+    }
+}
+
+Color Sample(const ImageData& image, Vec2 uv) {
+    const glm::ivec2 pixel = glm::fract(uv) * Vec2(image.width, image.height);
+    return image.At(std::min(pixel.x, image.width - 1), std::min(pixel.y, image.height - 1)).ToColor();
+}
+
+/// All that is worth seeing from the air, within `radius` of `middle`.
+Shape FromTheAir(const Town& town, Vec2 middle, float radius) {
+    Shape all = town.ground;
+    for (const Shape* part : {&town.markings, &town.water, &town.buildings, &town.foliage}) all += *part;
+    for (const Town::Spinner& it : town.spinners) all += Shape(it.shape).Transform(Compose(it.at, it.rotation));
+    Random random;
+    for (const Town::Tree& tree : town.trees) {
+        if (tree.kind != Town::kModelledTree && Distance(Flat(tree.at), middle) < radius)
+            all += ModelledTree(random, tree.kind < 2).Scale(Vec3{1.5f}).Move(tree.at);
+    }
+    return all;
+}
+
+auto PaintWith(const Textures& textures, const ImageData& light) {
+    return [&](const std::string& material, Vec2 uv, Vec2 uv2) {
+        const auto texture = textures.find(material);
+        const Color color = texture == textures.end() ? kWhite : Sample(texture->second, uv);
+        return uv2 == Vec2{} ? color : color * Sample(light, uv2).Shaded(2);
+    };
+}
+
+}  // namespace
+
+ImageData BakeLight(const Town& town) {
+    const float extent = town.plan.Extent(), pixel = 2 * extent / kLightSide;
+    const auto placeOf = [&](int x, int y) { return (Vec2(x, y) + 0.5f) * pixel - extent; };
+    const auto toPixels = [&](Vec3 point) { return Lift((Flat(point) + extent) / pixel, point.y); };
+    const auto raise = [&](Grid& grid, const Shape& shape) {
+        for (const Face& face : shape.faces)
+            Raise(grid, {toPixels(face.corners[0].position), toPixels(face.corners[1].position),
+                         toPixels(face.corners[2].position)});
+    };
+    Grid floor, shade, covered;
+    std::ranges::fill(floor.values, kWaterLevel);
+    raise(floor, town.ground);
+    Grid tops = floor;
+    raise(tops, town.buildings);
+
+    // The sun shines roughly northwards, so each row's shadows follow from the row before it.
+    const Vec3 sunward = -(Euler(kSunPitchAndYaw.x, kSunPitchAndYaw.y, 0) * kForward);
+    const float drift = sunward.x / sunward.z, fall = pixel * sunward.y / -sunward.z;
+    for (int y = 0; y < kLightSide; ++y) {
+        const int step = RoundToInt(static_cast<float>(y) * drift) - RoundToInt(static_cast<float>(y - 1) * drift);
+        for (int x = 0; x < kLightSide; ++x) {
+            covered.At(x, y) = tops.At(x, y) > floor.At(x, y) + 1.5f ? 1 : 0;
+            tops.At(x, y) = std::max(tops.At(x, y), tops.At(x - step, y - 1) - fall);
+            shade.At(x, y) = Clamp01(tops.At(x, y) - floor.At(x, y) - 0.4f);
+        }
+    }
+    for (const Town::Tree& tree : town.trees) {
+        const bool modelled = tree.kind == Town::kModelledTree;
+        const float radius = (modelled ? 2.4f : 3.2f) / pixel;
+        const Vec2 middle = Flat(toPixels(tree.at - sunward * (modelled ? 4.f : 3.5f)));
+        for (int y = FloorToInt(middle.y - radius); y <= CeilToInt(middle.y + radius); ++y) {
+            for (int x = FloorToInt(middle.x - radius); x <= CeilToInt(middle.x + radius); ++x)
+                shade.At(x, y) =
+                    std::max(shade.At(x, y), 0.9f * Clamp01(radius + 0.5f - Distance(Vec2(x, y) + 0.5f, middle)));
+        }
+    }
+    shade.Blur(1);
+    covered.Blur(3);
+
+    ImageData image(kLightSide, kLightSide);
+    for (int y = 0; y < kLightSide; ++y) {
+        for (int x = 0; x < kLightSide; ++x) {
+            // Roads are lit by their own slope, not by that of the land beneath them.
+            const Vec2 place = placeOf(x, y);
+            const Vec3 normal = town.IsFree(place) ? town.terrain.NormalAt(place) : kUp;
+            const Vec3 light = kSkyLight * (1 - 0.3f * std::min(covered.At(x, y), 0.7f)) +
+                               kSunLight * (std::max(Dot(normal, sunward), 0.f) * (1 - shade.At(x, y)));
+            image.At(x, y) = Color(light.r / 2, light.g / 2, light.b / 2);
+        }
+    }
+    return image;
+}
+
+ImageData PaintMapPicture(const Town& town, const Textures& textures, const ImageData& light,
+                          const Generator& generator) {
+    constexpr int kSide = 1536;
+    const float reach = town.plan.reach, scale = kSide / (2 * reach);
+    Painter painter(1, 1);
+    painter.image = Photograph(FromTheAir(town, {}, 2 * reach), {.size = glm::ivec2(kSide),
+                                                                 .yaw = 0,
+                                                                 .pitch = 90,
+                                                                 .frame = Rect{-reach, -reach, 2 * reach, 2 * reach},
+                                                                 .samples = 1,
+                                                                 .paint = PaintWith(textures, light)});
+    painter.Shade([](Vec2) { return Color::Hex(0x24323c, 0.42f); });
+
+    // Roads are drawn over it, light on dark, to be read at a glance.
+    const auto pixelOf = [&](Vec3 point) { return (Flat(point) + reach) * scale; };
+    for (const bool casing : {true, false}) {
+        for (size_t index = 0; index < town.roads.ways.size(); index += 2) {
+            const RoadNetwork::Way& way = town.roads.ways[index];
+            Course course = Thinned(way.course, 0.4f, 100, 24);
+            course.insert(course.begin(), {town.roads.junctions[way.from].at});
+            course.push_back({town.roads.junctions[way.to].at});
+            const Color color = Color::Hex(way.kind->dirt                ? 0xcfa56c
+                                           : way.kind->name == "highway" ? 0xf7d577
+                                                                         : 0xeef0f2);
+            for (size_t i = 1; i < course.size(); ++i) {
+                painter.Stroke(
+                    pixelOf(course[i - 1].at), pixelOf(course[i].at),
+                    2 * way.kind->halfWidth * scale + (casing ? 4 : 0),
+                    casing ? Color::Hex(0x2a323a) : color.Shaded(course[i - 1].span == Span::Tunnel ? 0.6f : 1));
+            }
+        }
+    }
+    const std::tuple<const char*, const char*, uint32_t> kServices[] = {
+        {"fuelStations", "\uF298", 0xd9483b}, {"repairShops", "\uF5B7", 0xee8a24}, {"carWashes", "\uF10E", 0x2b9fe0}};
+    for (const auto& [list, icon, color] : kServices) {
+        for (const Json& mark : town.marks.at(list)) {
+            const Vec2 at = pixelOf({mark["at"][0].Float(), 0, mark["at"][2].Float()});
+            painter.Circle(at, 20, kWhite)
+                .Circle(at, 18, Color::Hex(color))
+                .Text(generator.Font("Icons"), icon, at, 25, kWhite);
+        }
+    }
+    return painter.image;
+}
+
+ImageData PaintPostcard(const Town& town, const Textures& textures, const ImageData& light) {
+    const Vec2 middle = town.plan.postcard;
+    const Vec2 size = Vec2{1, 9.f / 16} * town.plan.postcard.z;
+    return Photograph(FromTheAir(town, middle, size.x).Move(-town.terrain.PointAt(middle)),
+                      {.size = {1280, 720},
+                       .yaw = 28,
+                       .pitch = 30,
+                       .frame = Rect{-size.x / 2, -size.y / 2, size.x, size.y},
+                       .samples = 2,
+                       .paint = PaintWith(textures, light)});
+}
+
+}  // namespace ct::art

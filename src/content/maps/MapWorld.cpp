@@ -1,0 +1,158 @@
+#include "content/maps/MapWorld.h"
+
+#include "content/tools/Scenery.h"
+#include "game/gameplay/SunController.h"
+#include "game/tools/SceneUtilities.h"
+#include "game/vehicle/BreakablePole.h"
+#include "game/vehicle/CustomReflectionZone.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Graphics.h"
+
+namespace ct {
+namespace {
+
+constexpr float kMarkingsSeenMetres = 170;
+constexpr float kDetailsSeenMetres = 130;
+constexpr float kFoliageSeenMetres = 260;
+constexpr float kLampsSeenMetres = 150;
+constexpr float kSignsSeenMetres = 220;
+
+void AddLight(const Model& map) {
+    Environment& air = Graphics::SceneEnvironment();
+    air.ambientSky = {0.66f, 0.7f, 0.78f};
+    air.ambientEquator = {0.74f, 0.75f, 0.8f};
+    air.ambientGround = {0.58f, 0.56f, 0.52f};
+    air.fogDensity = 0.00085f;
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.SetEulerAngles(PointOf(map.data.extras["sun"]));
+    Light& light = sun.Add<Light>();
+    light.color = {1, 0.9f, 0.68f};
+    light.intensity = 0.54f;
+    sun.Add<SunController>().light = light;
+}
+
+void AddNode(SceneObject& town, const Model& map, const ModelNode& node, const std::shared_ptr<Texture>& light) {
+    SceneObject& object = town.AddChild(node.name, node.position, node.rotation);
+    const bool floor = node.name == "Floor" || node.name == "Ground";
+    object.SetLayer(floor ? Layer::kGround : Layer::kDefault);
+    object.isStatic = node.name != "Spinner";
+    if (node.name == "Floor" || node.name == "Walls") {
+        auto& collider = object.Add<MeshCollider>();
+        collider.mesh = map.meshes[node.mesh];
+        collider.material.name = node.extras["surface"].String();
+        return;
+    }
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = map.meshes[node.mesh];
+    for (const int material : node.materials) renderer.materials.push_back(map.materials[material]);
+    renderer.drawDistance = node.name == "Markings"  ? kMarkingsSeenMetres
+                            : node.name == "Details" ? kDetailsSeenMetres
+                            : node.name == "Foliage" ? kFoliageSeenMetres
+                                                     : kInfinity;
+    if (node.name == "Spinner") object.Add<RotateObject>().rotation = PointOf(node.extras["spin"]);
+    if (node.name == "Water") renderer.castShadows = renderer.receiveShadows = false;
+    if (node.name != "Ground" && node.name != "Markings") return;
+    renderer.castShadows = false;
+    auto& applier = object.Add<LightmapApplier>();
+    applier.targetRenderer = renderer;
+    applier.lightmapLight = light;
+}
+
+void AddWoods(const Model& map) {
+    // Trunks are solid only over something on the default layer, which the ground is not on.
+    constexpr float kBedrockDepthMetres = 60;
+    auto& bedrock = SceneObject::Create("Bedrock").Add<BoxCollider>();
+    bedrock.center = kDown * kBedrockDepthMetres;
+    bedrock.size = Vec3{2, 0, 2} * map.data.extras["reach"].Float() + kUp;
+
+    BillboardForest& forest = AddForest();
+    for (const Json& tree : map.data.extras["trees"]) forest.AddTreeIndex(PointOf(tree), tree[3].Int());
+    forest.Rebuild();
+}
+
+void AddStreetLamps(const Model& map) {
+    const std::shared_ptr<Model> model = Model::Require("Town/Lamp");
+    SceneObject& all = SceneObject::Create("StreetLamps");
+    for (const MapMark& mark : MarksOf(map, "lamps")) {
+        SceneObject& lamp = all.AddChild("StreetLamp", mark.at, Euler(0, mark.yaw, 0));
+        lamp.SetLayer(Layer::kProp);
+        auto& renderer = lamp.Add<MeshRenderer>();
+        renderer.mesh = model->meshes[0];
+        renderer.materials = {model->materials[0]};
+        renderer.drawDistance = kLampsSeenMetres;
+        auto& collider = lamp.Add<BoxCollider>();
+        collider.size = {0.3f, 6.6f, 0.3f};
+        collider.center = kUp * (collider.size.y / 2);
+        lamp.Add<BreakablePole>().AddRb();
+    }
+}
+
+void AddSignsAndGlows(const Model& map) {
+    for (const MapMark& mark : MarksOf(map, "signs")) {
+        auto& sign = mark.AddObject("Sign").Add<TextMesh>();
+        sign.text = mark.entry["text"].String();
+        sign.height = mark.entry["height"].Float();
+        sign.maxWidth = mark.entry["width"].Float();
+        sign.drawDistance = kSignsSeenMetres;
+        ReadJson(mark.entry["color"], sign.color);
+    }
+    for (const MapMark& mark : MarksOf(map, "flickeringLamps")) {
+        auto& lamp = mark.AddObject("WorkshopLamp").Add<Light>();
+        lamp.kind = Light::Kind::Point;
+        lamp.range = 10;
+        lamp.Object().Add<LightFlicker>().flickerIntensity = 0.25f;
+    }
+    std::vector<Vec3> flares;
+    for (const MapMark& mark : MarksOf(map, "flares")) flares.push_back(mark.at);
+    AddFlares(flares);
+}
+
+void AddTunnelZones(const Model& map) {
+    auto& zone = SceneObject::Create("Tunnels").Add<CustomReflectionZone>();
+    zone.strength = 0.3f;
+    zone.disableSun = zone.useCustomLutValues = true;
+    zone.brightness = -0.08f;
+    zone.contrast = 0.15f;
+    zone.saturation = -0.15f;
+    for (const MapMark& mark : MarksOf(map, "tunnels")) {
+        SceneObject& piece = mark.AddObject("Zone", kUp * (mark.size.y / 2));
+        piece.SetParent(zone.Object());
+        piece.tag = "ReflectionZone";
+        auto& trigger = piece.Add<BoxCollider>();
+        trigger.isTrigger = true;
+        trigger.size = mark.size;
+    }
+}
+
+}  // namespace
+
+Vec3 PointOf(const Json& numbers) { return {numbers[0].Float(), numbers[1].Float(), numbers[2].Float()}; }
+
+MapMark::MapMark(const Json& entry)
+    : entry(entry), at(PointOf(entry["at"])), yaw(entry["yaw"].Float()), size(PointOf(entry["size"])) {}
+
+SceneObject& MapMark::AddObject(std::string name, Vec3 offset, float turn) const {
+    SceneObject& object = SceneObject::Create(std::move(name));
+    object.SetPose(at + Euler(0, yaw, 0) * offset, Euler(0, yaw + turn, 0));
+    return object;
+}
+
+std::vector<MapMark> MarksOf(const Model& map, std::string_view list) {
+    return {map.data.extras[list].begin(), map.data.extras[list].end()};
+}
+
+std::shared_ptr<Model> AddMapWorld(const std::string& sceneName) {
+    const std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
+    const std::shared_ptr<Texture> light = Texture::Load("Maps/" + sceneName + "/Light");
+    AddLight(*map);
+    SceneObject& town = SceneObject::Create("Town");
+    for (const ModelNode& node : map->data.nodes) AddNode(town, *map, node, light);
+    AddWoods(*map);
+    AddStreetLamps(*map);
+    AddSignsAndGlows(*map);
+    AddTunnelZones(*map);
+    return map;
+}
+
+}  // namespace ct
