@@ -32,7 +32,7 @@ void HousePlot(Lot& lot, const Place&) {
     lot.Pad(kGrass.Shaded(1.04f), "Grass");
     lot.Stripe({12, -6}, {12, 17}, 5.6f, kForecourt);
     lot.SolidDetail(Block({0, -0.5f, -17.4f}, {30, 1.9f, 0.7f}, Color::Hex(0x4c8c42)));
-    for (const float x : {-11.f, -2.f, 11.f}) lot.Tree({x, -13});
+    lot.Tree({12, -12});
     lot.Mark("plots");
 }
 
