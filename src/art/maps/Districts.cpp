@@ -62,6 +62,21 @@ void Porch(Lot& lot, float x, float wall, Color door) {
     lot.Detail(Box({2.6f, 0.16f, 1.3f}).Move({x, 2.55f, wall + 0.6f}).Paint(kRoadPaint));
 }
 
+/// A paved strip from the pavement, `setback` metres before the front, with now and then a car at its end.
+void Drive(Lot& lot, float x, float setback, float chanceOfCar) {
+    const float front = lot.site.size.y / 2;
+    const Vec3 end = lot.site.Point({x, 0, front - 4});
+    if (!lot.IsLevelAt({x, front - 4}) || !lot.IsLevelAt({x, front + setback - 2}) || !lot.town.IsFree(Flat(end)))
+        return;
+    Ring corners;
+    for (const Vec2& corner : RoundedRectangle({3.2f, setback + 4}, 0))
+        corners.push_back(
+            lot.site.Point(Lift(corner + Vec2{x, front + setback / 2 - 2}, corner.y > 0 ? -0.02f : -0.14f)));
+    lot.town.Pave(corners, kConcrete);
+    lot.town.Claim(Flat(end), 2);
+    if (lot.town.random.Chance(chanceOfCar)) lot.Mark("parkedCars", {x, -0.1f, front + 1}, 180);
+}
+
 void Flats(Lot& lot) {
     Random& random = lot.town.random;
     const Vec2 size = lot.site.size;
@@ -70,6 +85,9 @@ void Flats(Lot& lot) {
     const Vec3 top = lot.Storeys({}, size, random.Range(3, 8), brick ? kBrick : kBalconies, color);
     RoofClutter(lot, lot.FlatRoof(top, size, kRoadPaint), size);
     Porch(lot, 0, size.y / 2, Color::Hex(0x3d5568));
+    lot.SolidDetail(
+        Block({size.x / 4 + 1, -1, size.y / 2 + 1.4f}, {size.x / 2 - 3, 1.7f, 0.9f}, Color::Hex(0x4c8c42)).AddMirror());
+    Drive(lot, -size.x / 2 - 2.2f, 5, 0.4f);
 }
 
 void Cottage(Lot& lot) {
@@ -85,6 +103,7 @@ void Cottage(Lot& lot) {
     lot.SolidDetail(
         Block({hedge / 2 + 0.9f, -1, size.y / 2 + 4.6f}, {hedge, 1.9f, 0.8f}, Color::Hex(0x4c8c42)).AddMirror());
     if (random.Chance(0.6f)) lot.Tree({size.x / 2 + 2.5f, size.y / 2 + 1.5f});
+    Drive(lot, -size.x / 2 - 3.8f, 6.5f, 0.4f);
 }
 
 void Chalet(Lot& lot) {
@@ -99,6 +118,7 @@ void Chalet(Lot& lot) {
         Box({size.x - 1, 0.25f, 0.3f}).Move(floor + Vec3{0, 0.95f, size.y / 2 + 1.15f}).Paint(Color::Hex(0xe0485a)));
     Porch(lot, 0, size.y / 2, timber.Shaded(0.55f));
     if (random.Chance(0.5f)) lot.Tree({size.x / 2 + 3, size.y / 2}, true);
+    Drive(lot, -size.x / 2 - 3.2f, 3.5f, 0.25f);
 }
 
 void Warehouse(Lot& lot) {
@@ -167,12 +187,28 @@ void LineRoad(Town& town, const RoadNetwork::Way& way) {
     }
 }
 
+/// Trees and sheds in the back yards of shopping streets.
+void FurnishYard(Town& town, Vec2 place) {
+    const Site site{town.terrain.PointAt(place), 0, {9, 7}};
+    if (!town.IsFree({site.at, 0, Vec2{20}}) || !town.random.Chance(0.5f)) return;
+    town.Claim(site);
+    Lot lot(town, site);
+    if (town.random.Chance(0.35f)) {
+        const Color color = AnyOf(town.random, {0xe9dcc8, 0xbfdcf0, 0xf3c4b4});
+        lot.GableRoof(lot.Storeys({}, site.size, 1, kSiding, color), site.size, 2, 0.4f, Color::Hex(0x8a5a48), color);
+    } else {
+        lot.SolidDetail(Block({}, {5, 0.4f, 5}, kPaving) += Block({}, {4.5f, 0.45f, 4.5f}, kGrass));
+        lot.Tree({});
+    }
+}
+
 void FillBlocks(Town& town, const Plan::District& district) {
     constexpr int kAttempts = 500;
     Random& random = town.random;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const Vec2 place = district.from + (district.to - district.from) * Vec2(random.Value(), random.Value());
         const Style* style = StyleAt(town, Lift(place, 0));
+        if (style && style->build == ShopHouse) FurnishYard(town, place);
         if (!style || !style->fillsBlocks || !town.IsFree(place)) continue;
         const Site site{town.terrain.PointAt(place) + kUp * 0.1f,
                         YawOf(-town.roads.Nearest(place).station.right),

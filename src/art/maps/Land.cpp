@@ -49,7 +49,7 @@ void AddWater(Town& town) {
     const float extent = town.plan.Extent(), horizon = extent + 5 * kTile;
     for (float z = -horizon; z < horizon; z += kTile) {
         for (float x = -horizon; x < horizon; x += kTile) {
-            if (DistanceToAny(town.plan.waters, Vec2{x, z} + kTile / 2) > 0.75f * kTile + 20) continue;
+            if (DistanceToAny(town.plan.waters, Vec2{x, z} + kTile / 2) > 0.75f * kTile + 50) continue;
             town.water += Facing({{x, 0, z}, {x + kTile, 0, z}, {x + kTile, 0, z + kTile}, {x, 0, z + kTile}}, kUp)
                               .Move(kUp * kWaterLevel);
         }
@@ -82,6 +82,15 @@ void AddBoundary(Town& town) {
                 town.details += Bar(post + kUp * height, next + kUp * height, 0.16f, Color::Hex(0x9a7850));
         }
     }
+}
+
+void AddBoulder(Town& town, Vec3 at) {
+    Random& random = town.random;
+    const Vec3 radii = Vec3{1.5f, 1, 1.1f} * random.Range(0.7f, 2.f);
+    const Shape boulder =
+        Sphere(radii, 5).Turn(random.InsideUnitSphere() * Vec3{30, 180, 30}).Smooth(0).Paint(kRock).Move(at);
+    town.foliage += boulder;
+    town.walls += boulder;
 }
 
 }  // namespace
@@ -159,6 +168,10 @@ void PlantWoods(Town& town) {
             if (!random.Chance(chance) || at.y < -0.7f || at.y > town.plan.snowLine - 15 ||
                 town.terrain.NormalAt(place).y < kSteepestGrass || !town.IsFree({at, 0, Vec2{8}}))
                 continue;
+            if (style == "woods" && random.Chance(0.04f) && town.IsFree({at, 0, Vec2{14}})) {
+                AddBoulder(town, at);
+                continue;
+            }
             const int kind = style == "beach"      ? kPalm
                              : random.Chance(0.1f) ? kBush
                              : style == "woods"    ? random.Pick(town.plan.woodland)

@@ -148,6 +148,80 @@ void BeachHuts(Lot& lot) {
     }
 }
 
+/// Formal gardens: flower beds between crossing walks, around a bandstand.
+void Gardens(Lot& lot) {
+    Random& random = lot.town.random;
+    const Vec2 half = lot.site.size / 2.f;
+    lot.Pad(Color::Hex(0xe3d3ae), "Asphalt");
+    for (const Vec2& lawn : RoundedRectangle(half + 4.f, 0)) {
+        const Vec2 size = half - 9.f;
+        lot.Stripe(lawn - Vec2{size.x / 2, 0}, lawn + Vec2{size.x / 2, 0}, size.y, kGrass);
+        const Color blossom = AnyOf(random, {0xf0566e, 0xffcf3f, 0xb67ae8, 0xff8a3c});
+        lot.SolidDetail(Lathe({{5, 0}, {4.8f, 0.3f}, {0, 0.7f}}, 10).Paint(Color::Hex(0x3f8040)).Move(Lift(lawn, 0)));
+        for (int i = 0; i < 26; ++i) {
+            const Vec3 at =
+                Euler(0, 137.5f * static_cast<float>(i), 0) * kForward * (0.85f * std::sqrt(static_cast<float>(i)));
+            lot.Detail(Lathe({{0.55f, 0.4f}, {0.35f, 0.85f}, {0, 0.95f}}, 5)
+                           .Paint(i % 4 ? blossom : kWhite)
+                           .Move(at + Lift(lawn, 0)));
+        }
+        for (const Vec2& offset : RoundedRectangle(size - 5.f, 0)) {
+            if (Length(lawn + offset) > 20) lot.Tree(lawn + offset);
+        }
+        lot.SolidDetail(Bench().Turn({0, lawn.y > 0 ? 180 : 0, 0}).Move({lawn.x, 0, 5 * Sign(lawn.y)}));
+    }
+    lot.Solid(Lathe({{6.4f, 0}, {5, 0.5f}, {0, 0.5f}}, 8, 0).Paint(kStone));
+    for (float yaw = 0; yaw < 360; yaw += 45)
+        lot.Solid(Bar({4.6f, 0, 0}, {4.6f, 4.2f, 0}, 0.25f, kWhite).Turn({0, yaw, 0}));
+    lot.Add(Lathe({{0, 4.6f}, {5.8f, 4}, {5.8f, 4.4f}, {1.6f, 6}, {0, 8}}, 8, 0).Paint(kCopper));
+}
+
+/// A boardwalk out over the water that a car can drive along, with a kiosk at its end.
+void Pier(Lot& lot) {
+    constexpr float kLength = 130, kHalfWidth = 4.5f, kRampLength = 8, kDeck = 0.5f;
+    constexpr Color kPlanks = Color::Hex(0xc39a66);
+    const auto deck = [&](float from, float fromHeight, float to) {
+        Shape boards = Facing({{-kHalfWidth, fromHeight, from},
+                               {kHalfWidth, fromHeight, from},
+                               {kHalfWidth, kDeck, to},
+                               {-kHalfWidth, kDeck, to}},
+                              kUp, kPlanks);
+        boards.Use("Ribs").EachCorner([](Corner& it) { it.uv = Vec2(it.position.z, it.position.x) / 4.f; });
+        lot.town.ground += boards.Transform(lot.site.Frame());
+        lot.town.floors["Asphalt"] += boards;
+    };
+    deck(0, -0.2f, kRampLength);
+    deck(kRampLength, kDeck, kLength);
+    Shape side =
+        Bar({kHalfWidth, kDeck - 0.2f, kRampLength}, {kHalfWidth, kDeck - 0.2f, kLength}, 0.45f, kPlanks.Shaded(0.7f));
+    side += Bar({kHalfWidth, kDeck + 1, kRampLength}, {kHalfWidth, kDeck + 1, kLength}, 0.14f, kWhite);
+    side += Bar({kHalfWidth, kDeck + 1, kLength}, {0, kDeck + 1, kLength}, 0.14f, kWhite);
+    for (float z = kLength; z >= kRampLength; z -= 6)
+        side += Bar({kHalfWidth, -4, z}, {kHalfWidth, kDeck + 1.1f, z}, 0.22f, kWhite);
+    lot.Add(side.AddMirror());
+    lot.Collide(
+        Block({kHalfWidth, -4, (kLength + kRampLength) / 2}, {0.3f, 5.6f, kLength - kRampLength}, kWhite).AddMirror());
+    lot.Collide(Block({0, -4, kLength}, {2 * kHalfWidth, 5.6f, 0.3f}, kWhite));
+    const Vec3 kiosk{0, kDeck, kLength - 9};
+    lot.GableRoof(lot.Storeys(kiosk, {4.4f, 5}, 1, kSiding, Color::Hex(0xbfe6f0)), {4.4f, 5}, 1.6f, 0.6f, kSignalRed,
+                  kWhite, true);
+    lot.town.Claim({lot.site.Point({0, 0, kLength / 2 - 10}), lot.site.yaw, {14, kLength + 20}});
+}
+
+void SailingBoats(Lot& lot) {
+    Random& random = lot.town.random;
+    const Outline deck{{-3.6f, -1}, {1, -1.3f}, {4.4f, 0}, {1, 1.3f}, {-3.6f, 1}};
+    for (const Vec2& place : {Vec2{-22, 6}, Vec2{4, -12}, Vec2{25, 9}}) {
+        const Shape hull =
+            Extrude(deck, 1.4f, 0.15f).Turn({90, 0, 0}).Paint(AnyOf(random, {0xffffff, 0x27496b, 0xd9483b}));
+        Shape rig = Bar({0.6f, 0, 0}, {0.6f, 10, 0}, 0.14f, kSteel) +=
+            Extrude({{0.4f, 1.5f}, {0.4f, 9.8f}, {-3.4f, 1.6f}}, 0.05f);
+        rig +=
+            Extrude({{0.8f, 1.2f}, {4.2f, 0.9f}, {0.8f, 8.6f}}, 0.05f).Paint(Color::FromHsv(random.Value(), 0.55f, 1));
+        lot.Solid((rig += hull).Turn({4, random.Range(0.f, 360.f), 0}).Move(Lift(place, kWaterLevel - lot.site.at.y)));
+    }
+}
+
 void Chapel(Lot& lot) {
     constexpr Color kSlate = Color::Hex(0x5c626c);
     lot.Pad(kPaving, "Asphalt", "Paving");
@@ -159,9 +233,17 @@ void Chapel(Lot& lot) {
 }  // namespace
 
 bool BuildLandmark(Lot& lot, const Plan::Place& place) {
-    static const std::map<std::string, void (*)(Lot&)> kBuilders = {
-        {"square", Square},           {"clockTower", ClockTower}, {"lighthouse", Lighthouse}, {"bigWheel", BigWheel},
-        {"windTurbine", WindTurbine}, {"docks", Docks},           {"beachHuts", BeachHuts},   {"chapel", Chapel}};
+    static const std::map<std::string, void (*)(Lot&)> kBuilders = {{"square", Square},
+                                                                    {"clockTower", ClockTower},
+                                                                    {"lighthouse", Lighthouse},
+                                                                    {"bigWheel", BigWheel},
+                                                                    {"windTurbine", WindTurbine},
+                                                                    {"docks", Docks},
+                                                                    {"beachHuts", BeachHuts},
+                                                                    {"chapel", Chapel},
+                                                                    {"gardens", Gardens},
+                                                                    {"pier", Pier},
+                                                                    {"sailingBoats", SailingBoats}};
     const auto found = kBuilders.find(place.kind);
     if (found != kBuilders.end()) found->second(lot);
     return found != kBuilders.end();

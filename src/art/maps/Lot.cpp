@@ -103,6 +103,11 @@ void Lot::Sign(const std::string& text, Vec3 at, float height, float width, Colo
     sign.Set("text", text), sign.Set("height", height), sign.Set("width", width), sign.Set("color", ToJson(color));
 }
 
+bool Lot::IsLevelAt(Vec2 place) const {
+    const float depth = site.at.y - town.terrain.HeightAt(Flat(site.Point(Lift(place, 0))));
+    return depth > 0.16f && depth < 0.26f;
+}
+
 void Lot::Tree(Vec2 place, bool conifer) {
     const Vec3 at = site.Point(Lift(place, 0));
     town.foliage += ModelledTree(town.random, conifer).Move(at);

@@ -51,6 +51,8 @@ public:
     void Stripe(Vec2 from, Vec2 to, float width, Color color = kRoadPaint);
     /// Lettering that is read from the front, or from `yaw` degrees round.
     void Sign(const std::string& text, Vec3 at, float height, float width, Color color = kWhite, float yaw = 0);
+    /// Whether the terrain there lies just below the site, as it does beside a level road.
+    bool IsLevelAt(Vec2 place) const;
     void Tree(Vec2 place, bool conifer = false);
     void Spin(Shape shape, Vec3 at, Vec3 degreesPerSecond);
     Json& Mark(std::string_view kind, Vec3 at = {}, float yaw = 0) {

@@ -66,6 +66,7 @@ void MakeMap(const Generator& generator, const std::string& name, const Textures
     BuildPlaces(town, sites);
     BuildRoutes(town);
     BuildLand(town);
+    BuildWayside(town);
     BuildDistricts(town);
     FurnishStreets(town);
     PlantWoods(town);

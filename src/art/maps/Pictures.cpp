@@ -141,7 +141,7 @@ ImageData PaintMapPicture(const Town& town, const Textures& textures, const Imag
                                                                  .frame = Rect{-reach, -reach, 2 * reach, 2 * reach},
                                                                  .samples = 1,
                                                                  .paint = PaintWith(textures, light)});
-    painter.Shade([](Vec2) { return Color::Hex(0x24323c, 0.42f); });
+    painter.Shade([](Vec2) { return Color::Hex(0x24323c, 0.28f); });
 
     // Roads are drawn over it, light on dark, to be read at a glance.
     const auto pixelOf = [&](Vec3 point) { return (Flat(point) + reach) * scale; };
@@ -161,6 +161,12 @@ ImageData PaintMapPicture(const Town& town, const Textures& textures, const Imag
                     casing ? Color::Hex(0x2a323a) : color.Shaded(course[i - 1].span == Span::Tunnel ? 0.6f : 1));
             }
         }
+    }
+    for (const Plan::District& district : town.plan.districts) {
+        const Vec2 at = pixelOf(Lift(district.Middle(), 0));
+        for (const Vec2& offset : RoundedRectangle(Vec2{3}, 0))
+            painter.Text(generator.Font("Bold"), district.name, at + offset, 24, Color::Hex(0x1b2229));
+        painter.Text(generator.Font("Bold"), district.name, at, 24, Color::Hex(0xcfe6ff));
     }
     const std::tuple<const char*, const char*, uint32_t> kServices[] = {
         {"fuelStations", "\uF298", 0xd9483b}, {"repairShops", "\uF5B7", 0xee8a24}, {"carWashes", "\uF10E", 0x2b9fe0}};

@@ -233,6 +233,10 @@ std::vector<Site> SitePlaces(Town& town) {
 }
 
 void BuildPlaces(Town& town, const std::vector<Site>& sites) {
+    for (const Plan::Sound& sound : town.plan.sounds) {
+        Json& mark = town.Mark("sounds", town.terrain.PointAt(sound.at) + kUp * 30.f);
+        mark.Set("clip", sound.clip), mark.Set("radius", sound.radius);
+    }
     for (size_t i = 0; i < sites.size(); ++i) {
         const Place& place = town.plan.places[i];
         const Kind kind = KindOf(place);

@@ -39,8 +39,11 @@ struct Plan {
     struct District {
         std::string style;  ///< "downtown", "shopping", "flats", "suburb", "village", "harbour", "park" or "beach".
         Vec2 from, to;
+        std::string name;  ///< For signposts and the map; not every district has one.
 
-        void Fields(FieldList& fields) { CT_FIELDS(fields, style, from, to); }
+        Vec2 Middle() const { return (from + to) / 2.f; }
+
+        void Fields(FieldList& fields) { CT_FIELDS(fields, style, from, to, name); }
     };
 
     /// Most kinds move to the side of the nearest road and face it; the others stand where they are put.
@@ -56,6 +59,15 @@ struct Plan {
         void Fields(FieldList& fields) { CT_FIELDS(fields, kind, at, size, yaw, name, guid, value); }
     };
 
+    /// A background loop, heard within its radius.
+    struct Sound {
+        std::string clip;
+        Vec2 at;
+        float radius = 0;
+
+        void Fields(FieldList& fields) { CT_FIELDS(fields, clip, at, radius); }
+    };
+
     int seed = 1;
     float reach = 750;  ///< From the middle to the boundary fence, m.
     float cell = 15;    ///< Of the terrain's grid, m. It must divide 150.
@@ -68,10 +80,11 @@ struct Plan {
     std::vector<Patch> hills, waters, tunnels, bridges;
     std::vector<District> districts;
     std::vector<Place> places;
+    std::vector<Sound> sounds;
 
     void Fields(FieldList& fields) {
         CT_FIELDS(fields, seed, reach, cell, rimHeight, snowLine, driveOnLeft, woodland, postcard, roads, hills, waters,
-                  tunnels, bridges, districts, places);
+                  tunnels, bridges, districts, places, sounds);
     }
 
     /// From the middle to the end of the terrain, which goes on beyond the fence.

@@ -154,9 +154,17 @@ Course SpanOf(const Course& course, Span span) {
     return {first, last == course.end() ? last : last + 1};
 }
 
+void AddRuts(Town& town, const Way& way) {
+    for (const float offset : {0.95f, 2.5f}) {
+        const Course line = Shifted(Thinned(way.course, 0.1f, 0.008f, 40), offset);
+        for (size_t i = 1; i < line.size(); ++i)
+            town.Stripe(line[i - 1].at + kUp * 0.02f, line[i].at + kUp * 0.02f, 0.5f, kDirt.Shaded(0.84f));
+    }
+}
+
 void AddPaint(Town& town, const Way& way, bool withCentre) {
     const RoadKind& kind = *way.kind;
-    if (kind.dirt) return;
+    if (kind.dirt) return AddRuts(town, way);
     const bool crossing = kind.pavements && town.roads.junctions[way.to].leaving.size() > 2 && way.course.size() > 12;
     const size_t margin = kind.pavements ? std::min<size_t>(3, way.course.size() / 2 - 1) : 0;
     const Course course(way.course.begin() + static_cast<int>(margin), way.course.end() - static_cast<int>(margin));

@@ -62,9 +62,23 @@ std::vector<RoadNetwork::Spot> SpreadOut(std::vector<RoadNetwork::Spot>& candida
     return chosen;
 }
 
+/// A rush-hour round starts abreast on the central square, and its targets stand on the junctions.
+void MarkRushHour(Town& town) {
+    constexpr int kSlots = 10;
+    constexpr float kSlotsApart = 4, kAheadOfOrigin = 9;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int row = slot % 2, file = slot / 2 - kSlots / 4;
+        town.Mark("gridSlots",
+                  {kAheadOfOrigin * static_cast<float>(2 - row), kKerbMetres, kSlotsApart * static_cast<float>(file)},
+                  90);
+    }
+    for (const RoadNetwork::Junction& junction : town.roads.junctions) town.Mark("targets", junction.at);
+}
+
 }  // namespace
 
 void BuildRoutes(Town& town) {
+    MarkRushHour(town);
     // Traffic that only ever turns to its own side drives every lane and never crosses another's path.
     for (const std::vector<const Way*>& round : town.roads.Rounds()) {
         Ring lane;

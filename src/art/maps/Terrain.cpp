@@ -41,6 +41,14 @@ float Relief(const Plan& plan, Vec2 place) {
     return height + (plan.StyleAt(place) == "woods" ? 9 * PerlinNoise(at.x / 90, at.y / 90) - 2 : 0);
 }
 
+/// How far the water reaches inland of the plan's straight shore, where nothing is built.
+float Bay(const Plan& plan, Vec2 place, float clearance) {
+    constexpr float kDeepestMetres = 38;
+    const Vec2 at = place + plan.Extent();
+    const float depth = kDeepestMetres * InverseLerp(0.3f, 0.75f, PerlinNoise(at.x / 140, at.y / 400));
+    return plan.StyleAt(place) == "beach" ? depth * InverseLerp(20, 70, clearance) : 0;
+}
+
 }  // namespace
 
 Terrain::Terrain(const Plan& plan)
@@ -63,7 +71,8 @@ void Terrain::Form(const Plan& plan, const RoadNetwork& roads, const std::vector
         }
         for (const Site& site : level) follow(site.at.y - kKerbMetres, site.DistanceTo(place), 6);
 
-        const float open = clearance - 0.6f * cell, shore = DistanceToAny(plan.waters, place);
+        const float open = clearance - 0.6f * cell,
+                    shore = DistanceToAny(plan.waters, place) - Bay(plan, place, clearance);
         float height = SmoothStep(nearestHeight, static_cast<float>(sum / weights), open / cell);
         height += Relief(plan, place) * SmoothStep(0, 1, open / kFoothillMetres) * SmoothStep(0, 1, shore / 150);
         const float bank = kShoreMetres + 2 * std::max(height, 0.f);

@@ -90,6 +90,7 @@ void BuildRoads(Town& town);
 void BuildRoutes(Town& town);
 void BuildPlaces(Town& town, const std::vector<Site>& sites);
 void BuildLand(Town& town);
+void BuildWayside(Town& town);
 void BuildDistricts(Town& town);
 void FurnishStreets(Town& town);
 void PlantWoods(Town& town);

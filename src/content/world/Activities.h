@@ -33,7 +33,7 @@ enum class CarService { Fuel, Repair, Wash };
 /// The bay, `size` wide and long, in which a car is served, with a floating sign. A car towed for fuel is put there.
 void AddServiceBay(CarService service, Vec3 place, float yaw, Vec2 size);
 
-/// The street race of a room: two lanes that start at `start`, and the finish.
+/// The street race of a room, from one of the map's gantries to the other.
 void AddStreetRace(Vec3 start, float startYaw, Vec3 finish, float finishYaw, float roadWidth);
 
 /// A loop that is heard within `radius` of `place`, or without a radius everywhere.
