@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
@@ -80,8 +81,23 @@ void Engine::RunFrame(bool draw) {
 void Engine::DispatchInput() {
     Window::PumpEvents();
     InputFeed::BeginFrame();
+    Pick();  // Before the widgets, while whatever the touch holds is still held.
     Ui::DispatchInput();
     VirtualInput::Advance();
+}
+
+void Engine::Pick() {
+    constexpr float kTapSlopShare = 0.025f;  // Of the screen's height.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || Input::Touches().size() != 1) return;
+    const Touch& touch = Input::Touches().front();
+    if (touch.phase == TouchPhase::Began) {
+        tapStart = touch.position;
+        Physics::PickBegan(camera->ScreenPointToRay(touch.position));
+    }
+    if (touch.phase == TouchPhase::Ended &&
+        Distance(touch.position, tapStart) < kTapSlopShare * Application::ScreenSize().y)
+        Physics::PickEnded(camera->ScreenPointToRay(touch.position));
 }
 
 void Engine::RunPhysics() {

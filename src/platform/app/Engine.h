@@ -23,9 +23,11 @@ public:
 
 private:
     void DispatchInput();
+    void Pick();
     void RunPhysics();
 
     double nextFrameTime = 0;  ///< Real time, seconds.
+    Vec2 tapStart;             ///< Pixels.
     bool sceneIsNew = false;
 };
 

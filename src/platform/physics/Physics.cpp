@@ -55,7 +55,7 @@ void StopAtThinWalls(Space& space, RigidBody::Native& native) {
 
 Ref<Collider> Pick(const Ray& ray) {
     const std::optional<CastHit> hit =
-        Raycast(ray.origin, ray.direction, kInfinity, kDefaultCastLayers, Triggers::Include);
+        Raycast(ray.origin, ray.direction, kInfinity, MaskOf(Layer::kProp), Triggers::Include);
     return hit ? hit->collider : nullptr;
 }
 

@@ -46,7 +46,7 @@ void BeginSteps();
 void Step();
 /// Gives bodies their interpolated poses.
 void EndSteps();
-/// Sends OnTapped: `ray` goes through a touch that no widget took, as it begins and as it ends.
+/// Sends OnTapped to a collider on the layer of props: `ray` goes through a touch, as it begins and as it ends.
 void PickBegan(const Ray& ray);
 void PickEnded(const Ray& ray);
 
