@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "apps/common/BuiltInServer.h"
 #include "pilot/Pilot.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
@@ -59,7 +60,10 @@ void Fly(const Flags& flags) {
 
     Json lastAnswer;
     {
-        Pilot pilot(flags.realtime);
+        Pilot pilot(dataDir, flags.realtime);
+        if (!flags.cloudDir.empty()) Services::Settings().cloudDir = flags.cloudDir;
+        Services::Settings().server = flags.server;
+        const std::unique_ptr<Server> server = StartBuiltInServer(0);
         Scenes::Load(0);
         Scenes::LoadPending();
         for (std::string command; std::getline(std::cin, command);) {

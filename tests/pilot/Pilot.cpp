@@ -1,5 +1,6 @@
 #include "pilot/Pilot.h"
 
+#include "game/foundation/SaveManager.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -47,12 +48,14 @@ Component& FirstOfClass(std::string_view name) {
 
 }  // namespace
 
-Pilot::Pilot(bool realtime)
-    : realtime(realtime), logListener(Log::AddListener([this](const LogMessage& message) {
+Pilot::Pilot(const Path& dataFolder, bool realtime)
+    : realtime(realtime),
+      logListener(Log::AddListener([this](const LogMessage& message) {
           const std::string text =
               message.kind == LogKind::Exception ? message.text + "\n" + message.stack : message.text;
           logLines.Add(Json::Object({{"kind", Log::KindName(message.kind)}, {"text", text}}));
-      })) {}
+      })),
+      engine(dataFolder) {}
 
 Pilot::~Pilot() { Log::RemoveListener(logListener); }
 
@@ -149,7 +152,7 @@ void Pilot::Get(Words& words, Json& answer) {
 }
 
 void Pilot::Save(Words&, Json& answer) {
-    answer.Set("save", Json());  // startup: the export, parsed
+    answer.Set("save", Json::Parse(SaveManager::ExportPlayerPrefsData()).value());
 }
 
 void Pilot::TakeLog(Words&, Json& answer) { answer.Set("lines", std::exchange(logLines, Json::Array())); }

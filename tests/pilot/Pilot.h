@@ -10,7 +10,7 @@ namespace ct {
 /// Plays the game by text commands, through the same input events as a player. docs/testing.md lists the commands.
 class Pilot {
 public:
-    explicit Pilot(bool realtime);
+    Pilot(const Path& dataFolder, bool realtime);
     ~Pilot();
 
     Json Run(const std::string& command);

@@ -18,7 +18,7 @@ TestGame::TestGame(glm::ivec2 screenSize) {
     Time::Simulate(kStartDate);
     Random::Shared().Seed(1);
     Window::UseOffscreen(screenSize);
-    engine.emplace();
+    engine.emplace(dataFolder.path);
 }
 
 TestGame::~TestGame() {

@@ -14,6 +14,8 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/services/Services.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Ui.h"
 
 namespace ct {
@@ -32,8 +34,10 @@ void IndexAssets() {
 
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine(const Path& dataFolder) {
     IndexAssets();
+    Services::Start(dataFolder);
+    Preferences::Open(dataFolder);
     Scenes::OnUnloaded.Subscribe(this, [this] {
         VirtualInput::Reset();
         Graphics::SceneEnvironment() = {};
@@ -46,16 +50,15 @@ Engine::~Engine() {
     World::Unload(true);
 
     Audio::Shutdown();
-
-    // shutdown: services and store
-
+    Services::Stop();
+    Preferences::Close();
     Window::Close();
 }
 
 void Engine::RunFrame(bool draw) {
     Time::BeginFrame();
     Graphics::BeginFrame();
-    // services: deliver callbacks
+    Services::Deliver();
 
     // net: deliver callbacks
 
@@ -75,7 +78,7 @@ void Engine::RunFrame(bool draw) {
     }
     World::EndFrame();
     Scenes::LoadPending();
-    // store: commit the frame's writes
+    Preferences::Commit();
 }
 
 void Engine::DispatchInput() {

@@ -8,8 +8,8 @@ namespace ct {
 /// The main loop. One exists at a time; the game, the pilot, the editor and tests each drive it their own way.
 class Engine : public Referent {
 public:
-    /// Finds the assets beside the program; throws with the reason when they are not there.
-    Engine();
+    /// Finds the assets beside the program and opens the save; throws with the reason when it cannot.
+    explicit Engine(const Path& dataFolder);
     /// Tells every component that the game quits, then destroys them all.
     ~Engine() override;
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/net/wire/Transport.h"
+#include "server/RoomService.h"
+
+namespace ct {
+
+/// The room rules on a socket.
+class RoomServer {
+public:
+    /// Null when the address cannot be had.
+    static std::unique_ptr<RoomServer> Listen(const Address& address, bool logEvents);
+    RoomServer(std::unique_ptr<wire::Transport> transport, bool logEvents);
+
+    /// Handles what arrives within that time.
+    void Serve(int waitMilliseconds);
+
+private:
+    void Send(wire::Transport::Peer peer, std::string_view bytes, bool reliable);
+
+    std::unique_ptr<wire::Transport> transport;
+    RoomService service;
+    std::set<wire::Transport::Peer> tooSlow;
+    double startTime = wire::Clock();
+};
+
+}  // namespace ct

@@ -1,0 +1,290 @@
+#include "server/RoomService.h"
+
+#include "platform/core/Format.h"
+
+namespace ct {
+namespace {
+
+using wire::Kind;
+using wire::Message;
+
+// Several times what a game sends in a pile-up at 60 frames a second.
+constexpr double kMessagesPerSecond = 400, kMessageBurst = 2000;
+constexpr double kBytesPerSecond = 256 * 1024, kByteBurst = 4 * wire::kLargestSpawnData;
+constexpr double kGuessesPerSecond = 1.0 / 10, kGuessBurst = 5;
+constexpr double kHelloSeconds = 10;
+constexpr double kChoreSeconds = 0.2;
+constexpr size_t kMostRoomsInLobby = 500;
+constexpr size_t kMostGuessersRemembered = 1024;
+
+bool IsName(const Json& value) { return value.IsString() && value.String().size() <= wire::kLongestName; }
+bool IsLobbyKey(std::string_view key) { return std::ranges::count(wire::kLobbyKeys, key) > 0; }
+
+/// Short keys, and values that are plain or one small record such as a position.
+bool AreProperties(const Json& table) {
+    const auto small = [](const Json& value) { return value.Dump().size() <= 2 * wire::kLongestName; };
+    return table.Size() <= wire::kMostProperties && std::ranges::all_of(table.Keys(), IsName) &&
+           std::ranges::all_of(table, small);
+}
+
+bool Merge(Json& table, const Json& changes) {
+    Json merged = table;
+    for (const std::string& key : changes.Keys()) merged.Set(key, changes[key]);
+    if (merged.Size() > wire::kMostProperties) return false;
+    table = std::move(merged);
+    return true;
+}
+
+}  // namespace
+
+bool RoomService::Allowance::Take(double amount, double rate, double burst, double time) {
+    used = std::max(used - (time - std::exchange(lastTime, time)) * rate, 0.0);
+    if (used + amount > burst) return false;
+    used += amount;
+    return true;
+}
+
+void RoomService::Connect(Peer peer, uint32_t host) {
+    Disconnect(peer);
+    clients[peer] = {peer, host, now, wire::PasswordOpener::NewSalt()};
+}
+
+void RoomService::Disconnect(Peer peer) {
+    const auto found = clients.find(peer);
+    if (found == clients.end()) return;
+    Leave(found->second);
+    if (const auto lobby = lobbies.find(found->second.lobby); lobby != lobbies.end())
+        lobby->second.watchers.erase(peer);
+    clients.erase(found);
+    output.log(Format("Client {} is gone", peer));
+}
+
+void RoomService::Kick(Peer peer, std::string_view reason) {
+    output.log(Format("Client {} is dropped for {}", peer, reason));
+    Disconnect(peer);
+    output.drop(peer);
+}
+
+void RoomService::Receive(Peer peer, std::string_view bytes) {
+    const auto found = clients.find(peer);
+    if (found == clients.end()) return;
+    Client& client = found->second;
+    if (!client.messages.Take(1, kMessagesPerSecond, kMessageBurst, now) ||
+        !client.bytes.Take(static_cast<double>(bytes.size()), kBytesPerSecond, kByteBurst, now)) {
+        return Kick(peer, "sending too much");
+    }
+    const size_t largest =
+        bytes.starts_with(static_cast<char>(Kind::Instantiate)) ? wire::kLargestSpawnData : wire::kLargestMessage;
+    const std::optional<Message> message = bytes.size() <= largest ? Message::Decode(bytes) : std::nullopt;
+    if (!message || !Handle(client, *message, bytes)) Kick(peer, "a bad message");
+}
+
+void RoomService::Advance(double time) {
+    now = time;
+    if (now < nextChores) return;
+    nextChores = now + kChoreSeconds;
+    for (auto& [key, lobby] : lobbies) {
+        if (lobby.changes.empty()) continue;
+        Json listings = Json::Array();
+        for (const auto& [name, listing] : std::exchange(lobby.changes, {})) listings.Add(ToJson(listing));
+        const std::string bytes = Message{Kind::RoomList, Json::Array({listings})}.Encode();
+        for (const Peer watcher : lobby.watchers) output.send(watcher, bytes, true);
+    }
+    std::erase_if(lobbies,
+                  [](const auto& entry) { return entry.second.rooms.empty() && entry.second.watchers.empty(); });
+    std::vector<Peer> silent;
+    for (const auto& [peer, client] : clients) {
+        if (client.lobby.empty() && now - client.connectedAt > kHelloSeconds) silent.push_back(peer);
+    }
+    for (const Peer peer : silent) Kick(peer, "saying no hello");
+}
+
+bool RoomService::Handle(Client& client, const Message& message, std::string_view bytes) {
+    if (message.kind == Kind::Ping) {
+        if (message.HasShape("n")) Send(client.peer, {Kind::Pong, Json::Array({message[0], now})});
+        return message.HasShape("n");
+    }
+    if (client.lobby.empty()) return message.kind == Kind::Hello && Hello(client, message);
+    switch (message.kind) {
+        case Kind::SetNickname: client.nickname = message[0].String(); return IsName(message[0]);
+        case Kind::JoinLobby: JoinLobby(client); return true;
+        case Kind::CreateRoom: return CreateRoom(client, message);
+        case Kind::JoinRoom: return JoinRoom(client, message);
+        case Kind::JoinRandomRoom: JoinRandomRoom(client); return true;
+        case Kind::LeaveRoom:
+            Leave(client);
+            Send(client.peer, {Kind::Left});
+            return true;
+        default: return HandleInRoom(client, message, bytes);
+    }
+}
+
+bool RoomService::Hello(Client& client, const Message& message) {
+    if (!message.HasShape("ssss") || !std::ranges::all_of(message.arguments, IsName)) return false;
+    client.lobby = Json::Array({message[0], message[1], message[2]}).Dump();
+    client.nickname = message[3].String();
+    Send(client.peer, {Kind::Welcome, Json::Array({passwords.PublicKey(), client.salt})});
+    output.log(Format("Client {} is {} in {}", client.peer, message[3].Dump(), client.lobby));
+    return true;
+}
+
+void RoomService::JoinLobby(Client& client) {
+    if (client.room || !lobbies[client.lobby].watchers.insert(client.peer).second) return;
+    Json listings = Json::Array();
+    for (const auto& [name, room] : lobbies[client.lobby].rooms) listings.Add(ToJson(room.listing));
+    Send(client.peer, {Kind::LobbyJoined, Json::Array({listings})});
+}
+
+bool RoomService::CreateRoom(Client& client, const Message& message) {
+    if (client.room || !message.HasShape("ios") || message[0].Int() < 1 || message[0].Int() > wire::kMostPlayers)
+        return false;
+    const std::optional<std::string> passwordHash = passwords.HashOf(message[2].String(), client.salt);
+    if (!passwordHash || !AreProperties(message[1]) || !std::ranges::all_of(message[1].Keys(), IsLobbyKey))
+        return false;
+    if (lobbies[client.lobby].rooms.size() >= kMostRoomsInLobby) return Refuse(client, RoomRefusal::ServerFull), true;
+
+    const std::string name = Format("{}-{:06}", namePrefix, ++roomsMade);
+    Room& room = lobbies[client.lobby].rooms[name];
+    room.properties = Json::Object();
+    Merge(room.properties, message[1]);
+    room.properties.Set(wire::kPasswordKey, passwordHash->empty() ? "" : wire::kPasswordMarker);
+    room.listing = {.name = name, .maxPlayers = message[0].Int(), .properties = room.properties};
+    room.passwordHash = *passwordHash;
+    room.createdAt = now;
+    Enter(client, room);
+    return true;
+}
+
+bool RoomService::JoinRoom(Client& client, const Message& message) {
+    if (client.room || !message.HasShape("ss")) return false;
+    auto& rooms = lobbies[client.lobby].rooms;
+    const auto found = rooms.find(message[0].String());
+    if (found == rooms.end()) return Refuse(client, RoomRefusal::Gone), true;
+    Room& room = found->second;
+    if (room.listing.playerCount >= room.listing.maxPlayers) return Refuse(client, RoomRefusal::Full), true;
+    if (!room.passwordHash.empty()) {
+        if (room.wrongGuesses.size() > kMostGuessersRemembered) room.wrongGuesses.clear();
+        Allowance& guesses = room.wrongGuesses[client.host];
+        if (!guesses.Take(1, kGuessesPerSecond, kGuessBurst, now))
+            return Refuse(client, RoomRefusal::TooManyGuesses), true;
+        if (passwords.HashOf(message[1].String(), client.salt) != room.passwordHash)
+            return Refuse(client, RoomRefusal::WrongPassword), true;
+        --guesses.used;  // Only wrong ones count.
+    }
+    Enter(client, room);
+    return true;
+}
+
+void RoomService::JoinRandomRoom(Client& client) {
+    std::vector<Room*> open;
+    for (auto& [name, room] : lobbies[client.lobby].rooms) {
+        if (room.passwordHash.empty() && room.listing.playerCount < room.listing.maxPlayers) open.push_back(&room);
+    }
+    if (client.room || open.empty()) return Refuse(client, RoomRefusal::Gone);
+    Enter(client, *open[std::hash<std::string>()(wire::PasswordOpener::NewSalt()) % open.size()]);
+}
+
+void RoomService::Enter(Client& client, Room& room) {
+    lobbies[client.lobby].watchers.erase(client.peer);
+    client.room = &room;
+    client.number = ++room.lastNumber;
+    Relay(room, Message{Kind::PlayerEntered, Json::Array({client.number, client.nickname})}.Encode());
+    room.members[client.number] = {client.peer, client.nickname};
+    Json players = Json::Array();
+    for (const auto& [number, member] : room.members)
+        players.Add(Json::Array({number, member.nickname, member.properties}));
+    Send(client.peer, {Kind::Joined, Json::Array({client.number, room.createdAt, room.properties, players})});
+    for (const auto& [number, member] : room.members) {
+        if (!member.creation.empty()) output.send(client.peer, member.creation, true);
+    }
+    Relist(client, room);
+    output.log(Format("Client {} is player {} of room {}", client.peer, client.number, room.listing.name));
+}
+
+void RoomService::Leave(Client& client) {
+    if (!client.room) return;
+    Room& room = *std::exchange(client.room, nullptr);
+    const bool wasHost = room.members.begin()->first == client.number;
+    const bool hadObject = !room.members.extract(client.number).mapped().creation.empty();
+    const auto tell = [&](Kind kind, int number) { Relay(room, Message{kind, Json::Array({number})}.Encode()); };
+    if (hadObject) tell(Kind::Destroy, client.number);
+    tell(Kind::PlayerLeft, client.number);
+    if (wasHost && !room.members.empty()) tell(Kind::HostChanged, room.members.begin()->first);
+    output.log(Format("Client {} left room {}", client.peer, room.listing.name));
+    Relist(client, room);
+    if (room.members.empty()) lobbies[client.lobby].rooms.erase(std::string(room.listing.name));
+}
+
+void RoomService::Relist(const Client& client, Room& room) {
+    room.listing.playerCount = static_cast<int>(room.members.size());
+    room.listing.removed = room.members.empty();
+    lobbies[client.lobby].changes[room.listing.name] = room.listing;
+}
+
+bool RoomService::HandleInRoom(Client& client, const Message& message, std::string_view bytes) {
+    if (message.kind < Kind::RoomProperties) return false;
+    if (!client.room) return true;  // A snapshot can arrive after the leave that followed it.
+    Room& room = *client.room;
+    const bool ownView = message[0].Int() == client.number;
+    Member& member = room.members.at(client.number);
+    switch (message.kind) {
+        case Kind::RoomProperties: return message.HasShape("o") && SetRoomProperties(client, message[0], bytes);
+        case Kind::PlayerProperties:
+            return message.HasShape("io") && SetPlayerProperties(client, message[0].Int(), message[1], bytes);
+        case Kind::Instantiate:
+            if (!message.HasShape("isooa") || !IsName(message[1]) || !ownView || !member.creation.empty()) return false;
+            member.creation = bytes;
+            Relay(room, bytes, client.number);
+            return true;
+        case Kind::Call:
+            if (!message.HasShape("iisa") || !IsName(message[2])) return false;
+            if (!ownView || member.creation.empty()) return true;
+            if (const int target = message[1].Int(); target == wire::kEverybody || target == wire::kOthers) {
+                Relay(room, bytes, target == wire::kOthers ? client.number : 0);
+            } else if (room.members.contains(target)) {
+                output.send(room.members.at(target).peer, bytes, true);
+            }
+            return true;
+        default:
+            if (!message.HasShape("ins")) return false;
+            if (ownView && !member.creation.empty()) Relay(room, bytes, client.number, false);
+            return true;
+    }
+}
+
+bool RoomService::SetRoomProperties(Client& client, const Json& changes, std::string_view bytes) {
+    if (!AreProperties(changes)) return false;
+    Room& room = *client.room;
+    const bool isHost = room.members.begin()->first == client.number;
+    const auto allowed = [&](const std::string& key) {
+        return key == wire::kAnyMembersKey || (isHost && !IsLobbyKey(key));
+    };
+    if (std::ranges::all_of(changes.Keys(), allowed) && Merge(room.properties, changes)) Relay(room, bytes);
+    return true;
+}
+
+bool RoomService::SetPlayerProperties(Client& client, int player, const Json& changes, std::string_view bytes) {
+    if (!AreProperties(changes)) return false;
+    Room& room = *client.room;
+    const bool isHost = room.members.begin()->first == client.number;
+    const auto allowed = [&](const std::string& key) {
+        return player == client.number || (isHost && key == wire::kHostsPlayerKey);
+    };
+    if (room.members.contains(player) && std::ranges::all_of(changes.Keys(), allowed) &&
+        Merge(room.members.at(player).properties, changes))
+        Relay(room, bytes);
+    return true;
+}
+
+void RoomService::Refuse(const Client& client, RoomRefusal reason) {
+    Send(client.peer, {Kind::Refused, Json::Array({reason})});
+}
+void RoomService::Send(Peer peer, const Message& message) { output.send(peer, message.Encode(), message.IsReliable()); }
+
+void RoomService::Relay(const Room& room, std::string_view bytes, int except, bool reliable) {
+    for (const auto& [number, member] : room.members) {
+        if (number != except) output.send(member.peer, bytes, reliable);
+    }
+}
+
+}  // namespace ct

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/net/wire/Protocol.h"
+#include "platform/net/wire/Seal.h"
+
+namespace ct {
+
+/// The rules of lobbies and rooms, apart from any socket. It runs no game logic and stores nothing. A message that
+/// breaks the protocol costs its sender the connection; one that merely came too late, or lacks the right, is dropped.
+class RoomService {
+public:
+    using Peer = int;
+
+    struct Output {
+        std::function<void(Peer, std::string_view bytes, bool reliable)> send;
+        std::function<void(Peer)> drop;
+        std::function<void(std::string)> log;
+    };
+
+    explicit RoomService(Output output) : output(std::move(output)) {}
+
+    /// `host` tells apart the machines whose guesses at a password are counted.
+    void Connect(Peer peer, uint32_t host);
+    void Receive(Peer peer, std::string_view bytes);
+    void Disconnect(Peer peer);
+    /// Sets the clock, in seconds, and does what is due.
+    void Advance(double time);
+
+private:
+    /// Lets `rate` a second through, and `burst` at once.
+    struct Allowance {
+        bool Take(double amount, double rate, double burst, double time);
+
+        double used = 0;
+        double lastTime = 0;
+    };
+
+    struct Member {
+        Peer peer;
+        std::string nickname;
+        Json properties = Json::Object();
+        std::string creation;  ///< The message that made its object, for those who join later.
+    };
+
+    struct Room {
+        RoomListing listing;
+        std::string passwordHash;
+        double createdAt = 0;
+        Json properties;
+        std::map<int, Member> members;  ///< By number; the first is the host.
+        int lastNumber = 0;
+        std::map<uint32_t, Allowance> wrongGuesses;
+    };
+
+    struct Lobby {
+        std::map<std::string, Room> rooms;
+        std::set<Peer> watchers;
+        std::map<std::string, RoomListing> changes;  ///< Not yet sent.
+    };
+
+    struct Client {
+        Peer peer = 0;
+        uint32_t host = 0;
+        double connectedAt = 0;
+        std::string salt;
+        std::string lobby;  ///< Empty until its hello.
+        std::string nickname;
+        Room* room = nullptr;
+        int number = 0;
+        Allowance messages, bytes;
+    };
+
+    // Each is false for a message that breaks the protocol.
+    bool Handle(Client& client, const wire::Message& message, std::string_view bytes);
+    bool Hello(Client& client, const wire::Message& message);
+    bool CreateRoom(Client& client, const wire::Message& message);
+    bool JoinRoom(Client& client, const wire::Message& message);
+    bool HandleInRoom(Client& client, const wire::Message& message, std::string_view bytes);
+    bool SetRoomProperties(Client& client, const Json& changes, std::string_view bytes);
+    bool SetPlayerProperties(Client& client, int player, const Json& changes, std::string_view bytes);
+
+    void JoinLobby(Client& client);
+    void JoinRandomRoom(Client& client);
+    void Enter(Client& client, Room& room);
+    void Leave(Client& client);
+    void Relist(const Client& client, Room& room);
+    void Refuse(const Client& client, RoomRefusal reason);
+    void Kick(Peer peer, std::string_view reason);
+    void Send(Peer peer, const wire::Message& message);
+    void Relay(const Room& room, std::string_view bytes, int except = 0, bool reliable = true);
+
+    Output output;
+    wire::PasswordOpener passwords;
+    std::map<Peer, Client> clients;
+    std::map<std::string, Lobby> lobbies;
+    uint64_t roomsMade = 0;
+    std::string namePrefix = wire::PasswordOpener::NewSalt().substr(0, 8);  ///< Keeps names apart across restarts too.
+    double now = 0;
+    double nextChores = 0;
+};
+
+}  // namespace ct
