@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Resources.h"
+#include "support/TempFolder.h"
 
 namespace ct {
 namespace {
@@ -70,7 +71,8 @@ void Aim(Camera& camera, const Bounds& bounds, float yaw, const Options& options
 
 bool TakePicture(Options options) {
     Window::UseOffscreen({1600, 900});
-    Engine engine;
+    const TempFolder dataFolder;
+    Engine engine(dataFolder.path);
     const std::vector<std::string> paths = Expand(options.models);
     if (options.yaws.empty())
         options.yaws =
