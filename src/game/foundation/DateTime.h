@@ -24,6 +24,7 @@ struct DateTime {
     DateTime AddSeconds(double seconds) const;
     /// Of the month.
     int Day() const;
+    double SecondsOfDay() const { return static_cast<double>(ticks % (86400 * kTicksPerSecond)) / kTicksPerSecond; }
     double SecondsSince(DateTime earlier) const { return static_cast<double>(ticks - earlier.ticks) / kTicksPerSecond; }
     /// "3/14/2027 1:05:00 PM".
     std::string ToString() const;

@@ -13,6 +13,7 @@ struct WebResponse;
 class GlobalTime : public Component {
 public:
     static inline Ref<GlobalTime> Instance;
+    static inline DateTime launchDateTime;
     static inline bool initialized = false;
     static inline DelegateNoArgument OnGlobalTimeInitialized;
 
@@ -24,8 +25,6 @@ public:
 
 private:
     void OnAnswer(const WebResponse& response);
-
-    static inline DateTime launchDateTime;
 };
 
 }  // namespace ct

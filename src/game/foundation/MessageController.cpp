@@ -46,9 +46,11 @@ void MessageController::ShowInputFieldMessage(std::string caption, std::string_v
            .allowRichText = allowRichText});
 }
 
-void MessageController::ShowError(Line message) {
-    ShowOkMessage(LanguageManager::GetString(FoundationLines::kError), LanguageManager::GetString(message));
+void MessageController::Tell(Line caption, Line message) {
+    ShowOkMessage(LanguageManager::GetString(caption), LanguageManager::GetString(message));
 }
+
+void MessageController::ShowError(Line message) { Tell(FoundationLines::kError, message); }
 
 void MessageController::Ask(Line caption, Line question, Action<> yesAction) {
     ShowYesNoMessage(LanguageManager::GetString(caption), LanguageManager::GetString(question),

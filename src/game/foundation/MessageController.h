@@ -37,7 +37,8 @@ public:
     static void ShowInputFieldMessage(std::string caption, std::string_view message,
                                       Action<std::string> submitTextAction, std::string initialText = {},
                                       bool allowRichText = true);
-    /// The usual boxes, from lines: an error with "Ok", and a question with yes and no.
+    /// The usual boxes, from lines: a notice or an error with "Ok", and a question with yes and no.
+    static void Tell(Line caption, Line message);
     static void ShowError(Line message);
     static void Ask(Line caption, Line question, Action<> yesAction);
     static bool IsShown() { return Instance && Instance->window->ActiveSelf(); }

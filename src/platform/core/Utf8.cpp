@@ -2,6 +2,9 @@
 
 #include <utf8.h>
 
+#include <clocale>
+#include <cwctype>
+
 namespace ct::Utf8 {
 
 std::u32string Decode(std::string_view text) {
@@ -17,6 +20,13 @@ std::string Encode(std::u32string_view letters) {
     std::string text;
     utf8::utf32to8(letters.begin(), letters.end(), std::back_inserter(text));
     return text;
+}
+
+std::string ToLower(std::string_view text) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    std::u32string letters = Decode(text);
+    for (char32_t& letter : letters) letter = unicode ? towlower_l(letter, unicode) : std::towlower(letter);
+    return Encode(letters);
 }
 
 std::string CutToUtf16Units(std::string_view text, size_t count) {

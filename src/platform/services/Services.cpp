@@ -14,7 +14,7 @@ std::multimap<int, std::function<void()>> jobsByFrame;
 
 void ServiceSettings::Fields(FieldList& fields) {
     CT_FIELDS(fields, applicationId, server, builtInServerPort, regionServers, timeUrl, configUrl, cloudDir, storeUrl,
-              socialUrls, adUnitIds, useTestAdUnitIds);
+              socialUrl, adUnitIds, useTestAdUnitIds);
 }
 
 std::string ServiceSettings::TimeUrl() const { return timeUrl.empty() ? Format("http://{}/time", server) : timeUrl; }

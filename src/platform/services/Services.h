@@ -16,7 +16,7 @@ struct ServiceSettings {
     std::string configUrl;
     std::string cloudDir;
     std::string storeUrl;
-    Json socialUrls;
+    std::string socialUrl;
     Json adUnitIds;
     bool useTestAdUnitIds = false;
 

@@ -12,4 +12,12 @@ T& AddRowLike(const T& sample) {
     return *row.Get<T>();
 }
 
+/// Destroys the rows' objects at once, and empties the list.
+template <class T>
+void DestroyRows(std::vector<Ref<T>>& rows) {
+    for (const Ref<T>& row : std::exchange(rows, {})) {
+        if (row) DestroyNow(&row->Object());
+    }
+}
+
 }  // namespace ct

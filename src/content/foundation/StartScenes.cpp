@@ -1,0 +1,50 @@
+#include "game/foundation/AudioListenerManager.h"
+#include "game/foundation/CloudSaveManager.h"
+#include "game/foundation/ErrorListener.h"
+#include "game/foundation/FoundationLines.h"
+#include "game/foundation/GameLoadingScene.h"
+#include "game/services/AdsConsentForm.h"
+#include "game/services/AnalyticsEventsController.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/SocialSdkHandler.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Widget.h"
+
+namespace ct {
+namespace {
+
+/// What both scenes stand on: the town at dusk.
+Widget AddTitlePicture() {
+    SceneObject::Create("AudioListenerManager").Add<AudioListenerManager>();
+    const Widget back = Widget::Screen(SceneObject::Create("Title")).Backdrop("Back", Theme::kBackground);
+    Image& picture = back.Picture("Picture", "Title/Skyline").Fill().As<Image>();
+    picture.preserveAspect = false;
+    picture.cover = true;
+    return back;
+}
+
+void BuildConsent() {
+    AddTitlePicture();
+    SceneObject::Create("AdsConsentForm").Add<AdsConsentForm>();
+}
+
+void BuildLoading() {
+    SceneObject::Create("ErrorListener").Add<ErrorListener>();
+    SceneObject::Create("CloudSaveManager").Add<CloudSaveManager>();
+    SceneObject::Create("AnalyticsEventsController").Add<AnalyticsEventsController>();
+    SceneObject::Create("NotificationManager").Add<NotificationManager>();
+    SceneObject::Create("SocialSdkHandler").Add<SocialSdkHandler>();
+
+    const Widget back = AddTitlePicture();
+    const Widget logo = back.Column("Logo", 6).At(Anchor::kCenter, {0, 170});
+    logo.Text("Name", "CROSSTOWN", TextStyle::Huge).FontSize(112).Shadowed();
+    logo.Text("Tagline", FoundationLines::kTagline, TextStyle::Heading).Tint(Theme::kAccent).Shadowed();
+    SceneObject::Create("GameLoadingScene").Add<GameLoadingScene>().statusText =
+        back.Text("Status", "").At(Anchor::kBottom, {0, 28}).Size(1000, 40);
+}
+
+const SceneEntry kConsent("Consent", 0, BuildConsent);
+const SceneEntry kLoading("Loading", 1, BuildLoading);
+
+}  // namespace
+}  // namespace ct

@@ -1,0 +1,101 @@
+#include "content/menu/MenuParts.h"
+#include "game/menu/MenuShellLines.h"
+#include "game/menu/MenuUI.h"
+#include "game/menu/MoveBlink.h"
+#include "game/menu/OnEnableDisableHandler.h"
+#include "game/menu/TutorialController_Menu.h"
+
+namespace ct {
+namespace {
+
+namespace Lines = MenuShellLines;
+using Tutorial = TutorialController_Menu;
+
+constexpr float kArrowSize = 56;
+
+/// Lays the stages out in order. A hint is a child of what it is about, and so is seen only while that is.
+class StageBuilder {
+public:
+    StageBuilder(Tutorial& tutorial, const MenuUI& view)
+        : tutorial(tutorial), home(*view.homeScreen), back(view.backButton->Object()) {}
+
+    /// Over a button at the foot of the home screen; `edge` is the corner to which its hint is aligned.
+    void PointAt(std::string_view path, Line text, Vec2 edge = Anchor::kTopLeft) {
+        const Widget button = home.Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, Next());
+        const Widget stage = AddHighlight(button, Theme::kControlRadius);
+        AddArrow(stage, "arrow-down-bold", Anchor::kTop, {0, -kArrowSize - 4}, Axis::Vertical);
+        AddBubble(stage, text, 330).At(edge, {0, -kArrowSize - 24}).As<UiRect>().SetPivot({edge.x, 0});
+    }
+
+    /// Along the top of a screen, until the player has done what it says.
+    void Advise(SceneObject& screen, Line text) {
+        AddBubble(AddStage(Widget(screen)), text, 520).At(Anchor::kTop, {-110, 12});
+    }
+
+    /// Beside the back button, until the player is home. Returns its stage.
+    int LeadHome(Line text) {
+        const int id = Next();
+        home.Object().GetOrAdd<OnEnableDisableHandler>().OnEnableCallback.Bind(tutorial, &Tutorial::OnTappedDuringStage,
+                                                                               id);
+        const Widget stage = AddHighlight(back, 1000);
+        AddArrow(stage, "arrow-left-bold", Anchor::kRight, {-kArrowSize - 4, 0}, Axis::Horizontal);
+        AddBubble(stage, text, 480).At(Anchor::kRight, {-kArrowSize - 24, 0}).As<UiRect>().SetPivot(Anchor::kLeft);
+        return id;
+    }
+
+private:
+    int Next() const { return static_cast<int>(tutorial.tutorialStageScreens.size()); }
+
+    Widget AddStage(Widget parent) {
+        const Widget stage = parent.Group("TutorialStage").Fill().Hidden();
+        stage.Add<CanvasGroup>().blocksTouches = false;
+        tutorial.tutorialStageScreens.push_back(stage);
+        return stage;
+    }
+
+    Widget AddHighlight(Widget button, float radius) {
+        const Widget stage = AddStage(button);
+        stage.Picture("Ring", {}).Fill(-5).Radius(radius + 5).As<Image>().outline = 4;
+        return stage;
+    }
+
+    static void AddArrow(Widget stage, std::string_view icon, Vec2 anchor, Vec2 margin, Axis axis) {
+        const Widget arrow = stage.Icon("Arrow", icon, kArrowSize).At(anchor, margin);
+        MoveBlink& nudge = arrow.Add<MoveBlink>();
+        nudge.rectTransform = arrow;
+        nudge.axis = axis;
+        nudge.offset = 14;
+        nudge.curve = {{0, 0}, {0.4f, 1}};
+    }
+
+    static Widget AddBubble(Widget stage, Line text, float width) {
+        const Widget bubble =
+            stage.Column("Hint").Background(Theme::kText, Theme::kControlRadius).Padding(18, 11).Width(width);
+        bubble.Text("Text", text, TextStyle::Strong).FontSize(21).Tint(Theme::kBackground);
+        return bubble;
+    }
+
+    Tutorial& tutorial;
+    Widget home, back;
+};
+
+}  // namespace
+
+void MenuParts::AddTutorial(Widget canvas, const MenuUI& view) {
+    Tutorial& tutorial = SceneObject::Create("TutorialController").Add<Tutorial>();
+    tutorial.tutorialCanvas = canvas.Group("Tutorial");
+    StageBuilder stages(tutorial, view);
+    stages.PointAt("Sections/Cars", Lines::kTutorialOpenDealer);
+    stages.Advise(*view.carsScreen, Lines::kTutorialBuyCar);
+    tutorial.boughtCarStage = stages.LeadHome(Lines::kTutorialGoHome);
+    stages.PointAt("Sections/Tuning", Lines::kTutorialOpenTuning);
+    stages.Advise(*view.tuningScreen, Lines::kTutorialPaint);
+    tutorial.paintColorStage = stages.LeadHome(Lines::kTutorialPainted);
+    stages.PointAt("Sections/Character", Lines::kTutorialOpenCharacter);
+    stages.Advise(*view.characterScreen, Lines::kTutorialDress);
+    tutorial.characterOutwearStage = stages.LeadHome(Lines::kTutorialDressed);
+    stages.PointAt("Play", Lines::kTutorialOpenPlay, Anchor::kTopRight);
+    stages.Advise(*view.playScreen, Lines::kTutorialDrive);
+}
+
+}  // namespace ct

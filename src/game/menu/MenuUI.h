@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/menu/MenuState.h"
+#include "platform/ui/Controls.h"
+
+namespace ct {
+
+class CircleProgressBar;
+class NativeAdUI;
+
+/// The shell around the menu's screens: it shows the one that MenuController has entered, the wallet, the garage's
+/// service buttons, and the one back button, whose action each screen sets as it opens.
+class MenuUI : public Component {
+public:
+    static inline Ref<MenuUI> Instance;
+
+    Ref<SceneObject> homeScreen, carsScreen, tuningScreen, characterScreen, houseScreen, playScreen, adWatchScreen;
+    Ref<Label> moneyText, xpText, playerNameText, gameVersionText;
+    Ref<CircleProgressBar> fuelProgressBar, washProgressBar, repairProgressBar, hungerProgressBar, thirstProgressBar;
+    Ref<Button> freeMoneyButton, recoverAllButton, refuelButton, washButton, repairButton, eatButton, drinkButton;
+    Ref<SceneObject> notLoggedInWarningIcon;
+    Ref<Button> backButton, exitButton;
+
+    void SetBackButtonOnClickAction(Action<> action) { backAction = std::move(action); }
+    void TriggerBackButton() { backAction(); }
+
+    void OpenHome();
+    void OpenCarsMenu();
+    void OpenHouseMenu();
+    // These three refuse while there is no car in the garage.
+    void OpenTuningMenu() { OpenWithCar(MenuState::Tuning); }
+    void OpenCharacterMenu() { OpenWithCar(MenuState::Character); }
+    void OpenPlayMenu() { OpenWithCar(MenuState::Play); }
+    void OpenAdWatchScreen();
+    void OpenPrevMenu();
+    void OpenSettings();
+    void OpenChangelog();
+    void OpenStorePage();
+    void OpenSocialPage();
+    /// Asks first.
+    void ExitGame();
+
+    // For the development build's buttons.
+    void AddMoneyTest();
+    void AddXpTest();
+    void UnlockAllLevelsTest();
+
+    void Fields(FieldList& fields) override;
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void OpenWithCar(MenuState state);
+    void OnMenuStateChanged(MenuState state);
+    void UpdateRepairRefuelWashButtons();
+    void UpdateNickname();
+    void UpdateXp();
+    void UpdateMoney();
+    void DoMoneyLabels(bool immediately);
+    void FillNativeAdContent();
+
+    Action<> backAction;
+    int moneyAmountTarget = 0;
+    int displayedMoneyAmount = 0;
+    float nativeAdTimer = 0;  ///< s to the next ad; below 0 there is none.
+    Ref<NativeAdUI> nativeAdUI;
+};
+
+}  // namespace ct

@@ -1,0 +1,33 @@
+#include "game/menu/TutorialController_Menu.h"
+
+#include "game/foundation/GameData.h"
+
+namespace ct {
+
+void TutorialController_Menu::Fields(FieldList& fields) {
+    CT_FIELDS(fields, tutorialCanvas, tutorialStageScreens, boughtCarStage, paintColorStage, characterOutwearStage);
+    CT_STATE_FIELDS(fields, tutorialStage);
+}
+
+void TutorialController_Menu::OnCreate() {
+    Instance = this;
+    tutorialCanvas->SetActive(false);
+}
+
+void TutorialController_Menu::OnStart() {}
+
+void TutorialController_Menu::ActivateStage(int id) {
+    tutorialCanvas->SetActive(true);
+    tutorialStage = id;
+    for (int i = 0; i < std::ssize(tutorialStageScreens); ++i) tutorialStageScreens[i]->SetActive(i == id);
+}
+
+void TutorialController_Menu::OnTappedDuringStage(int stageId) {
+    if (stageId == tutorialStage) OnTappedTargetButton(stageId);
+}
+
+void TutorialController_Menu::GoTo(int id) {
+    if (GameData::isTutorial) ActivateStage(id);
+}
+
+}  // namespace ct

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ct {
+
+/// The first launch's guide: a row of stage panels, each pointing at what to do next. A tap on the button pointed at,
+/// or a purchase, moves it on. It blocks nothing, and ends with the scene.
+class TutorialController_Menu : public Component {
+public:
+    static inline Ref<TutorialController_Menu> Instance;
+
+    Ref<SceneObject> tutorialCanvas;
+    std::vector<Ref<SceneObject>> tutorialStageScreens;
+    /// The stages that follow the three kinds of purchase.
+    int boughtCarStage = 0, paintColorStage = 0, characterOutwearStage = 0;
+    int tutorialStage = 0;
+
+    void ActivateTutorial() { ActivateStage(0); }
+    void ActivateStage(int id);
+    void OnTappedTargetButton(int stageId) { GoTo(stageId + 1); }
+    /// For a button that stays within reach at other stages too: the tap counts only while that stage is shown.
+    void OnTappedDuringStage(int stageId);
+
+    void Fields(FieldList& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void GoTo(int id);
+    void OnCarPurchased() { GoTo(boughtCarStage); }
+    void OnPaintColorPurchased() { GoTo(paintColorStage); }
+    void OnCharacterItemPurchased() { GoTo(characterOutwearStage); }
+};
+
+}  // namespace ct
