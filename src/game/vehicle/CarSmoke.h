@@ -39,7 +39,6 @@ private:
     void UpdateExhaust();
 
     std::vector<Ref<ParticleSystem>> exhausts;
-    std::optional<Color> sandSmokeColor;
     bool isGameplayScene = false;
 };
 

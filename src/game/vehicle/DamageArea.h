@@ -11,8 +11,9 @@ struct DeformedVert {
     int vertIndex = 0;
     Vec3 defaultPos;
     Vec3 deformedPos;
+    Vec3 defaultNormal;
 
-    void Fields(FieldList& fields) { CT_FIELDS(fields, vertIndex, defaultPos, deformedPos); }
+    void Fields(FieldList& fields) { CT_FIELDS(fields, vertIndex, defaultPos, deformedPos, defaultNormal); }
 };
 
 struct DeformedVertsArray {
@@ -35,6 +36,7 @@ struct DamageArea {
     int seed = 0;
     Ref<SceneObject> licensePlateToMove;
     float maxLicensePlateOffset = 0.2f;
+    float shownDamage = 0;  ///< What the meshes are blended to; an undamaged car goes on sharing its model's.
 
     void CacheLicensePlatePositions(const SceneObject& car);
     void LerpLicensePlate(const SceneObject& car, float damage);

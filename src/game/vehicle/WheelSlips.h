@@ -19,6 +19,8 @@ struct WheelSlips {
     WheelSurfaces surfaceTypes = kDefaultSurfaces;
 
     static WheelSlips Of(const CarController& controller);
+    /// Each axle as (long slip, lateral slip, angular velocity).
+    static WheelSlips OfAxles(Vec3 front, Vec3 rear, const WheelSurfaces& surfaces);
 };
 
 }  // namespace ct

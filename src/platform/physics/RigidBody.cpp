@@ -185,6 +185,13 @@ void RigidBody::AddForceAtPosition(Vec3 newtons, Vec3 worldPoint) {
     AddForce(newtons);
 }
 
+void RigidBody::Sleep() {
+    btRigidBody& solver = Settled(*this).solver;
+    solver.setLinearVelocity({0, 0, 0});
+    solver.setAngularVelocity({0, 0, 0});
+    solver.setActivationState(ISLAND_SLEEPING);
+}
+
 void RigidBody::AddImpulse(Vec3 newtonSeconds) {
     if (!kinematic) SetVelocity(Velocity() + newtonSeconds / mass);
 }

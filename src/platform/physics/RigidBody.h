@@ -39,6 +39,8 @@ public:
     void AddForceAtPosition(Vec3 newtons, Vec3 worldPoint);
     void AddTorque(Vec3 newtonMetres);
     void AddImpulse(Vec3 newtonSeconds);
+    /// Stops the body, which then costs nothing and stays put until it is hit, pushed or moved.
+    void Sleep();
 
     void OnEnable() override;
     void OnDisable() override;
