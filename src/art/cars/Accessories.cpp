@@ -16,7 +16,7 @@ void Write(const Generator& generator, const std::string& path, const Shape& sha
            const std::vector<std::pair<std::string, Vec3>>& nodes = {}) {
     ModelBuilder builder = CarModelBuilder();
     builder.Add("Part", shape);
-    for (const auto& [name, position] : nodes) builder.Node(name, position);
+    for (const auto& [name, position] : nodes) builder.Node(name, position, ModelBuilder::kRoot, Euler(0, name == "Outlet" ? 180 : 0, 0));
     generator.Write("CarParts/" + path, builder.model);
 }
 

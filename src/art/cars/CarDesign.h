@@ -2,6 +2,7 @@
 
 #include "platform/core/Curve.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Format.h"
 
 namespace ct::art {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/base/ModelBuilder.h"
+#include "platform/core/Format.h"
 
 namespace ct::art {
 

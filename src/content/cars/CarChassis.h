@@ -9,11 +9,13 @@ struct AxleLayout {
     float wheelbase = 2.6f;
     float track = 1.55f;  ///< Between the centres of an axle's wheels.
     float wheelRadius = 0.32f;
+    float tireWidth = 0.22f;
+
+    void Fields(FieldList& fields) { CT_FIELDS(fields, wheelbase, track, wheelRadius, tireWidth); }
 };
 
-/// Makes `root` a car that drives, tuned by assets/data/Cars/<name>.json (`path` is "Cars/<name>"): hub, rigid body,
-/// controller, wheels with their tyre and rim holders, suspension, performance, state, dealer card, purchases, sound,
-/// smoke and marks. It also adds CarDamage and CarDriverController, for the caller to point at the model.
-CarComponents& AddChassis(SceneObject& root, std::string_view path, const AxleLayout& axles);
+/// Gives `root` every component of a car, with its wheels, and tunes them from the car's table (assets/data/Cars),
+/// which holds the fields of each component under its class's name. The caller points them at the model.
+CarComponents& AddChassis(SceneObject& root, const Json& tuning, const AxleLayout& axles);
 
 }  // namespace ct

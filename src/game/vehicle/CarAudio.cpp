@@ -95,7 +95,7 @@ void CarAudio::SpawnSounds() {
     if (!IsListed(resources->horns, hornId)) return;
     horn = AddSource(holder, resources->horns[hornId], hornVolume);
     horn->loop = true;
-    horn->doppler = 0;
+    horn->doppler = false;
 }
 
 void CarAudio::SpawnEngineSound() {

@@ -7,7 +7,7 @@
 #include "game/vehicle/CarSuspension.h"
 #include "game/vehicle/CarWheels.h"
 #include "game/vehicle/CustomReflectionZone.h"
-#include "platform/net/NetView.h"
+#include "platform/net/Rooms.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"

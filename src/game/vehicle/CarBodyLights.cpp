@@ -47,7 +47,7 @@ void CarBody::ReadLightInput(const CarController& controller) {
     reverse = running && (controller.gear < 0 || controller.reverse);
     if (VirtualInput::Pressed("Headlights")) {
         headlightsState = static_cast<HeadlightsState>((static_cast<int>(headlightsState) + 1) % 3);
-        components()->carNetworkView()->UpdateHeadlightsStage(headlightsState);
+        components()->carNetworkView()->UpdateHeadlightsStage(static_cast<int>(headlightsState));
         OnHeadlightsStateChanged(headlightsState != HeadlightsState::Off);
     }
     blink = VirtualInput::Held("Blink");

@@ -17,7 +17,7 @@
 #include "game/vehicle/CarTireFriction.h"
 #include "game/vehicle/CarTireMarks.h"
 #include "game/vehicle/CarWheels.h"
-#include "platform/net/NetView.h"
+#include "platform/net/Rooms.h"
 #include "platform/physics/RigidBody.h"
 
 namespace ct {
