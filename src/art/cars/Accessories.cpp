@@ -10,17 +10,21 @@ namespace {
 constexpr Color kDarkened{0.12f, 0.12f, 0.12f};
 
 /// A side view, as (z, y), pulled across the car.
-Shape Across(const Outline& profile, float width, float bevel = 0) { return Extrude(profile, width, bevel).Turn({0, -90, 0}); }
+Shape Across(const Outline& profile, float width, float bevel = 0) {
+    return Extrude(profile, width, bevel).Turn({0, -90, 0});
+}
 
 void Write(const Generator& generator, const std::string& path, const Shape& shape,
            const std::vector<std::pair<std::string, Vec3>>& nodes = {}) {
     ModelBuilder builder = CarModelBuilder();
     builder.Add("Part", shape);
-    for (const auto& [name, position] : nodes) builder.Node(name, position, ModelBuilder::kRoot, Euler(0, name == "Outlet" ? 180 : 0, 0));
+    for (const auto& [name, position] : nodes)
+        builder.Node(name, position, ModelBuilder::kRoot, Euler(0, name == "Outlet" ? 180 : 0, 0));
     generator.Write("CarParts/" + path, builder.model);
 }
 
-void WriteMuffler(const Generator& generator, const std::string& name, float radius, Vec2 stretch, int pipes, Color tip) {
+void WriteMuffler(const Generator& generator, const std::string& name, float radius, Vec2 stretch, int pipes,
+                  Color tip) {
     Shape pipe = Lathe({{radius * 0.7f, -0.25f}, {radius, -0.1f}, {radius, 0.03f}}, 12).Paint(kChrome);
     pipe += Lathe({{radius, 0.03f}, {radius, 0.07f}, {radius - 0.006f, 0.07f}}, 12).Paint(tip);
     pipe += Lathe({{radius - 0.006f, 0.07f}, {radius - 0.008f, 0.03f}, {0, 0.03f}}, 12).Paint(kBlack);
@@ -41,14 +45,18 @@ Shape Blade(float chord, float span) {
 }
 
 Shape Wing(float height, float chord, float span, float plate) {
-    Shape half = Across({{0.09f, -0.03f}, {-0.03f, -0.03f}, {-0.11f, height}, {-0.03f, height}}, 0.018f).Paint(kDarkened).Move({0.4f, 0, 0});
+    Shape half = Across({{0.09f, -0.03f}, {-0.03f, -0.03f}, {-0.11f, height}, {-0.03f, height}}, 0.018f)
+                     .Paint(kDarkened)
+                     .Move({0.4f, 0, 0});
     if (plate > 0) half += Box({0.01f, plate, chord + 0.03f}).Move({span / 2, height + 0.015f, -0.08f});
     half.AddMirror() += Blade(chord, span).Move({0, height, -0.08f});
     return half;
 }
 
 void WriteSpoilers(const Generator& generator) {
-    Shape hoop = Across({{0.12f, -0.03f}, {-0.1f, -0.03f}, {-0.17f, 0.16f}, {0, 0.13f}}, 0.05f, 0.012f).Move({0.6f, 0, 0}).AddMirror();
+    Shape hoop = Across({{0.12f, -0.03f}, {-0.1f, -0.03f}, {-0.17f, 0.16f}, {0, 0.13f}}, 0.05f, 0.012f)
+                     .Move({0.6f, 0, 0})
+                     .AddMirror();
     hoop += Blade(0.2f, 1.25f).Move({0, 0.125f, -0.08f});
     Shape biplane = Wing(0.3f, 0.26f, 1.5f, 0.2f);
     biplane += Blade(0.18f, 1.48f).Move({0, 0.22f, -0.05f});
@@ -62,7 +70,9 @@ void WriteSpoilers(const Generator& generator) {
 }
 
 Shape Scoop(Vec3 size) {
-    Shape scoop = Across({{size.z / 2, -0.03f}, {-size.z / 2, -0.03f}, {-size.z / 2, 0}, {0, size.y * 0.85f}, {size.z / 2, size.y}}, size.x, 0.012f);
+    Shape scoop = Across(
+        {{size.z / 2, -0.03f}, {-size.z / 2, -0.03f}, {-size.z / 2, 0}, {0, size.y * 0.85f}, {size.z / 2, size.y}},
+        size.x, 0.012f);
     scoop += Box({size.x - 0.05f, size.y * 0.6f, 0.01f}).Paint(kBlack).Move({0, size.y * 0.45f, size.z / 2});
     return scoop;
 }
@@ -72,7 +82,8 @@ void WriteScoops(const Generator& generator) {
     Write(generator, "Scoops/Twin", Scoop({0.2f, 0.06f, 0.36f}).Move({0.21f, -0.006f, 0}).AddMirror().Use("Gloss"));
     Shape blower = Box({0.26f, 0.14f, 0.34f}, 0.025f).Paint(kSteel).Move({0, 0.03f, 0});
     blower += Box({0.33f, 0.1f, 0.3f}, 0.04f).Move({0, 0.15f, 0.02f});
-    for (const float x : {-0.095f, 0.f, 0.095f}) blower += Cylinder({x, 0.15f, 0.1f}, {x, 0.15f, 0.18f}, 0.04f, 10).Paint(kDarkened);
+    for (const float x : {-0.095f, 0.f, 0.095f})
+        blower += Cylinder({x, 0.15f, 0.1f}, {x, 0.15f, 0.18f}, 0.04f, 10).Paint(kDarkened);
     blower += Cylinder({0, 0.04f, 0.17f}, {0, 0.04f, 0.21f}, 0.05f, 10).Paint(kDarkened);
     Write(generator, "Scoops/Blower", blower.Use("Gloss"));
 }
@@ -95,11 +106,15 @@ void WriteRoofRacks(const Generator& generator) {
         basket += Tube(rail, 0.013f, 5);
     }
     for (const float z : {-0.36f, -0.12f, 0.12f, 0.36f}) {
-        basket += Tube(std::array{Vec3{0.46f, 0.18f, z}, Vec3{0.45f, 0.075f, z}, Vec3{-0.45f, 0.075f, z}, Vec3{-0.46f, 0.18f, z}}, 0.01f, 5);
+        basket += Tube(
+            std::array{Vec3{0.46f, 0.18f, z}, Vec3{0.45f, 0.075f, z}, Vec3{-0.45f, 0.075f, z}, Vec3{-0.46f, 0.18f, z}},
+            0.01f, 5);
     }
     Write(generator, "RoofRacks/Basket", basket.Use("Gloss"));
 
-    Shape box = Across({{0.75f, 0.07f}, {-0.7f, 0.07f}, {-0.74f, 0.27f}, {-0.1f, 0.31f}, {0.5f, 0.24f}, {0.78f, 0.13f}}, 0.72f, 0.05f).Smooth(50);
+    Shape box = Across({{0.75f, 0.07f}, {-0.7f, 0.07f}, {-0.74f, 0.27f}, {-0.1f, 0.31f}, {0.5f, 0.24f}, {0.78f, 0.13f}},
+                       0.72f, 0.05f)
+                    .Smooth(50);
     box += RoofBars();
     Write(generator, "RoofRacks/Box", box.Use("Gloss"));
 
@@ -109,8 +124,11 @@ void WriteRoofRacks(const Generator& generator) {
     bar += Box({0.4f, 0.09f, 0.21f}, 0.03f).Paint(Color::Hex(0x1e5bff)).Use("Lamp").Move({0.3f, 0.08f, 0});
     Write(generator, "RoofRacks/Police", bar, {{"LeftFlare", {-0.3f, 0.16f, 0}}, {"RightFlare", {0.3f, 0.16f, 0}}});
 
-    Shape sign = Across({{0.075f, -0.02f}, {-0.075f, -0.02f}, {-0.06f, 0.15f}, {0.06f, 0.15f}}, 0.46f, 0.012f).Paint(Color::Hex(0xffcf24)).Use("Lamp");
-    Write(generator, "RoofRacks/Taxi", sign, {{"Flare", {0, 0.18f, 0}}, {"FrontText", {0, 0.075f, 0.076f}}, {"RearText", {0, 0.075f, -0.076f}}});
+    Shape sign = Across({{0.075f, -0.02f}, {-0.075f, -0.02f}, {-0.06f, 0.15f}, {0.06f, 0.15f}}, 0.46f, 0.012f)
+                     .Paint(Color::Hex(0xffcf24))
+                     .Use("Lamp");
+    Write(generator, "RoofRacks/Taxi", sign,
+          {{"Flare", {0, 0.18f, 0}}, {"FrontText", {0, 0.075f, 0.076f}}, {"RearText", {0, 0.075f, -0.076f}}});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace ct::art {
 
 /// A lamp, grille or strip, as seen from the front or from behind. Only the right half of the car is given.
 struct Feature {
-    std::string kind;  ///< head, round, tail, roundTail, amber, reverse, grille, slots, black, chrome.
+    std::string kind;  ///< head, round, tail, roundTail, amber, reverse, grille, black, chrome.
     Vec4 area;         ///< Inner x, bottom y, outer x, top y.
     float round = 0.025f;
     float slant = 0;  ///< How much higher the outer end lies.
@@ -26,10 +26,12 @@ struct EndDesign {
     float rake = 0.1f;    ///< How far the top lies behind the bumper.
     float chin = 0.05f;   ///< How much higher than the sills the underside ends.
     float plateHeight = 0.4f;
-    std::string bumper;   ///< "black" or "chrome" for a separate bar.
+    std::string bumper;  ///< "black" or "chrome" for a separate bar.
     std::vector<Feature> features;
 
-    void Fields(FieldList& fields) { CT_FIELDS(fields, z, corner, edge, bow, rake, chin, plateHeight, bumper, features); }
+    void Fields(FieldList& fields) {
+        CT_FIELDS(fields, z, corner, edge, bow, rake, chin, plateHeight, bumper, features);
+    }
 };
 
 /// The glasshouse. Places are z on the centre line.
@@ -62,11 +64,11 @@ struct CarDesign {
     float tireWidth = 0.22f;
     float archGap = 0.05f;
     float clearance = 0.2f;
-    Curve belt;            ///< The height of the shoulder, over z.
-    float crown = 0.05f;   ///< How much higher the middle of hood and boot lies.
-    float tuck = 1;        ///< How much the flanks curve: 0 is a slab.
-    float haunches = 0;    ///< How much narrower the waist is than the wings, on each side.
-    bool cladding = false; ///< Black arches and sills.
+    Curve belt;             ///< The height of the shoulder, over z.
+    float crown = 0.05f;    ///< How much higher the middle of hood and boot lies.
+    float tuck = 1;         ///< How much the flanks curve: 0 is a slab.
+    float haunches = 0;     ///< How much narrower the waist is than the wings, on each side.
+    bool cladding = false;  ///< Black arches and sills.
     CabinDesign cabin;
     EndDesign front, rear;
     Color interior = Color::Hex(0x3a3d44);

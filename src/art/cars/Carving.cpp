@@ -55,7 +55,9 @@ void AddFan(Shape& shape, const Polygon& polygon, const std::string& material) {
 }  // namespace
 
 Region Region::FromSide(const Outline& outline) { return Prism(outline, kForward, kUp, kRight); }
-Region Region::FromEnd(const Outline& outline, float direction) { return Prism(outline, kRight, kUp, kForward * direction); }
+Region Region::FromEnd(const Outline& outline, float direction) {
+    return Prism(outline, kRight, kUp, kForward * direction);
+}
 Region Region::FromAbove(const Outline& outline) { return Prism(outline, kRight, kForward, kUp); }
 
 Region& Region::Beyond(Vec3 axis, float least) {
@@ -97,7 +99,9 @@ Outline Rounded(const Outline& outline, float radius) {
     Outline rounded;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 corner = outline[i];
-        const auto towards = [&](Vec2 other) { return MoveTowards(corner, other, std::min(radius, Distance(corner, other) * 0.48f)); };
+        const auto towards = [&](Vec2 other) {
+            return MoveTowards(corner, other, std::min(radius, Distance(corner, other) * 0.48f));
+        };
         const Vec2 before = towards(outline[(i + outline.size() - 1) % outline.size()]);
         const Vec2 after = towards(outline[(i + 1) % outline.size()]);
         if (Angle(corner - before, after - corner) < 25) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFar = 10;
 constexpr float kLayerHeight = 0.0035f;
-constexpr float kSeal = 0.022f;   // Around a window.
+constexpr float kSeal = 0.022f;  // Around a window.
 constexpr float kPanelGap = 0.009f;
 
 Vec3 Probe(const Shape& shape, Ray ray, Vec3 fallback) {
@@ -36,7 +36,11 @@ ModelData Coachwork::Build(const CarDesign& design) {
 }
 
 Coachwork::Coachwork(const CarDesign& design)
-    : design(design), builder(CarModelBuilder()), skin(LoftBody(design)), cabinSkin(LoftCabin(design)), body(skin),
+    : design(design),
+      builder(CarModelBuilder()),
+      skin(LoftBody(design)),
+      cabinSkin(LoftCabin(design)),
+      body(skin),
       cabin(cabinSkin) {
     trim = body.Take([](const Face& face) { return glm::normalize(face.AreaNormal()).y < -0.85f; }).Paint(kShadowed);
     builder.model.extras = Json::Object({{"wheelbase", design.wheelbase},
@@ -53,7 +57,8 @@ Vec3 Coachwork::OnSide(float z, float y) const {
 
 Vec3 Coachwork::OnEnd(float x, float y, float direction) const {
     const float z = (direction > 0 ? design.front : design.rear).z;
-    return Probe(skin, {{std::max(x, 0.001f), y, kFar * direction}, kForward * -direction}, {x, y, z - direction * 0.1f});
+    return Probe(skin, {{std::max(x, 0.001f), y, kFar * direction}, kForward * -direction},
+                 {x, y, z - direction * 0.1f});
 }
 
 Vec3 Coachwork::OnTop(float x, float z) const {
@@ -83,7 +88,9 @@ void Coachwork::CutWindows() {
         const float top = RoofEdge(design, front ? plan.roofFront : plan.roofRear) - (front ? 0 : 0.025f);
         const float margin = front ? -0.015f : 0.05f;
         glaze({{-0.2f, foot}, {-0.2f, top}, {topWidth - margin, top}, {footWidth - margin, foot}},
-              [&](const Outline& outline) { return Region::FromEnd(outline, direction).Beyond(kForward * direction, middle * direction); });
+              [&](const Outline& outline) {
+                  return Region::FromEnd(outline, direction).Beyond(kForward * direction, middle * direction);
+              });
     }
 
     const auto underRoof = [&](float z) { return Vec2{z, RoofEdge(design, z) - 0.012f}; };
@@ -93,7 +100,8 @@ void Coachwork::CutWindows() {
            underRoof(plan.glassEnd.y), tail},
           &Region::FromSide);
     for (const float z : plan.pillars)
-        seals += CutOut(glass, Region::FromSide({{z - 0.04f, 0}, {z - 0.19f, 3}, {z - 0.11f, 3}, {z + 0.05f, 0}}).Beyond(kRight, topWidth));
+        seals += CutOut(glass, Region::FromSide({{z - 0.04f, 0}, {z - 0.19f, 3}, {z - 0.11f, 3}, {z + 0.05f, 0}})
+                                   .Beyond(kRight, topWidth));
 
     lining = Shape(cabin).Flip().Paint(Color::Hex(0x8d8f93));
     lining += Shape(seals).Flip().Paint(kPlastic);
@@ -102,7 +110,14 @@ void Coachwork::CutWindows() {
 
     // The body's top opens under the cabin.
     const Outline floor = CabinPlan(design, 0.16f);
-    const Outline opening{{-1, floor[0].y}, floor[0], floor[3], floor[6], floor[floor.size() - 7], floor[floor.size() - 4], floor.back(), {-1, floor.back().y}};
+    const Outline opening{{-1, floor[0].y},
+                          floor[0],
+                          floor[3],
+                          floor[6],
+                          floor[floor.size() - 7],
+                          floor[floor.size() - 4],
+                          floor.back(),
+                          {-1, floor.back().y}};
     CutOut(body, Region::FromAbove(opening));
     Outline sill = CabinPlan(design, 0);
     sill.insert(sill.end(), {{-1, sill.back().y}, {-1, sill.front().y}});
@@ -117,8 +132,8 @@ void Coachwork::CutArch(float z) {
         const float angle = kPi * Clamp(step - 1, 0, kSteps) / kSteps;
         const auto square = [&](float v) { return angular ? Sign(v) * std::pow(std::abs(v), 0.68f) : v; };
         const bool foot = step == 0 || step == kSteps + 2;
-        return Vec2{z + size * square(std::cos(angle)),
-                    foot ? std::min(design.clearance, design.wheelRadius) - 0.001f : design.wheelRadius + size * square(std::sin(angle))};
+        return Vec2{z + size * square(std::cos(angle)), foot ? std::min(design.clearance, design.wheelRadius) - 0.001f
+                                                             : design.wheelRadius + size * square(std::sin(angle))};
     };
     Outline outline;
     for (int step = 0; step <= kSteps + 2; ++step) outline.push_back(arc(step, radius));
@@ -128,7 +143,9 @@ void Coachwork::CutArch(float z) {
     CutOut(body, arch);
     CutOut(trim, arch);
 
-    const float lipWidth = design.cladding ? 0.075f : 0.055f, lipHeight = design.Has("liveAxles") ? 0.16f : design.cladding ? 0.03f : 0.016f;
+    const float lipWidth = design.cladding ? 0.075f : 0.055f, lipHeight = design.Has("liveAxles") ? 0.16f
+                                                                          : design.cladding       ? 0.03f
+                                                                                                  : 0.016f;
     std::vector<Ring> lip, well;
     for (int step = 0; step <= kSteps + 2; ++step) {
         const auto onSkin = [&](float size) {
@@ -136,7 +153,8 @@ void Coachwork::CutArch(float z) {
             return OnSide(at.x, Clamp(at.y, design.clearance + 0.015f, design.Belt(at.x) - 0.012f));
         };
         const Vec3 edge = onSkin(radius - 0.004f), crest = onSkin(radius + lipWidth * 0.4f);
-        lip.push_back({edge - kRight * 0.03f, edge + kRight * lipHeight, crest + kRight * lipHeight, onSkin(radius + lipWidth) - kRight * 0.002f});
+        lip.push_back({edge - kRight * 0.03f, edge + kRight * lipHeight, crest + kRight * lipHeight,
+                       onSkin(radius + lipWidth) - kRight * 0.002f});
         well.push_back({edge, {inner, edge.y, edge.z}, {inner, design.clearance, z}});
     }
     Shape flare = Loft(lip, false, false).Smooth(60), housing = Loft(well, false, false).Paint(kShadowed);
@@ -171,7 +189,9 @@ void Coachwork::CutHood() {
     bay += Loft(walls, false, false).Flip();
     trim += bay.Paint(kPlastic);
     const float length = std::min(std::abs(lip - hinge) - 0.1f, 0.8f), z = (hinge + lip) / 2;
-    const float top = std::min({OnTop(0.35f, z - length / 2).y, OnTop(0.35f, z + length / 2).y, OnTop(0, z + direction * length / 2).y}) - 0.03f;
+    const float top = std::min({OnTop(0.35f, z - length / 2).y, OnTop(0.35f, z + length / 2).y,
+                                OnTop(0, z + direction * length / 2).y}) -
+                      0.03f;
     builder.Add("Engine", EngineBlock().Scale({1, 1, length / 0.8f}).Move({0, top, z}));
     builder.Node("DamageSmoke", {0, top, z}, ModelBuilder::kRoot, Euler(-90, 0, 0));
 }
@@ -181,7 +201,11 @@ void Coachwork::AddSides() {
     const float sill = design.clearance + 0.085f, reach = design.wheelRadius + design.archGap + 0.08f;
     const auto line = [&](Vec2 from, Vec2 to) {
         const Vec2 across = Normalized(Vec2{to.y - from.y, from.x - to.x}) * (kPanelGap / 2);
-        trim += Decal(body, Region::FromSide({from - across, to - across, to + across, from + across}).Beyond(kRight, design.HalfWidth() * 0.8f), 0.002f).Paint(kShadowed);
+        trim += Decal(body,
+                      Region::FromSide({from - across, to - across, to + across, from + across})
+                          .Beyond(kRight, design.HalfWidth() * 0.8f),
+                      0.002f)
+                    .Paint(kShadowed);
     };
     const float doorFront = std::min(SideStart(design, 0).x + 0.05f, design.wheelbase / 2 - reach);
     line({doorFront, sill}, {doorFront, design.Belt(doorFront)});
@@ -192,19 +216,27 @@ void Coachwork::AddSides() {
         line({z, belt}, {z, knee});
         line({z, knee}, {doorRear, Lerp(sill, knee, 0.35f)});
         line({doorRear, Lerp(sill, knee, 0.35f)}, {doorRear, sill});
-        trim += Box({0.035f, 0.028f, 0.15f}, 0.01f).Paint(design.cladding ? kPlastic : kChrome).Use("Gloss").Move(OnSide(z + 0.17f, belt - 0.13f));
+        trim += Box({0.035f, 0.028f, 0.15f}, 0.01f)
+                    .Paint(design.cladding ? kPlastic : kChrome)
+                    .Use("Gloss")
+                    .Move(OnSide(z + 0.17f, belt - 0.13f));
     }
     line({doorFront, sill}, {doorRear, sill});
     const float between = design.wheelbase / 2 - reach + 0.06f;
-    Stick(Region::FromSide(Panel({-between, 0}, {between, design.clearance + (design.cladding ? 0.1f : 0.035f)})), kPlastic);
+    Stick(Region::FromSide(Panel({-between, 0}, {between, design.clearance + (design.cladding ? 0.1f : 0.035f)})),
+          kPlastic);
 
     const float mirrorZ = SideStart(design, 0.2f).x - 0.06f;
     const Vec3 stalk{CabinPlan(design, 0.1f)[6].x, design.Belt(mirrorZ) + 0.04f, mirrorZ};
-    const Vec3 size = design.cladding ? Vec3{0.17f, 0.17f, 0.08f} : Vec3{0.18f, 0.1f, 0.085f}, mirror = stalk + Vec3{0.15f, size.y / 2, -0.02f};
+    const Vec3 size = design.cladding ? Vec3{0.17f, 0.17f, 0.08f} : Vec3{0.18f, 0.1f, 0.085f},
+               mirror = stalk + Vec3{0.15f, size.y / 2, -0.02f};
     trim += Cylinder(stalk - kRight * 0.02f, mirror - kUp * 0.03f, 0.018f, 6).Paint(kPlastic);
     Shape housing = Box(size, 0.03f).Smooth(60).Move(mirror);
     design.cladding ? trim += housing.Paint(kPlastic) : body += housing;
-    trim += Box({size.x - 0.045f, size.y - 0.04f, 0.004f}).Paint(Color::Hex(0xa9c4d8)).Use("Gloss").Move(mirror - kForward * (size.z / 2));
+    trim += Box({size.x - 0.045f, size.y - 0.04f, 0.004f})
+                .Paint(Color::Hex(0xa9c4d8))
+                .Use("Gloss")
+                .Move(mirror - kForward * (size.z / 2));
 }
 
 void Coachwork::AddAnchors() {

@@ -40,12 +40,12 @@ private:
 
     const CarDesign& design;
     ModelBuilder builder;
-    const Shape skin;       ///< The body, uncut.
+    const Shape skin;  ///< The body, uncut.
     const Shape cabinSkin;
     Shape body, cabin, hood, glass;
-    Shape trim;       ///< Whatever is not painted.
-    Shape unmirrored; ///< Trim that is made whole.
-    Shape lining;     ///< The inside of roof and pillars.
+    Shape trim;        ///< Whatever is not painted.
+    Shape unmirrored;  ///< Trim that is made whole.
+    Shape lining;      ///< The inside of roof and pillars.
     Vec3 hoodHinge;
 };
 

@@ -25,13 +25,26 @@ Shape Dashboard(const CarDesign& design) {
     const float half = CabinPlan(design, 0)[6].x - 0.03f, face = hip.z + kDials.z + 0.04f;
     const float cowl = design.Belt(design.cabin.cowl), top = std::min(hip.y + 0.42f, cowl + 0.05f);
     const float foot = std::max(design.cabin.cowl - design.cabin.bow, face + 0.12f);
-    Shape dash = Extrude({{face, hip.y + 0.2f}, {face - 0.02f, top - 0.05f}, {face + 0.04f, top}, {foot, cowl - 0.01f}, {foot, hip.y + 0.1f}}, 2 * half)
-                     .Turn({0, -90, 0}).Paint(Color::Hex(0x33363b));
+    Shape dash = Extrude({{face, hip.y + 0.2f},
+                          {face - 0.02f, top - 0.05f},
+                          {face + 0.04f, top},
+                          {foot, cowl - 0.01f},
+                          {foot, hip.y + 0.1f}},
+                         2 * half)
+                     .Turn({0, -90, 0})
+                     .Paint(Color::Hex(0x33363b));
     dash += Box({2 * half, 0.018f, 0.02f}).Paint(design.interior.Shaded(1.3f)).Move({0, top - 0.14f, face - 0.012f});
     dash += Box({0.22f, 0.11f, 0.03f}, 0.008f).Paint(kShadowed).Move({0, top - 0.05f, face - 0.025f});
     dash += Box({0.195f, 0.085f, 0.002f}).Paint(Color::Hex(0x1f4d6e)).Use("Glow").Move({0, top - 0.05f, face - 0.042f});
-    dash += Box({0.11f, 0.006f, 0.002f}).Paint(Color::Hex(0x7fd6ff)).Use("Glow").Turn({0, 0, 22}).Move({0, top - 0.05f, face - 0.044f});
-    dash += Box({0.12f, 0.045f, 0.02f}, 0.006f).Paint(kShadowed).Move({half - 0.12f, top - 0.08f, face - 0.015f}).AddMirror();
+    dash += Box({0.11f, 0.006f, 0.002f})
+                .Paint(Color::Hex(0x7fd6ff))
+                .Use("Glow")
+                .Turn({0, 0, 22})
+                .Move({0, top - 0.05f, face - 0.044f});
+    dash += Box({0.12f, 0.045f, 0.02f}, 0.006f)
+                .Paint(kShadowed)
+                .Move({half - 0.12f, top - 0.08f, face - 0.015f})
+                .AddMirror();
     dash += Box({0.2f, 0.24f, 0.8f}, 0.03f).Paint(kPlastic).Move({0, hip.y - 0.05f, hip.z + 0.25f});
     dash += Cylinder({0, hip.y, hip.z + 0.33f}, {0, hip.y + 0.17f, hip.z + 0.3f}, 0.01f, 6).Paint(kChrome);
     dash += Sphere(Vec3{0.026f}, 8).Paint(kShadowed).Move({0, hip.y + 0.18f, hip.z + 0.3f});
@@ -47,7 +60,8 @@ Shape Tub(const CarDesign& design) {
         const bool overWheel = std::abs(std::abs(point.y) - design.wheelbase / 2) < design.wheelRadius + 0.22f;
         const float belt = design.Belt(point.y) + 0.015f;
         const float low = overWheel ? std::min(2 * design.wheelRadius + design.archGap + 0.01f, belt - 0.02f) : floor;
-        rings.push_back({{point.x + 0.015f * (point.x > 0), belt, point.y}, {point.x, low, point.y}, {0, low, point.y}});
+        rings.push_back(
+            {{point.x + 0.015f * (point.x > 0), belt, point.y}, {point.x, low, point.y}, {0, low, point.y}});
     }
     Shape tub = Loft(rings, false, false);
     tub += Shape(tub).Flip();
@@ -89,8 +103,10 @@ void AddDials(ModelBuilder& builder, const std::string& side, Vec3 centre) {
         Shape face = Cylinder({0, 0, -0.002f}, {}, dial.radius + 0.004f, 16).Paint(kSteel);
         face += Cylinder({0, 0, -0.004f}, {}, dial.radius, 16).Paint(Color::Hex(0x0c1118));
         for (float angle = -dial.sweep; angle <= dial.sweep; angle += 30) {
-            face += Box({0.003f, dial.radius * 0.2f, 0.001f}).Paint(angle < 15 - dial.sweep && dial.name == "Rpm" ? kLampRed : kMarking)
-                        .Move({0, dial.radius * 0.82f, -0.005f}).Turn({0, 0, angle});
+            face += Box({0.003f, dial.radius * 0.2f, 0.001f})
+                        .Paint(angle < 15 - dial.sweep && dial.name == "Rpm" ? kLampRed : kMarking)
+                        .Move({0, dial.radius * 0.82f, -0.005f})
+                        .Turn({0, 0, angle});
         }
         cluster += face.Use("Glow").Move(centre + dial.offset);
     }
@@ -98,7 +114,11 @@ void AddDials(ModelBuilder& builder, const std::string& side, Vec3 centre) {
     for (const Dial& dial : dials) {
         // Every needle points down at 0 degrees, so that its whole sweep lies within 0..360.
         const Vec3 hub = centre + dial.offset - kForward * 0.008f;
-        builder.Add(dial.name + "Needle", Box({0.0035f, dial.radius, 0.002f}).Paint(Color::Hex(0xff5a2a)).Use("Glow").Move(hub + kDown * (dial.radius * 0.38f)),
+        builder.Add(dial.name + "Needle",
+                    Box({0.0035f, dial.radius, 0.002f})
+                        .Paint(Color::Hex(0xff5a2a))
+                        .Use("Glow")
+                        .Move(hub + kDown * (dial.radius * 0.38f)),
                     hub, holder);
     }
 }
@@ -109,7 +129,8 @@ void AddInterior(ModelBuilder& builder, const CarDesign& design, Shape lining) {
     const Vec3 hip = design.Hip();
     const float backHeight = design.DriverHeight() - 0.17f;
     Shape seats = Seat(design.interior, 0.48f, design.cabin.recline, backHeight).Move(hip);
-    if (design.cabin.rearSeats) seats += Seat(design.interior, 0.6f, 20, backHeight - 0.1f).Move(hip + Vec3{-0.04f, 0.03f, -0.8f});
+    if (design.cabin.rearSeats)
+        seats += Seat(design.interior, 0.6f, 20, backHeight - 0.1f).Move(hip + Vec3{-0.04f, 0.03f, -0.8f});
     lining += seats.AddMirror();
     lining += Tub(design);
     lining += Dashboard(design);

@@ -16,13 +16,17 @@ constexpr Color kLampAmber = Color::Hex(0xff9c1a);
 inline ModelBuilder CarModelBuilder() {
     constexpr Color kShowroomRed = Color::Hex(0xc4262e);
     ModelBuilder builder;
-    builder.Define({"Paint", "CarPaint", {{"_PaintColor", kShowroomRed}, {"_RimColor", kShowroomRed}, {"_SpecColor", {0.5f, 0.5f, 0.5f}}},
+    builder.Define({"Paint",
+                    "CarPaint",
+                    {{"_PaintColor", kShowroomRed}, {"_RimColor", kShowroomRed}, {"_SpecColor", {0.5f, 0.5f, 0.5f}}},
                     {{"_ReflectPower", 0.75f}}});
     builder.Define({"Glass", "Glass", {{"_Color", Color::Hex(0x14202b, 0.62f)}}, {{"_Gloss", 0.9f}}});
     builder.Define({"Gloss", "Lit", {}, {{"_Gloss", 0.65f}}});
     builder.Define({"Lamp", "Lit", {{"_Emission", {0.18f, 0.16f, 0.16f}}}, {{"_Gloss", 0.5f}}});
     builder.Define({"Glow", "Unlit"});
-    builder.Define({"Rubber", "CarPaint", {{"_PaintColor", kWhite}, {"_RimColor", kWhite}, {"_SpecColor", {0.1f, 0.1f, 0.1f}}},
+    builder.Define({"Rubber",
+                    "CarPaint",
+                    {{"_PaintColor", kWhite}, {"_RimColor", kWhite}, {"_SpecColor", {0.1f, 0.1f, 0.1f}}},
                     {{"_ReflectPower", 0}}});
     return builder;
 }

@@ -21,14 +21,29 @@ float Underside(const CarDesign& design, float z) {
 Ring Section(const CarDesign& design, float z, float sideInset = 0, float edgeInset = 0) {
     const float half = BodyHalfWidth(design, z) - sideInset;
     const float low = Underside(design, z) + edgeInset * 0.3f, high = design.Belt(z) - edgeInset;
-    const auto flank = [&](float tuck, float rise) { return Vec3{half - tuck * design.tuck, Lerp(low, high, rise), z}; };
+    const auto flank = [&](float tuck, float rise) {
+        return Vec3{half - tuck * design.tuck, Lerp(low, high, rise), z};
+    };
     const float shoulder = half - 0.02f - 0.075f * design.tuck;
     const auto top = [&](float share) {
-        return Vec3{shoulder * share, high + design.crown * (1 - share * share) + 0.018f * (1 - std::pow(share, 8.f)), z};
+        return Vec3{shoulder * share, high + design.crown * (1 - share * share) + 0.018f * (1 - std::pow(share, 8.f)),
+                    z};
     };
-    return {{0, low, z},         {half - 0.1f, low, z}, flank(0.035f, 0.02f), flank(0.02f, 0.13f), flank(0.028f, 0.25f),
-            flank(0.008f, 0.48f), flank(0, 0.7f),        flank(0.002f, 0.77f), flank(0.028f, 0.86f), flank(0.052f, 0.95f),
-            top(1),              top(0.9f),             top(0.68f),           top(0.36f),          top(0)};
+    return {{0, low, z},
+            {half - 0.1f, low, z},
+            flank(0.035f, 0.02f),
+            flank(0.02f, 0.13f),
+            flank(0.028f, 0.25f),
+            flank(0.008f, 0.48f),
+            flank(0, 0.7f),
+            flank(0.002f, 0.77f),
+            flank(0.028f, 0.86f),
+            flank(0.052f, 0.95f),
+            top(1),
+            top(0.9f),
+            top(0.68f),
+            top(0.36f),
+            top(0)};
 }
 
 /// Round the corner, and then across the end's face to the centre line.
@@ -57,7 +72,8 @@ void Sculpt(const CarDesign& design, Vec3& point) {
     const float weight = Bump(end.z - point.z, 0.9f), across = point.x / design.HalfWidth();
     const float rise = InverseLerp(Underside(design, end.z), design.Belt(end.z), point.y);
     const float above = InverseLerp(0.42f, 1, rise), below = InverseLerp(0.3f, 0, rise);
-    point.z -= Sign(end.z) * weight * (end.bow * across * across + end.rake * above * std::sqrt(above) + 0.05f * below * below);
+    point.z -= Sign(end.z) * weight *
+               (end.bow * across * across + end.rake * above * std::sqrt(above) + 0.05f * below * below);
 }
 
 /// The two halves are smoothed together, so that no seam shows down the middle.
@@ -77,7 +93,8 @@ Shape LoftBody(const CarDesign& design) {
     std::ranges::reverse(rings);
     const float from = design.rear.z + design.rear.corner, to = design.front.z - design.front.corner;
     const int steps = RoundToInt((to - from) / kRingSpacing);
-    for (int step = 0; step <= steps; ++step) rings.push_back(Section(design, Lerp(from, to, static_cast<float>(step) / steps)));
+    for (int step = 0; step <= steps; ++step)
+        rings.push_back(Section(design, Lerp(from, to, static_cast<float>(step) / steps)));
     std::ranges::copy(EndRings(design, design.front), std::back_inserter(rings));
     for (Ring& ring : rings) {
         for (Vec3& point : ring) Sculpt(design, point);
@@ -110,7 +127,8 @@ Outline CabinPlan(const CarDesign& design, float rise) {
     Outline plan = end(Lerp(cabin.cowl, cabin.roofFront, rise) + swell, 1, bow);
     const Outline rear = end(Lerp(cabin.deck, cabin.roofRear, rise) - swell, -1, bow * kRearBowShare);
     const Vec2 sideFront = plan.back();
-    for (int step = 1; step < kSideSteps; ++step) plan.push_back(Lerp(sideFront, rear.back(), static_cast<float>(step) / kSideSteps));
+    for (int step = 1; step < kSideSteps; ++step)
+        plan.push_back(Lerp(sideFront, rear.back(), static_cast<float>(step) / kSideSteps));
     plan.insert(plan.end(), rear.rbegin(), rear.rend());
     return plan;
 }
@@ -129,11 +147,13 @@ Shape LoftCabin(const CarDesign& design) {
         Ring& ring = rings.emplace_back();
         for (const Vec2& point : CabinPlan(design, rise)) {
             const size_t i = ring.size();
-            ring.emplace_back(point.x, Lerp(design.Belt(foot[i].y) - kSunk, RoofEdge(design, eaves[i].y), rise), point.y);
+            ring.emplace_back(point.x, Lerp(design.Belt(foot[i].y) - kSunk, RoofEdge(design, eaves[i].y), rise),
+                              point.y);
         }
     }
     const float middle = (design.cabin.roofFront + design.cabin.roofRear) / 2;
-    for (const Vec3& step : {Vec3{0.965f, 0.96f, 0.42f}, Vec3{0.86f, 0.87f, 0.7f}, Vec3{0.5f, 0.6f, 0.93f}, Vec3{0, 0.4f, 1}}) {
+    for (const Vec3& step :
+         {Vec3{0.965f, 0.96f, 0.42f}, Vec3{0.86f, 0.87f, 0.7f}, Vec3{0.5f, 0.6f, 0.93f}, Vec3{0, 0.4f, 1}}) {
         Ring& ring = rings.emplace_back();
         for (const Vec2& point : eaves) {
             // A long roof rounds over within the same distance as a short one.

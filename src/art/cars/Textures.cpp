@@ -15,10 +15,12 @@ ImageData Mask(int size, const std::function<float(Vec2 uv)>& alpha) {
 }
 
 ImageData Cookie(float cutOff) {
-    return Painter(64, 64, kBlack).Shade([cutOff](Vec2 uv) {
-        const float level = SoftPatch(uv, 0.1f) * SmoothStep(1, 0, (uv.y - cutOff) / 0.08f);
-        return Color{level, level, level};
-    }).image;
+    return Painter(64, 64, kBlack)
+        .Shade([cutOff](Vec2 uv) {
+            const float level = SoftPatch(uv, 0.1f) * SmoothStep(1, 0, (uv.y - cutOff) / 0.08f);
+            return Color{level, level, level};
+        })
+        .image;
 }
 
 }  // namespace
@@ -29,11 +31,14 @@ void WriteTextures(const Generator& generator) {
     generator.Write("Cars/Shadow", Mask(64, [](Vec2 uv) { return SoftPatch(uv, 0.29f); }));
     generator.Write("Cars/Neon", Mask(64, [](Vec2 uv) { return SoftPatch(uv, 0.17f); }));
     generator.Write("Effects/Spark", Mask(16, [](Vec2 uv) { return SoftPatch(uv, 0.05f); }));
-    generator.Write("Effects/Smoke", Mask(64, [](Vec2 uv) { return SoftPatch(uv, 0) * Clamp01(0.3f + TilingNoise(uv, 4, 3)); }));
+    generator.Write("Effects/Smoke",
+                    Mask(64, [](Vec2 uv) { return SoftPatch(uv, 0) * Clamp01(0.3f + TilingNoise(uv, 4, 3)); }));
     generator.Write("Effects/TireMark", Mask(32, [](Vec2 uv) {
-        return SmoothStep(0, 1, std::min(uv.x, 1 - uv.x) * 8) * (0.85f + 0.15f * std::cos(uv.x * 8 * kPi));
-    }));
-    generator.Write("CarParts/Belt", Painter(16, 4, Color::Hex(0x1c1d20)).Rectangle({0, 0, 6, 4}, Color::Hex(0x55585e)).image);
+                        return SmoothStep(0, 1, std::min(uv.x, 1 - uv.x) * 8) *
+                               (0.85f + 0.15f * std::cos(uv.x * 8 * kPi));
+                    }));
+    generator.Write("CarParts/Belt",
+                    Painter(16, 4, Color::Hex(0x1c1d20)).Rectangle({0, 0, 6, 4}, Color::Hex(0x55585e)).image);
 }
 
 }  // namespace ct::art

@@ -42,17 +42,30 @@ ModelData Tire(const TireDesign& design) {
     constexpr Color kRubber = Color::Hex(0x2a2b2e);
     const float tread = design.lugs > 0 ? kRadius - 0.016f : kRadius, flat = kHalfWidth - design.shoulder;
     const float wall = Lerp(kBead, tread, 0.5f);
-    Shape tire = Lathe({{kBead, 0.01f - kHalfWidth}, {wall, -kHalfWidth - 0.004f}, {tread - design.shoulder * 0.4f, 0.006f - kHalfWidth}, {tread, -flat},
-                        {tread, flat}, {tread - design.shoulder * 0.4f, kHalfWidth - 0.006f}, {wall, kHalfWidth + 0.004f}, {kBead, kHalfWidth - 0.01f}},
-                       kSegments, 60).Paint(kRubber);
+    Shape tire = Lathe({{kBead, 0.01f - kHalfWidth},
+                        {wall, -kHalfWidth - 0.004f},
+                        {tread - design.shoulder * 0.4f, 0.006f - kHalfWidth},
+                        {tread, -flat},
+                        {tread, flat},
+                        {tread - design.shoulder * 0.4f, kHalfWidth - 0.006f},
+                        {wall, kHalfWidth + 0.004f},
+                        {kBead, kHalfWidth - 0.01f}},
+                       kSegments, 60)
+                     .Paint(kRubber);
     for (int groove = 1; groove <= design.grooves; ++groove) {
         const float y = Lerp(-flat, flat, groove / (design.grooves + 1.f));
-        tire += Lathe({{tread + 0.001f, y - 0.005f}, {tread + 0.001f, y + 0.005f}}, kSegments).Paint(kRubber.Shaded(0.35f));
+        tire +=
+            Lathe({{tread + 0.001f, y - 0.005f}, {tread + 0.001f, y + 0.005f}}, kSegments).Paint(kRubber.Shaded(0.35f));
     }
     for (int lug = 0; lug < 2 * design.lugs; ++lug) {
-        tire += Box({0.03f, kHalfWidth, 0.062f}).Paint(kRubber).Move({kRadius - 0.016f, (lug % 2 ? 0.55f : -0.55f) * kHalfWidth, 0}).Turn({0, 180.f * lug / design.lugs, 0});
+        tire += Box({0.03f, kHalfWidth, 0.062f})
+                    .Paint(kRubber)
+                    .Move({kRadius - 0.016f, (lug % 2 ? 0.55f : -0.55f) * kHalfWidth, 0})
+                    .Turn({0, 180.f * lug / design.lugs, 0});
     }
-    if (design.band.a > 0) tire += Lathe({{wall + 0.012f, kHalfWidth + 0.003f}, {wall, kHalfWidth + 0.006f}}, kSegments).Paint(design.band);
+    if (design.band.a > 0)
+        tire +=
+            Lathe({{wall + 0.012f, kHalfWidth + 0.003f}, {wall, kHalfWidth + 0.006f}}, kSegments).Paint(design.band);
     tire.EachCorner([](Corner& corner) {
         const float inward = InverseLerp(kRadius - 0.035f, kBead, Length(corner.position * Vec3{1, 0, 1}));
         corner.bones = {{1, 0}, {inward, 1 - inward, 0, 0}};
@@ -67,9 +80,13 @@ ModelData Tire(const TireDesign& design) {
 Shape Spoke(const RimDesign& design, float fork) {
     std::vector<Ring> rings;
     for (const float along : {0.f, 0.5f, 1.f}) {
-        const float radius = Lerp(design.hub * 0.7f, kBead - 0.006f, along), half = Lerp(design.spokeWidth.x, design.spokeWidth.y, along) / 2;
+        const float radius = Lerp(design.hub * 0.7f, kBead - 0.006f, along),
+                    half = Lerp(design.spokeWidth.x, design.spokeWidth.y, along) / 2;
         const float top = kHalfWidth - Lerp(0.024f, design.dish, along) + 0.04f * along * (1 - along);
-        Ring ring{{-half, top - 0.024f, radius}, {-half * 0.6f, top, radius}, {half * 0.6f, top, radius}, {half, top - 0.024f, radius}};
+        Ring ring{{-half, top - 0.024f, radius},
+                  {-half * 0.6f, top, radius},
+                  {half * 0.6f, top, radius},
+                  {half, top - 0.024f, radius}};
         for (Vec3& point : ring) point = AngleAxis(fork * along + design.twist * along * along, kUp) * point;
         rings.push_back(ring);
     }
@@ -79,8 +96,13 @@ Shape Spoke(const RimDesign& design, float fork) {
 
 ModelData Rim(const RimDesign& design) {
     const float face = kHalfWidth - 0.004f, barrel = kBead - design.lip;
-    Shape rim = Lathe({{kBead + 0.006f, face - 0.012f}, {kBead + 0.004f, face}, {barrel, face}, {barrel - 0.006f, face - design.dish - 0.02f}}, kSegments);
-    rim += Lathe({{barrel - 0.006f, face - design.dish - 0.02f}, {barrel - 0.006f, -face}}, kSegments).Paint({0.22f, 0.22f, 0.22f});
+    Shape rim = Lathe({{kBead + 0.006f, face - 0.012f},
+                       {kBead + 0.004f, face},
+                       {barrel, face},
+                       {barrel - 0.006f, face - design.dish - 0.02f}},
+                      kSegments);
+    rim += Lathe({{barrel - 0.006f, face - design.dish - 0.02f}, {barrel - 0.006f, -face}}, kSegments)
+               .Paint({0.22f, 0.22f, 0.22f});
     Shape backing = Lathe({{kBead, -0.06f}, {0, -0.06f}}, 12).Paint({0.06f, 0.06f, 0.06f});
     rim += backing;
     rim += backing.Flip();
@@ -92,7 +114,10 @@ ModelData Rim(const RimDesign& design) {
         rim += spoke.Turn({0, 360.f * i / design.spokes, 0});
     }
     for (int i = 0; i < design.bolts; ++i)
-        rim += Box(Vec3{0.011f}).Paint({0.25f, 0.25f, 0.25f}).Move({kBead - design.lip / 2, face, 0}).Turn({0, 360.f * i / design.bolts, 0});
+        rim += Box(Vec3{0.011f})
+                   .Paint({0.25f, 0.25f, 0.25f})
+                   .Move({kBead - design.lip / 2, face, 0})
+                   .Turn({0, 360.f * i / design.bolts, 0});
 
     ModelBuilder builder = CarModelBuilder();
     builder.Add("Rim", rim.Turn(kLayOver).Use("Gloss"));

@@ -56,7 +56,9 @@ void AddWheels(CarComponents& car, const AxleLayout& axles) {
         const float sag = car.rb()->Mass() * Length(Physics::kGravity) / kWheelCount / springs.springForce;
         const Vec3 centre{(IsLeftWheel(i) ? -0.5f : 0.5f) * axles.track, axles.wheelRadius,
                           (IsFrontWheel(i) ? 0.5f : -0.5f) * axles.wheelbase};
-        auto& wheel = car.Object().AddChild(Format("Wheel{}", kCorners[i]), centre + kUp * (springs.travel - sag)).Add<WheelColliderNew>();
+        auto& wheel = car.Object()
+                          .AddChild(Format("Wheel{}", kCorners[i]), centre + kUp * (springs.travel - sag))
+                          .Add<WheelColliderNew>();
         wheel.wheelSide = IsFrontWheel(i) ? Side::Front : Side::Rear;
         SceneObject& holder = car.Object().AddChild(Format("WheelHolder{}", kCorners[i]), centre);
         suspension.wcs[i] = wheel;

@@ -73,11 +73,13 @@ const TemplateEntry kTireMarks("TireMarks", [](SceneObject& root) {
 });
 
 TemplateEntry EngineSound(std::string_view engine, EngineSynth::Voice voice) {
-    return {Format("EngineSounds/New_{}EngineSound", engine), [voice](SceneObject& root) { root.Add<EngineSynth>().voice = voice; }};
+    return {Format("EngineSounds/New_{}EngineSound", engine),
+            [voice](SceneObject& root) { root.Add<EngineSynth>().voice = voice; }};
 }
 
-const TemplateEntry kEngineSounds[] = {EngineSound("i4", EngineSynth::Voice::InlineFour), EngineSound("i6", EngineSynth::Voice::InlineSix),
-                                       EngineSound("V6", EngineSynth::Voice::VSix), EngineSound("V8", EngineSynth::Voice::VEight)};
+const TemplateEntry kEngineSounds[] = {
+    EngineSound("i4", EngineSynth::Voice::InlineFour), EngineSound("i6", EngineSynth::Voice::InlineSix),
+    EngineSound("V6", EngineSynth::Voice::VSix), EngineSound("V8", EngineSynth::Voice::VEight)};
 
 }  // namespace
 }  // namespace ct

@@ -27,7 +27,9 @@ constexpr float kHoodDegrees = 48;
 constexpr float kPopUpDegrees = -38;
 constexpr float kDialTopKmh = 240;
 
-Ref<MeshRenderer> RendererOf(const SceneObject& root, std::string_view name) { return root.Require(name).Get<MeshRenderer>(); }
+Ref<MeshRenderer> RendererOf(const SceneObject& root, std::string_view name) {
+    return root.Require(name).Get<MeshRenderer>();
+}
 
 /// Returns the car's extent.
 Bounds AddSolid(SceneObject& root, CarBody& body) {
@@ -44,7 +46,8 @@ Bounds AddSolid(SceneObject& root, CarBody& body) {
 void AddPanels(CarComponents& car) {
     SceneObject& root = car.Object();
     for (const char* name : {"Body", "Hood", "FarBody", "PopUpLamps"}) {
-        if (const Ref<SceneObject> panel = root.Find(name)) car.carBody()->paintableParts.push_back({panel->Get<Renderer>()});
+        if (const Ref<SceneObject> panel = root.Find(name))
+            car.carBody()->paintableParts.push_back({panel->Get<Renderer>()});
     }
     for (const char* name : {"Body", "Hood", "Glass"}) {
         const Ref<MeshRenderer> panel = RendererOf(root, name);
@@ -52,9 +55,11 @@ void AddPanels(CarComponents& car) {
         car.carStickers()->stickerParts.push_back({panel});
     }
     root.Add<LodGroup>().levels = {
-        {kNearDistance, {RendererOf(root, "Body"), RendererOf(root, "Hood"), RendererOf(root, "Glass"), RendererOf(root, "Trim")}},
+        {kNearDistance,
+         {RendererOf(root, "Body"), RendererOf(root, "Hood"), RendererOf(root, "Glass"), RendererOf(root, "Trim")}},
         {kInfinity, {RendererOf(root, "FarBody"), RendererOf(root, "FarTrim")}}};
-    for (const char* name : {"Cabin", "Engine", "SteeringWheelParent", "InteriorLeft", "InteriorRight", "FrontPlate", "RearPlate"}) {
+    for (const char* name :
+         {"Cabin", "Engine", "SteeringWheelParent", "InteriorLeft", "InteriorRight", "FrontPlate", "RearPlate"}) {
         for (const Ref<Renderer>& detail : root.Require(name).GetAllInChildren<Renderer>()) {
             detail->drawDistance = kDetailDistance;
             detail->castShadows = false;
@@ -109,7 +114,8 @@ void AddGroundEffects(SceneObject& root, CarBody& body, const Bounds& extent) {
 
     body.meshShadowParent = root.AddChild("MeshShadow");
     body.meshShadowParent->SetActive(false);
-    auto& patch = body.meshShadowParent->AddChild("Patch", {0, 0, extent.Center().z}, Euler(90, 0, 0)).Add<MeshRenderer>();
+    auto& patch =
+        body.meshShadowParent->AddChild("Patch", {0, 0, extent.Center().z}, Euler(90, 0, 0)).Add<MeshRenderer>();
     patch.Object().SetLocalScale({extent.Size().x + 0.4f, extent.Size().z + 0.5f, 1});
     patch.mesh = Mesh::Quad();
     patch.materials = {GroundMaterial("Transparent", "Cars/Shadow", kBlack)};
@@ -193,7 +199,8 @@ void AddDriversPlace(CarComponents& car, float recline) {
     driver.interior_LeftHanded = root.Require("InteriorLeft");
     driver.interior_RightHanded = root.Require("InteriorRight");
     driver.boneInfos = SeatedPose(recline);
-    for (const auto& interior : {driver.interior_LeftHanded, driver.interior_RightHanded}) AddNeedles(*interior, car.carController()->redlineRpm);
+    for (const auto& interior : {driver.interior_LeftHanded, driver.interior_RightHanded})
+        AddNeedles(*interior, car.carController()->redlineRpm);
     driver.interior_RightHanded->SetActive(false);
 
     CarCameraSettings& cameras = *car.carCameraSettings();

@@ -37,7 +37,8 @@ void WireLiveAxles(CarSuspension& suspension, SceneObject& rig) {
     axles.frontAxleMiddle = rig.Require("FrontAxle");
     axles.rearAxleMiddle = rig.Require("RearAxle");
     for (int i = 0; i < kWheelCount; ++i) {
-        const std::string corner = Format("{}{}", IsFrontWheel(i) ? "Front" : "Rear", IsLeftWheel(i) ? "Left" : "Right");
+        const std::string corner =
+            Format("{}{}", IsFrontWheel(i) ? "Front" : "Rear", IsLeftWheel(i) ? "Left" : "Right");
         axles.axleEnds[i] = rig.Require("AxleEnd" + corner);
         axles.brakeDiskHolders[i] = rig.Require("DiskHolder" + corner);
         axles.brakeDisks[i] = rig.Require("Disk" + corner);

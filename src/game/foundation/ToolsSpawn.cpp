@@ -57,9 +57,9 @@ Ref<CarComponents> SpawnCar(std::string_view prefabName, const CarData* dataToAp
         Log::Error("Could not find prefab {}", prefabName);
         return {};
     }
-    const Ref<SceneObject> made = isMultiplayer
-                                      ? Rooms::Instantiate(prefabName, position, rotation, SpawnData(dataToApply, spawnPositionId))
-                                      : Instantiate(*model, position, rotation);
+    const Ref<SceneObject> made =
+        isMultiplayer ? Rooms::Instantiate(prefabName, position, rotation, SpawnData(dataToApply, spawnPositionId))
+                      : Instantiate(*model, position, rotation);
     if (!made) return {};
     const Ref<CarComponents> car = made->Get<CarComponents>();
     car->carDataHolder()->AssignPrefabName(std::string(prefabName));
@@ -90,7 +90,9 @@ void PutCarOnGround(Ref<CarComponents> car, Vec3 position, Quat rotation, bool m
         const float frontHeight = RestHeight(*car, 0), rearHeight = RestHeight(*car, 2);
         const Quat upright = LookRotation(front + kUp * frontHeight - (rear + kUp * rearHeight));
         // The offset takes the upright rotation, or a car that lay on its roof would be left hanging in the air.
-        object.SetPose(ground->point + kUp * ((frontHeight + rearHeight) / 2) + upright * Vec3{0, -inCar.y, -2 * inCar.z}, upright);
+        object.SetPose(
+            ground->point + kUp * ((frontHeight + rearHeight) / 2) + upright * Vec3{0, -inCar.y, -2 * inCar.z},
+            upright);
     }
     object.SetActive(true);
 }
@@ -99,7 +101,8 @@ Ref<CharacterComponents> SpawnCharacter(Vec3 position, Quat rotation, const Char
     constexpr std::string_view kPrefix = "Characters/Character";
     CharacterData data = dataToApply;
     data.characterId = KnownId(kPrefix, data.characterId);
-    const auto character = Resources::Spawn(Format("{}{}", kPrefix, data.characterId), position, rotation).Get<CharacterComponents>();
+    const auto character =
+        Resources::Spawn(Format("{}{}", kPrefix, data.characterId), position, rotation).Get<CharacterComponents>();
     character->dataHolder()->ImportData(data);
     return character;
 }
@@ -122,6 +125,8 @@ Ref<HouseComponents> SpawnSelectedPlayerHouse(Vec3 position, Quat rotation) {
     return SpawnPlayerHouse(SaveManager::LoadHousesData().selectedHouseId, position, rotation);
 }
 
-Ref<SceneObject> SpawnDummyHouse(Vec3 position, Quat rotation) { return Resources::Spawn("Houses/DummyHouse", position, rotation); }
+Ref<SceneObject> SpawnDummyHouse(Vec3 position, Quat rotation) {
+    return Resources::Spawn("Houses/DummyHouse", position, rotation);
+}
 
 }  // namespace ct::Tools

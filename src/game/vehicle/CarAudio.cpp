@@ -101,7 +101,8 @@ void CarAudio::SpawnSounds() {
 void CarAudio::SpawnEngineSound() {
     const CarPerformance& performance = *components()->carPerformance();
     const EngineType type = performance.data.engineType;
-    const std::array overrides{&i4OverridePrefabPath, &i6OverridePrefabPath, &v6OverridePrefabPath, &v8OverridePrefabPath};
+    const std::array overrides{&i4OverridePrefabPath, &i6OverridePrefabPath, &v6OverridePrefabPath,
+                               &v8OverridePrefabPath};
     const auto index = static_cast<size_t>(type);
     const Ref<SceneObject> own = Resources::Template(*overrides.at(index));
     engine = (own ? Instantiate(*own, Object()) : Resources::Spawn(kEngineSounds[index], Object())).Get<EngineSynth>();
@@ -173,7 +174,8 @@ bool CarAudio::RollsOn(bool SurfaceType::*flag) const {
 
 void CarAudio::UpdateTires() {
     const float spinning = InverseLerp(skidMinLongSlip, skidMaxLongSlip, maxLongSlip);
-    const float sliding = InverseLerp(skidMinLatSlip, skidMaxLatSlip, maxLatSlip) * InverseLerp(kSkidKmh.x, kSkidKmh.y, speed);
+    const float sliding =
+        InverseLerp(skidMinLatSlip, skidMaxLatSlip, maxLatSlip) * InverseLerp(kSkidKmh.x, kSkidKmh.y, speed);
     const float squeal = RollsOn(&SurfaceType::skidSmoke) ? skidMaxVolume * std::max(spinning, sliding) : 0;
     const float pitch = Lerp(skidMinPitch, skidMaxPitch, PerlinNoise(0, Time::Now() * skidPitchRate));
     skid->volume = Lerp(skid->volume, squeal, Time::Delta() * kVolumeEasing);

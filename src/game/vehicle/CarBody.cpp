@@ -19,7 +19,7 @@ constexpr float kZoneSeconds = 0.5f;
 constexpr float kGlossyReflection = 0.75f;
 constexpr float kShadowEasing = 5, kHoodEasing = 10;  // Per second.
 constexpr float kLeastUpForShadow = 0.3f;
-constexpr float kShadowLift = 0.02f;        // m.
+constexpr float kShadowLift = 0.02f;  // m.
 constexpr float kPopUpDegreesPerSecond = 150;
 
 }  // namespace

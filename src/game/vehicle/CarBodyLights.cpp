@@ -96,7 +96,9 @@ float CarBody::BlinkStage() {
 
 void CarBody::UpdateLights(bool immediately) {
     const bool switchedOn = headlightsState != HeadlightsState::Off;
-    const auto follow = [immediately](float& ratio, float target) { ratio = immediately ? target : Eased(ratio, target); };
+    const auto follow = [immediately](float& ratio, float target) {
+        ratio = immediately ? target : Eased(ratio, target);
+    };
     follow(turnLightsRatio, BlinkStage());
     follow(headlightsRatio, switchedOn || blink || menuBlink ? 1 : 0);
     follow(brakeLightsRatio, brakeLights || menuBlink ? 1 : switchedOn ? kTailLightShare : 0);
@@ -123,17 +125,21 @@ void CarBody::UpdateBeams(bool far) {
 
 void CarBody::UpdateFlares(bool far) {
     const LampView view = LampView::Of(Object());
-    const bool seenFromFront = view.alignment < 0, seenFromRear = view.alignment > 0;
-    headlightsFlaresVisiblityRatio = Eased(headlightsFlaresVisiblityRatio, !seenFromFront ? 0 : far ? kFarFlareFactor : 1);
+    const bool seenFromFront = view.alignment<0, seenFromRear = view.alignment> 0;
+    headlightsFlaresVisiblityRatio = Eased(headlightsFlaresVisiblityRatio, !seenFromFront ? 0
+                                                                           : far          ? kFarFlareFactor
+                                                                                          : 1);
     rearLightsFlaresVisiblityRatio = Eased(rearLightsFlaresVisiblityRatio, seenFromRear ? 1 : 0);
 
     for (int i = 0; i < std::ssize(turnlightFlares); ++i) {
         const bool facesAway = IsFrontWheel(i) ? seenFromRear : seenFromFront;
         const bool otherSide = turnlightMode == (IsLeftWheel(i) ? TurnlightMode::Right : TurnlightMode::Left);
         float& brightness = turnlightFlares[i]->brightness;
-        brightness = facesAway || otherSide ? Eased(brightness, 0) : turnLightsRatio * kTurnFlareBrightness / view.distance;
+        brightness =
+            facesAway || otherSide ? Eased(brightness, 0) : turnLightsRatio * kTurnFlareBrightness / view.distance;
     }
-    const float front = headlightsFlaresVisiblityRatio / view.distance, rear = rearLightsFlaresVisiblityRatio / view.distance;
+    const float front = headlightsFlaresVisiblityRatio / view.distance,
+                rear = rearLightsFlaresVisiblityRatio / view.distance;
     SetBrightness(headlightFlares, front * headlightFlareBrightness * headlightsRatio);
     SetBrightness(brakeLightFlares, rear * brakelightFlareBrightness * brakeLightsRatio);
     SetBrightness(reverseLightFlares, rear * reverseLightFlareBrightness * reverseLightsRatio);
@@ -142,7 +148,8 @@ void CarBody::UpdateFlares(bool far) {
 void CarBody::FindLightFlares() {
     const auto named = [this](std::string_view word) {
         std::vector<Ref<Flare>> flares = Object().GetAllInChildren<Flare>();
-        std::erase_if(flares, [word](const Ref<Flare>& it) { return it->Object().name.find(word) == std::string::npos; });
+        std::erase_if(flares,
+                      [word](const Ref<Flare>& it) { return it->Object().name.find(word) == std::string::npos; });
         return flares;
     };
     turnlightFlares = named("Turn");

@@ -107,7 +107,8 @@ void CarBody::UpdateSpoilerColor() {
 void CarBody::SpawnMufflers() {
     const auto refit = [this](Ref<Muffler>& fitted, Ref<SceneObject> anchor) {
         Remove(fitted);
-        if (const Ref<SceneObject> muffler = Fit(resources->mufflers, data.mufflerId, anchor)) fitted = muffler->Get<Muffler>();
+        if (const Ref<SceneObject> muffler = Fit(resources->mufflers, data.mufflerId, anchor))
+            fitted = muffler->Get<Muffler>();
     };
     refit(spawnedMufflerLeft, leftMufflerPos);
     refit(spawnedMufflerRight, data.twoMufflers ? rightMufflerPos : nullptr);

@@ -9,7 +9,8 @@ void CarCameraSettings::Fields(FieldList& fields) {
 }
 
 Ref<SceneObject> CarCameraSettings::InteriorCamPos() const {
-    return components()->carDriverController()->steeringWheelSide() == SideLat::Right ? rightInteriorCamPos : leftInteriorCamPos;
+    return components()->carDriverController()->steeringWheelSide() == SideLat::Right ? rightInteriorCamPos
+                                                                                      : leftInteriorCamPos;
 }
 
 }  // namespace ct

@@ -161,7 +161,8 @@ void CarController::ReadInput() {
 
 void CarController::SmoothInput() {
     const bool centring = std::abs(steerInput) < std::abs(smoothSteerInput) || steerInput == 0;
-    smoothSteerInput = Lerp(smoothSteerInput, steerInput, Time::Delta() * (centring ? kSteerBackEasing : kSteerInEasing));
+    smoothSteerInput =
+        Lerp(smoothSteerInput, steerInput, Time::Delta() * (centring ? kSteerBackEasing : kSteerInEasing));
     const bool pulling = gear != 0 && !handbrakeInput;
     smoothGasInput = Lerp(smoothGasInput, gasInput, Time::Delta() * (pulling ? kGasEasingInGear : kGasEasingFree));
     smoothGasInput = std::min(smoothGasInput, gasInput);

@@ -18,7 +18,8 @@ void CarController::UpdateEngine() {
     if (gear == 0 || shifting || handbrakeInput || allowOnlyRevving) {
         const float smoothing = Lerp(engineRpmFreeDamping, kFullGasDampingShare * engineRpmFreeDamping, smoothGasInput);
         const float fastest = Lerp(engineRpmFreeDownMaxSpeed, engineRpmFreeUpMaxSpeed, smoothGasInput);
-        engineRpm = SmoothDamp(engineRpm, idleRpm + smoothGasInput * range, engineVel, smoothing, Time::Delta(), fastest);
+        engineRpm =
+            SmoothDamp(engineRpm, idleRpm + smoothGasInput * range, engineVel, smoothing, Time::Delta(), fastest);
         engineRpm = Clamp(engineRpm, idleRpm, redlineRpm);
         driveForce = maxWheelsAngVel = 0;
     } else {

@@ -33,9 +33,10 @@ void CarController::SetCoG() {
 
 void CarController::UpdateSteering() {
     const float forwardKmh = speedLinear * kKmhPerMetrePerSecond;
-    const float assist = !steerAssist ? 0
-                                      : speedAngle * steerAssistRatio * InverseLerp(kAssistKmh.x, kAssistKmh.y, forwardKmh) *
-                                            InverseLerp(kAssistDegrees.x, kAssistDegrees.y, std::abs(speedAngle));
+    const float assist = !steerAssist
+                             ? 0
+                             : speedAngle * steerAssistRatio * InverseLerp(kAssistKmh.x, kAssistKmh.y, forwardKmh) *
+                                   InverseLerp(kAssistDegrees.x, kAssistDegrees.y, std::abs(speedAngle));
     // At speed, full lock is the angle at which the front tyres grip best.
     const float bestAngle = (wheels[0].wc->perfectSlipAngle + wheels[1].wc->perfectSlipAngle) / 2;
     const float lock = steerLimit ? Lerp(maxSteerAngle, bestAngle, forwardKmh / steerLimitMaxSpeed) : maxSteerAngle;

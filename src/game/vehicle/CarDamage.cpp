@@ -38,7 +38,8 @@ void Blend(const DeformedVertsArray& part, float damage) {
     std::vector<Vec3> normals = mesh.normals;
     mesh.RecalculateNormals();
     for (const DeformedVert& vertex : part.deformedVerts) {
-        const Vec3 dented = Lerp(vertex.defaultNormal, mesh.normals[vertex.vertIndex], damage / kDamageThatHidesTheShape);
+        const Vec3 dented =
+            Lerp(vertex.defaultNormal, mesh.normals[vertex.vertIndex], damage / kDamageThatHidesTheShape);
         normals.at(vertex.vertIndex) = damage > 0 ? Normalized(dented) : vertex.defaultNormal;
     }
     mesh.normals = std::move(normals);
@@ -152,7 +153,8 @@ void CarDamage::OnTriggerExit(Collider& other) { OnCarLeftTrigger(other); }
 
 float CarDamage::PerlinNoise3D(Vec3 p, int seed) {
     const auto noise = [seed](float u, float v) { return PerlinNoise(u + static_cast<float>(seed), v); };
-    return (noise(p.x, p.y) + noise(p.x, p.z) + noise(p.y, p.z) + noise(p.y, p.x) + noise(p.z, p.x) + noise(p.z, p.y)) / 6;
+    return (noise(p.x, p.y) + noise(p.x, p.z) + noise(p.y, p.z) + noise(p.y, p.x) + noise(p.z, p.x) + noise(p.z, p.y)) /
+           6;
 }
 
 void CarDamage::GenerateDamage() {
@@ -176,7 +178,9 @@ void CarDamage::GenerateZone(DamageArea& area) const {
             const float weight = InverseLerp(area.zStart, area.zEnd, inCar.z);
             if (weight <= 0) continue;
             // Sampled in the car's space, so that a hood with a pivot of its own crumples with the wings beside it.
-            const auto noise = [&](float fineness) { return PerlinNoise3D(inCar / area.deformationStep * fineness, area.seed); };
+            const auto noise = [&](float fineness) {
+                return PerlinNoise3D(inCar / area.deformationStep * fineness, area.seed);
+            };
             const Vec3 dent{area.deformPower_X * (2 * noise(1) - 1), area.deformPower_Y * (2 * noise(5.3f) - 1),
                             area.deformPower_Z * inward * noise(10.7f)};
             part.deformedVerts.push_back({i, vertex, vertex + dent * (weight / scale), mesh.normals.at(i)});

@@ -7,7 +7,6 @@
 #include "game/foundation/ToolsSpawn.h"
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/GameplayController.h"
-#include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/MapsInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleMover.h"
@@ -16,8 +15,8 @@
 namespace ct {
 namespace {
 
-constexpr float kStepOut = 1.5f;                      // m from the seat.
-constexpr float kLookFromAbove = 3, kLookDown = 5;    // m.
+constexpr float kStepOut = 1.5f;                    // m from the seat.
+constexpr float kLookFromAbove = 3, kLookDown = 5;  // m.
 
 void EnableHands(const CharacterInfo& info, bool on) {
     info.leftHandIK->SetEnabled(on);
@@ -27,8 +26,8 @@ void EnableHands(const CharacterInfo& info, bool on) {
 }  // namespace
 
 void CarDriverController::Fields(FieldList& fields) {
-    CT_FIELDS(fields, leftHandTarget, rightHandTarget, leftHandPole, rightHandPole, leftSeatPelvisPos, rightSeatPelvisPos,
-              leftSteeringWheelPos, rightSteeringWheelPos, boneInfos);
+    CT_FIELDS(fields, leftHandTarget, rightHandTarget, leftHandPole, rightHandPole, leftSeatPelvisPos,
+              rightSeatPelvisPos, leftSteeringWheelPos, rightSteeringWheelPos, boneInfos);
     CT_OPTIONAL_FIELDS(fields, steeringWheelParent, interior_LeftHanded, interior_RightHanded);
     CT_STATE_FIELDS(fields, characterInSeat);
     fields.Button("Read bone infos", [this] { ReadBoneInfos(); });
@@ -39,7 +38,8 @@ void CarDriverController::Fields(FieldList& fields) {
 void CarDriverController::OnStart() {
     if (GameplayController::Instance && GameplayCamera::Instance && !components()->IsRemote()) {
         GameplayCamera::Instance->OnCameraModeChanged.Subscribe(this, &CarDriverController::UpdateCharacterVisiblity);
-        GameplayController::Instance->OnGameplayStateChanged.Subscribe(this, &CarDriverController::UpdateCharacterVisiblity);
+        GameplayController::Instance->OnGameplayStateChanged.Subscribe(this,
+                                                                       &CarDriverController::UpdateCharacterVisiblity);
     }
     UpdateInteriorOrientation();
 }
@@ -61,7 +61,8 @@ void CarDriverController::UpdateInteriorOrientation() {
     const bool right = steeringWheelSide() == SideLat::Right;
     if (interior_LeftHanded) interior_LeftHanded->SetActive(!right);
     if (interior_RightHanded) interior_RightHanded->SetActive(right);
-    if (steeringWheelParent) steeringWheelParent->SetPosition((right ? rightSteeringWheelPos : leftSteeringWheelPos)->Position());
+    if (steeringWheelParent)
+        steeringWheelParent->SetPosition((right ? rightSteeringWheelPos : leftSteeringWheelPos)->Position());
 }
 
 void CarDriverController::AssignCharacter(Ref<CharacterComponents> driver) {
@@ -116,8 +117,8 @@ void CarDriverController::ExtractCharacterFromSeat() {
 void CarDriverController::PlaceBesideDoor(SceneObject& driver) const {
     const float side = steeringWheelSide() == SideLat::Right ? kStepOut : -kStepOut;
     const Vec3 beside = DriverSeatWorldPos() + Normalized(ProjectOnPlane(Object().Right(), kUp)) * side;
-    const std::optional<CastHit> ground =
-        Physics::Raycast(beside + kUp * kLookFromAbove, kDown, kLookDown, MaskOf(Layer::kGround, Layer::kHouseInterior));
+    const std::optional<CastHit> ground = Physics::Raycast(beside + kUp * kLookFromAbove, kDown, kLookDown,
+                                                           MaskOf(Layer::kGround, Layer::kHouseInterior));
     driver.SetPose(ground ? ground->point : beside, LookRotation(ProjectOnPlane(Object().Forward(), kUp)));
 }
 
@@ -151,7 +152,6 @@ void CarDriverController::PutDriverOnSeat() {
 void CarDriverController::TestSpawnDriver() {
     AssignCharacter(Tools::SpawnCharacter(Position(), Rotation(), CharacterData{}));
     PutCharacterOnSeat();
-    if (Gameplay_UI::Instance) Gameplay_UI::Instance->AddPlayerBadge(character, "Dale Rook");
 }
 
 }  // namespace ct

@@ -19,7 +19,8 @@ void TireController::Fields(FieldList& fields) {
 
 void TireController::SetDirtiness(float dirtiness) {
     if (!meshRenderer) meshRenderer = Object().GetInChildren<Renderer>();
-    if (std::exchange(lastDirtinessSet, dirtiness) != dirtiness) meshRenderer->properties.SetFloat("_Dirtiness", dirtiness);
+    if (std::exchange(lastDirtinessSet, dirtiness) != dirtiness)
+        meshRenderer->properties.SetFloat("_Dirtiness", dirtiness);
 }
 
 }  // namespace ct

@@ -38,7 +38,8 @@ void CarGauges::OnFrame() {
     const Ref<CarController> controller = car ? car->carController() : nullptr;
     const float speed = !controller ? 0 : inMph ? controller->speedMph : controller->speedKmh;
     const int gear = controller ? controller->gear : 0;
-    rpmFill->fillAmount = controller ? InverseLerp(0, controller->redlineRpm, controller->engineRpm) * maxRpmFillAmount : 0;
+    rpmFill->fillAmount =
+        controller ? InverseLerp(0, controller->redlineRpm, controller->engineRpm) * maxRpmFillAmount : 0;
     speedText->SetText(std::to_string(FloorToInt(speed)));
     gearText->SetText(gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear));
 

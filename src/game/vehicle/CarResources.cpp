@@ -45,7 +45,8 @@ ProtectedInt CarResources::GetWeightUpgradePrice(int currentLevel) const {
 }
 
 Ref<SceneObject> CarResources::GetEnginePrefab(EngineType type) const {
-    return Resources::Template(Choose<std::string_view>(type, {i4EnginePath, i6EnginePath, v6EnginePath, v8EnginePath}));
+    return Resources::Template(
+        Choose<std::string_view>(type, {i4EnginePath, i6EnginePath, v6EnginePath, v8EnginePath}));
 }
 
 Ref<SceneObject> CarResources::GetTirePrefab(TireType type) const {

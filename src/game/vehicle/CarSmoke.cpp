@@ -43,7 +43,8 @@ void CarSmoke::OnStart() {
     for (const Ref<Muffler>& muffler : {body.spawnedMufflerLeft, body.spawnedMufflerRight}) {
         if (!muffler) continue;
         for (const Ref<SceneObject>& outlet : muffler->exhaustPoints) {
-            SceneObject& fumes = Resources::Spawn(resources->exhaustSmokePath, outlet->Position(), outlet->Rotation(), Object());
+            SceneObject& fumes =
+                Resources::Spawn(resources->exhaustSmokePath, outlet->Position(), outlet->Rotation(), Object());
             exhausts.push_back(fumes.Get<ParticleSystem>());
         }
     }

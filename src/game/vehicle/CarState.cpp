@@ -2,7 +2,6 @@
 
 #include "game/gameplay/GameplayController.h"
 #include "game/multiplayer/CarNetworkView.h"
-#include "game/multiplayer/RushHourController.h"
 #include "game/vehicle/CarController.h"
 #include "game/world/SpeedTrap.h"
 #include "game/world/TaxiMission.h"
@@ -100,7 +99,6 @@ void CarState::OnTriggerStay(Collider& other) {
         nearTaxiMission = true;
         taxiMissionToStart = other.Object().GetInParents<TaxiMission>();
     }
-    if (other.HasTag("OnlineRaceFinish")) GameplayController::Instance->PlayerTouchedOnlineRaceFinish();
 }
 
 void CarState::OnTriggerEnter(Collider& other) {
@@ -110,8 +108,6 @@ void CarState::OnTriggerEnter(Collider& other) {
     } else if (other.HasTag("SpeedTrap")) {
         const float kmh = Length(components()->rb()->Velocity()) * kKmhPerMetrePerSecond;
         other.Object().GetInParents<SpeedTrap>()->CarEnteredMe(kmh);
-    } else if (other.HasTag("RushHourTarget")) {
-        RushHourController::Instance->EnteredTarget();
     }
 }
 

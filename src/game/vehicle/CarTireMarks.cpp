@@ -28,8 +28,8 @@ void CarTireMarks::OnFrame() {
             continue;
         }
         const float width = tireMarkWidth * car.carWheels()->data.OfWheel(i).width * car.carWheels()->wheelsRadiusMult;
-        markIds[i] = SharedTireMarks::Instance()->trail->AddMark(car.carSuspension()->GetGroundHitPoint(i), Object().Up(),
-                                                                 intensity, markIds[i], width);
+        markIds[i] = SharedTireMarks::Instance()->trail->AddMark(car.carSuspension()->GetGroundHitPoint(i),
+                                                                 Object().Up(), intensity, markIds[i], width);
     }
 }
 

@@ -55,7 +55,8 @@ void CarWheels::LoadAll() {
 }
 
 void CarWheels::LoadTires() {
-    for (int i = 0; i < kWheelCount; ++i) Refit(spawnedTires[i], carResources->GetTirePrefab(data.tires), *tireHolders[i], i);
+    for (int i = 0; i < kWheelCount; ++i)
+        Refit(spawnedTires[i], carResources->GetTirePrefab(data.tires), *tireHolders[i], i);
     if (components()->carController()) ApplyGrip();
 }
 

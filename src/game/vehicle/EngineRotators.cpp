@@ -2,7 +2,9 @@
 
 namespace ct {
 
-void EngineRotator::Fields(FieldList& fields) { CT_FIELDS(fields, pulleys, rods, pistons, beltMaterials, rotationSpeed); }
+void EngineRotator::Fields(FieldList& fields) {
+    CT_FIELDS(fields, pulleys, rods, pistons, beltMaterials, rotationSpeed);
+}
 
 void EngineRotator::OnStart() {
     if (!rods.empty()) rodLength = Distance(rods[0]->Position(), pistons.at(0)->Position()) / rods[0]->WorldScale().z;

@@ -34,7 +34,8 @@ void GaugeArrow::OnFrame() {
     arrowRenderer->SetEnabled(shown);
     if (!shown) return;
     float angle = Lerp(minAngle, maxAngle, InverseLerp(minValue, maxValue, Reading()));
-    if (arrowType == GaugeArrowType::Fuel) angle = Lerp(Object().LocalEulerAngles().z, angle, kFuelEasing * Time::Delta());
+    if (arrowType == GaugeArrowType::Fuel)
+        angle = Lerp(Object().LocalEulerAngles().z, angle, kFuelEasing * Time::Delta());
     Object().SetLocalEulerAngles({0, 0, angle});
 }
 

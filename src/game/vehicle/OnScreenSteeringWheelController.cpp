@@ -26,7 +26,9 @@ void OnScreenSteeringWheelController::OnEnable() {
 
 void OnScreenSteeringWheelController::OnDisable() { VirtualInput::RemoveAxis(kAxis); }
 
-float OnScreenSteeringWheelController::FingerAngle(Vec2 position) const { return Angle(Vec2{0, 1}, position - centerPoint); }
+float OnScreenSteeringWheelController::FingerAngle(Vec2 position) const {
+    return Angle(Vec2{0, 1}, position - centerPoint);
+}
 
 void OnScreenSteeringWheelController::OnPointerDown(const PointerEvent& pointer) {
     centerPoint = Get<UiRect>()->ScreenRect().Center();  // The window may have changed since the last press.
@@ -37,7 +39,8 @@ void OnScreenSteeringWheelController::OnPointerDown(const PointerEvent& pointer)
 void OnScreenSteeringWheelController::OnDrag(const PointerEvent& pointer) {
     const float angle = FingerAngle(pointer.position);
     const float turn = angle - std::exchange(wheelPrevAngle, angle);
-    if (Distance(pointer.position, centerPoint) > kHubPixels) wheelAngle += pointer.position.x > centerPoint.x ? turn : -turn;
+    if (Distance(pointer.position, centerPoint) > kHubPixels)
+        wheelAngle += pointer.position.x > centerPoint.x ? turn : -turn;
     wheelAngle = Clamp(wheelAngle, -maximumSteeringAngle, maximumSteeringAngle);
 }
 

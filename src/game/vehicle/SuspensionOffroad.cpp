@@ -49,7 +49,8 @@ void SuspensionOffroad::OnLateFrame() {
 
 void SuspensionOffroad::PlaceAxle(SceneObject& beam, int leftWheel, float camber, float offset) const {
     const Vec3 left = CentreOf(*wcs[leftWheel]), right = CentreOf(*wcs[leftWheel + 1]), forward = Object().Forward();
-    const Vec3 middle = (left + right) / 2.f + Object().Up() * (camberHeightDeviation * wcs[leftWheel]->radius * std::abs(camber));
+    const Vec3 middle =
+        (left + right) / 2.f + Object().Up() * (camberHeightDeviation * wcs[leftWheel]->radius * std::abs(camber));
     Vec3 place = beam.LocalPosition();
     place.y = beam.Parent()->InverseTransformPoint(middle).y;
     beam.SetLocalPosition(place);

@@ -6,7 +6,8 @@
 namespace ct {
 
 void SuspensionWheel::Fields(FieldList& fields) {
-    CT_FIELDS(fields, wc, armStart, armEnd, shockBottom, shockTop, knuckle, brakeDiskHolder, brakeDisk, suspensionRenderer);
+    CT_FIELDS(fields, wc, armStart, armEnd, shockBottom, shockTop, knuckle, brakeDiskHolder, brakeDisk,
+              suspensionRenderer);
 }
 
 void SuspensionWheel::FeedValues(float steer, float rotation, float wheelCamber) {

@@ -27,7 +27,9 @@ MissionResult MissionInfo::Result() const {
     return stars ? static_cast<MissionResult>(stored[0] - '0') : MissionResult::None;
 }
 
-void MissionInfo::SetResult(MissionResult result) const { SaveManager::SetString(Format(resultKey, guid), Format("{}", result)); }
+void MissionInfo::SetResult(MissionResult result) const {
+    SaveManager::SetString(Format(resultKey, guid), Format("{}", result));
+}
 
 float MissionInfo::HighestScore() const { return SaveManager::GetFloat(Format(highestScoreKey, guid), 0); }
 
@@ -49,7 +51,9 @@ MissionResult MissionInfo::CalculateResult(float score) const {
 }
 
 float MissionInfo::GetGoalTime(MissionResult result) const {
-    return goalTime * (result == MissionResult::OneStar ? kOneStarTime : result == MissionResult::TwoStars ? kTwoStarsTime : 1);
+    return goalTime * (result == MissionResult::OneStar    ? kOneStarTime
+                       : result == MissionResult::TwoStars ? kTwoStarsTime
+                                                           : 1);
 }
 
 ProtectedInt MissionInfo::GetMoneyReward(MissionResult result) const { return RewardShare(moneyReward, result); }

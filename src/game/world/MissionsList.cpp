@@ -22,7 +22,8 @@ const MissionsList& MissionsList::Shared() { return Resources::Data<MissionsList
 void MissionsList::Fields(FieldList& fields) { CT_FIELDS(fields, parkingMissions, racingMissions, stuntMissions); }
 
 void MissionsList::OnLoaded() {
-    for (auto* group : {&parkingMissions, &racingMissions, &stuntMissions}) std::ranges::for_each(*group, &MissionInfo::OnLoaded);
+    for (auto* group : {&parkingMissions, &racingMissions, &stuntMissions})
+        std::ranges::for_each(*group, &MissionInfo::OnLoaded);
 }
 
 const MissionInfo* MissionsList::GetMission(std::string_view guid) const {
