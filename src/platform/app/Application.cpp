@@ -28,4 +28,9 @@ void OpenUrl(const std::string& url) {
     if (Window::IsVisible() && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
+Path& DataFolder() {
+    static Path folder;
+    return folder;
+}
+
 }  // namespace ct::Application

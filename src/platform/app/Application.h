@@ -15,6 +15,8 @@ void Quit();
 bool IsQuitting();
 /// In the player's browser. A windowless run only logs it.
 void OpenUrl(const std::string& url);
+/// Where this run keeps its files; the engine sets it.
+Path& DataFolder();
 /// At most 60.
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();

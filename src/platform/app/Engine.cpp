@@ -36,6 +36,7 @@ void IndexAssets() {
 
 Engine::Engine(const Path& dataFolder) {
     IndexAssets();
+    Application::DataFolder() = dataFolder;
     Services::Start(dataFolder);
     Preferences::Open(dataFolder);
     Scenes::OnUnloaded.Subscribe(this, [this] {

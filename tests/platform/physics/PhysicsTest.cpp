@@ -205,6 +205,7 @@ TEST(Physics, RayWheelsDriveSteerAndHoldOnASlope) {
 TEST(Physics, ATapMustBeginAndEndOnTheSameCollider) {
     TestGame game;
     Witness& seen = Box({0, 0, 5}, Vec3{1}).Object().Add<Witness>();
+    seen.Object().SetLayer(Layer::kProp);
     Physics::PickBegan({});
     Physics::PickEnded({{}, kRight});
     EXPECT_EQ(seen.taps, 0);

@@ -1,0 +1,92 @@
+#include "game/tools/VideoCapture.h"
+
+#include "game/character/CharacterCustomization.h"
+#include "game/tools/ShowOnly.h"
+
+namespace ct {
+
+void VideoCaptureCameraMovement::Fields(FieldList& fields) {
+    CT_FIELDS(fields, linearMoveSpeed, linearMoveDir, linearMovement, rotationSpeed);
+    CT_OPTIONAL_FIELDS(fields, rotationAnchor);
+    CT_FIELDS(fields, rotatingMovement, rotationX, rotationRadius);
+    fields.Button("Move forward", [this] { MoveForward(); });
+    fields.Button("Move backwards", [this] { MoveBackwards(); });
+    fields.Button("Move left", [this] { MoveLeft(); });
+    fields.Button("Move right", [this] { MoveRight(); });
+    fields.Button("Move up", [this] { MoveUp(); });
+    fields.Button("Move down", [this] { MoveDown(); });
+    fields.Button("Start rotating movement", [this] { StartRotatingMovement(); });
+    fields.Button("Stop movement", [this] { StopMovement(); });
+}
+
+void VideoCaptureCameraMovement::Move(Vec3 direction) {
+    linearMoveDir = direction;
+    linearMovement = true;
+    rotatingMovement = false;
+}
+
+void VideoCaptureCameraMovement::StartRotatingMovement() {
+    if (!rotationAnchor) return;
+    rotatingMovement = true;
+    linearMovement = false;
+    rotationRadius = Distance(Position(), rotationAnchor->Position());
+    rotationX = Object().EulerAngles().y;
+}
+
+void VideoCaptureCameraMovement::OnFrame() {
+    if (linearMovement) Object().SetPosition(Position() + linearMoveDir * (Time::Delta() * linearMoveSpeed));
+    if (!rotatingMovement) return;
+    rotationX += Time::Delta() * rotationSpeed;
+    const Quat rotation = Euler(Object().EulerAngles().x, rotationX, 0);
+    Object().SetPose(rotationAnchor->Position() - rotation * kForward * rotationRadius, rotation);
+}
+
+void VideoCaptureHelper::Fields(FieldList& fields) {
+    CT_FIELDS(fields, changeRate, cars, stickersDelay);
+    fields.Button("Start changing cars", [this] { StartChangingCars(); });
+}
+
+Routine VideoCaptureHelper::ChangeCars() {
+    for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
+        ShowOnly(cars, i);
+        co_await Seconds(changeRate);
+    }
+}
+
+void VideoRecordingHelper::Fields(FieldList& fields) {
+    CT_FIELDS(fields, characters, character, delay, objectsToActivate);
+    fields.Button("Change clothes", [this] { StartChangingClothes(); });
+    fields.Button("Activate objects", [this] { StartActivatingObjects(); });
+}
+
+Routine VideoRecordingHelper::ChangeClothesCor() {
+    constexpr int kLastOption = 4;
+    character->Object().SetActive(false);
+    for (size_t shown = 0; shown < characters.size(); ++shown) {
+        for (size_t i = 0; i < characters.size(); ++i) characters[i]->Object().SetActive(i == shown);
+        co_await Seconds(delay);
+    }
+    character->Object().SetActive(true);
+    const Ref<CharacterCustomization> look = character->Get<CharacterCustomization>();
+    const std::array slots{&CharacterCustomizationData::hairId, &CharacterCustomizationData::topId,
+                           &CharacterCustomizationData::bottomId};
+    for (const auto slot : slots) look->data.*slot = 0;
+    look->ApplyCustomization();
+    for (const auto slot : slots) {
+        for (int option = 1; option <= kLastOption; ++option) {
+            co_await Seconds(delay);
+            look->data.*slot = option;
+            look->ApplyCustomization();
+        }
+    }
+}
+
+Routine VideoRecordingHelper::StartActivatingObjectsCor() {
+    ShowOnly(objectsToActivate, -1);
+    for (int i = 0; i < static_cast<int>(objectsToActivate.size()); ++i) {
+        co_await Seconds(delay);
+        ShowOnly(objectsToActivate, i);
+    }
+}
+
+}  // namespace ct

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// Helpers for recording promotional videos, worked by their buttons while the game runs in the editor.
+namespace ct {
+
+class CharacterComponents;
+
+/// Moves its object along a line, or in a circle about an anchor.
+class VideoCaptureCameraMovement : public Component {
+public:
+    float linearMoveSpeed = 1;  ///< m/s.
+    Vec3 linearMoveDir;
+    bool linearMovement = false;
+    float rotationSpeed = 15;  ///< Degrees per second.
+    Ref<SceneObject> rotationAnchor;
+    bool rotatingMovement = false;
+    float rotationX = 0;       ///< The yaw, degrees.
+    float rotationRadius = 0;  ///< m.
+
+    void MoveForward() { Move(Object().Forward()); }
+    void MoveBackwards() { Move(-Object().Forward()); }
+    void MoveLeft() { Move(-Object().Right()); }
+    void MoveRight() { Move(Object().Right()); }
+    void MoveUp() { Move(Object().Up()); }
+    void MoveDown() { Move(-Object().Up()); }
+    void StartRotatingMovement();
+    void StopMovement() { linearMovement = rotatingMovement = false; }
+
+    void Fields(FieldList& fields) override;
+    void OnFrame() override;
+
+private:
+    void Move(Vec3 direction);
+};
+
+/// Shows cars one after another, and puts the stickers back on the garage's car one layer at a time.
+class VideoCaptureHelper : public Component {
+public:
+    float changeRate = 1;  ///< s.
+    std::vector<Ref<SceneObject>> cars;
+    float stickersDelay = 0.2f;  ///< s.
+
+    void StartChangingCars() { StartRoutine(ChangeCars()); }
+
+    void Fields(FieldList& fields) override;
+    void OnDisable() override { StopAllRoutines(); }
+
+private:
+    Routine ChangeCars();
+    Routine ApplyStickersCor();
+};
+
+/// Shows characters, their clothes, or any objects, one after another.
+class VideoRecordingHelper : public Component {
+public:
+    std::vector<Ref<CharacterComponents>> characters;
+    Ref<CharacterComponents> character;  ///< The one to dress.
+    float delay = 0.5f;                  ///< s.
+    std::vector<Ref<SceneObject>> objectsToActivate;
+
+    void StartChangingClothes() { StartRoutine(ChangeClothesCor()); }
+    void StartActivatingObjects() { StartRoutine(StartActivatingObjectsCor()); }
+
+    void Fields(FieldList& fields) override;
+    void OnDisable() override { StopAllRoutines(); }
+
+private:
+    Routine ChangeClothesCor();
+    Routine StartActivatingObjectsCor();
+};
+
+}  // namespace ct

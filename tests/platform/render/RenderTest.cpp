@@ -1,0 +1,116 @@
+#include "platform/render/Graphics.h"
+#include "support/Showcase.h"
+#include "support/TestGame.h"
+
+namespace ct {
+namespace {
+
+class Render : public testing::Test {
+protected:
+    Color At(Vec3 point, std::string_view shot = {}) { return scene.ColorAt(game.Screenshot(shot), point); }
+
+    static constexpr Vec3 kBoxFront{-3.5f, 0.7f, -1}, kBoxTop{-3.5f, 2, 0};
+
+    TestGame game;
+    Showcase scene;
+};
+
+bool IsMagenta(Color color) { return color.g < 0.05f && color.r > 0.3f; }
+
+TEST_F(Render, TheSunLightsWhatFacesItAndCastsShadowsOnlyWhenTheyAreOn) {
+    game.Run(1);
+    EXPECT_GT(At(kBoxTop).g, At(kBoxFront).g + 0.15f);
+    EXPECT_NEAR(At(Showcase::kInTheBoxsShadow).r, At(Showcase::kInTheSun).r, 0.01f);
+    Graphics::CurrentQuality().shadowMapSize = 2048;
+    EXPECT_LT(At(Showcase::kInTheBoxsShadow, "showcase").r, At(Showcase::kInTheSun).r - 0.2f);
+    const Color smoke = At(scene.smoke->Position() + kUp * 0.3f);
+    EXPECT_GT(smoke.r, smoke.b + 0.4f);
+}
+
+TEST_F(Render, EveryQualitySettingChangesWhileRunningAndKeepsThePicture) {
+    const Color before = At(kBoxFront);
+    for (const Quality& quality : {Quality{.samples = 64}, Quality{.shadowMapSize = 512, .resolutionScale = 0.5f},
+                                   Quality{4, 1024, 2, 0.75f}, Quality{}}) {
+        Graphics::CurrentQuality() = quality;
+        EXPECT_NEAR(At(kBoxFront).g, before.g, 0.06f);
+    }
+}
+
+TEST_F(Render, ASkinnedMeshFollowsItsBones) {
+    EXPECT_TRUE(IsMagenta(At({2, 1.7f, 0})));
+    scene.elbow->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_FALSE(IsMagenta(At({2, 1.7f, 0})));
+    EXPECT_TRUE(IsMagenta(At({1.3f, 1, 0})));
+}
+
+TEST_F(Render, ARenderersPropertiesMergeAndLeaveItsMaterialAlone) {
+    const Vec3 front = scene.paintedBox->Position() - kForward * 0.75f;
+    scene.paintedBox->properties.SetColor("_PaintColor", {0, 0, 1});
+    scene.paintedBox->properties.SetFloat("_ReflectPower", 0);
+    EXPECT_LT(At(front).r, 0.1f);
+    EXPECT_GT(At(front).b, 0.4f);
+    scene.paintedBox->properties.SetFloat("_Dirtiness", 1);
+    EXPECT_GT(At(front).r, 0.1f);
+    EXPECT_FALSE(scene.paintedBox->materials[0]->Find("_PaintColor"));
+}
+
+TEST_F(Render, LampsAndProjectorsReachOnlyWhatIsBeforeThem) {
+    const Vec3 under = Showcase::kInTheSun, beside = under + kRight * 2.5f;
+    const Color plain = At(under, "first");
+    SceneObject& rig = SceneObject::Create("Rig");
+    rig.SetPose(under + kUp * 2.f, Euler(90, 0, 0));
+    auto& projector = rig.Add<Projector>();
+    projector.material = Material::Create("Transparent", kBlack);
+    EXPECT_LT(At(under).r, 0.05f);
+    EXPECT_EQ(At(beside), plain);
+    projector.layers = MaskOf(Layer::kGround);
+    EXPECT_EQ(At(under), plain);
+
+    auto& lamp = rig.Add<Light>();
+    lamp.kind = Light::Kind::Spot;
+    lamp.color = {0, 0, 1};
+    EXPECT_GT(At(under).b, plain.b + 0.15f);
+    EXPECT_NEAR(At(beside).b, plain.b, 0.01f);
+}
+
+TEST_F(Render, WhatIsMaskedTooFarOrBehindCostsNothing) {
+    const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
+    const int all = triangles(), ofTheBox = static_cast<int>(Mesh::Cube()->Data().TriangleCount());
+    scene.paintedBox->Object().SetLayer(Layer::kOffscreen);
+    EXPECT_EQ(triangles(), all - ofTheBox);
+    scene.paintedBox->Object().SetLayer(Layer::kDefault);
+    scene.paintedBox->drawDistance = 5;
+    EXPECT_EQ(triangles(), all - ofTheBox);
+    scene.paintedBox->drawDistance = kInfinity;
+    scene.paintedBox->Object().SetPosition({0, 4, -20});
+    EXPECT_EQ(triangles(), all - ofTheBox);
+}
+
+TEST_F(Render, BatchingKeepsThePictureInFewerDrawCalls) {
+    SceneObject& row = SceneObject::Create("Row");
+    for (const float x : {0.f, 1.f, 2.f}) {
+        SceneObject& copy = Instantiate(scene.paintedBox->Object(), {x - 2, 0.3f, -4}, {}, row);
+        copy.SetLocalScale({x == 1 ? -0.5f : 0.5f, 0.5f, 0.5f});  // One is mirrored.
+    }
+    const Color before = At({-1, 0.3f, -4.25f});
+    const int calls = Graphics::Statistics().drawCalls;
+    CombineStatic(row);
+    EXPECT_NEAR(At({-1, 0.3f, -4.25f}).r, before.r, 0.01f);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, calls - 2);
+}
+
+TEST_F(Render, ACameraGradesItsPictureAndDrawsIntoATextureThatCanBeReadBack) {
+    scene.camera->grading.saturation = -1;
+    EXPECT_NEAR(At(kBoxFront).g, At(kBoxFront).r, 0.01f);
+    scene.camera->grading = {};
+    scene.camera->background = Camera::Background::Color;
+    scene.camera->backgroundColor = kClear;
+    scene.camera->target = RenderTexture::Create(256, 256);
+    scene.camera->Render();
+    const ImageData picture = scene.camera->target->ReadPixels();
+    EXPECT_GT(scene.ColorAt(picture, kBoxFront).g, 0.4f);
+    EXPECT_EQ(picture.At(5, 250).a, 0);
+}
+
+}  // namespace
+}  // namespace ct
