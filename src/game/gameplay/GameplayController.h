@@ -225,6 +225,17 @@ public:
     // The online race.
     void RaceEnded(RaceEndCondition condition);
     void OfferRaceRestart();
+    /// On the inviter's side, once the invitation is accepted.
+    void StartRace(Ref<CarComponents> opponent, int bet);
+    /// On every client; `sender` is the car that it came from.
+    void OnGotRaceStartEvent(float startTime, Ref<CarComponents> leftCar, Ref<CarComponents> rightCar, int bet,
+                             Ref<CarComponents> sender);
+    void PlayerTouchedOnlineRaceFinish();
+    void LeaveOnlineRace() { RaceEnded(RaceEndCondition::Left); }
+    /// Counts once a race, and only from the opponent.
+    void GetOtherPlayerFinishInfo(const FinishInfo& info, Ref<CarComponents> sender);
+    void ToggleAutoGas(bool on);
+    bool IsInOnlineRace() const;
 
     void Fields(FieldList& fields) override;
     void OnCreate() override;
@@ -277,10 +288,16 @@ private:
 
     /// The race's share of each frame, in its three states.
     void CheckRaceOpponent();
+    void PutCarOnStartLine(bool leftLane);
+    Routine RaceCountdownCor(bool playerIsRacing);
+    Routine RacingCoroutine();
+    void TakeOpponentResult(const FinishInfo& info);
+    void CalculateWinner();
+    void SendMyFinishInfo();
 
     GameplayState stateBelowOverlays = GameplayState::None;
     Ambient defaultAmbient;
-    RoutineHandle startRoutine;
+    RoutineHandle startRoutine, racingCoroutine, countdownCoroutine;
     Ref<CarComponents> watchedCar;  ///< The car whose events are subscribed to.
     float defaultFrontDamage = 0, defaultRearDamage = 0, defaultEngineDamage = 0;  ///< At the spawn.
     bool showedNoStaminaMessage = false;

@@ -46,6 +46,8 @@ public:
     Ref<MapMarker> AddBigMapMarker(const Sprite& sprite, Color color, Ref<SceneObject> linked, bool keepZeroRotation,
                                    bool addLegend, std::string_view legendCaption, bool keepOnTop);
     void DeleteMarkForMap(Ref<SceneObject> linked);
+    Ref<SceneObject> nicknameBadgePrefab;
+    void AddPlayerBadge(Ref<CharacterComponents> character, const std::string& nickname) const;
     void AddNetworkedPlayerMarks(Ref<CarComponents> car, Ref<CharacterComponents> character,
                                  std::string_view ownerName);
     /// Places the player's own mark at that pixel, or takes it away.

@@ -61,7 +61,6 @@ private:
 
     void OnNetworkInstantiate(const Json& spawnData);
     void SpawnHouse(const std::string& record, int slot);
-    void IgnoreLocalCollisions() const;
     void OnNetworkSerializeView();
     void ReadSnapshot(const std::string& text, double sentTime);
     void FollowCharacterState();
@@ -76,6 +75,7 @@ private:
     void OnNetworkPlayerPropertiesChanged(Ref<NetPlayer> player, const Json& changed);
     void ApplyProperties(const Json& properties, bool initial) const;
 
+    mutable Ref<CarComponents> _comp;
     std::string lastWebDataString;
     bool firstTake = true;
     // The gaps when the last snapshot came; each frame closes a share of them.

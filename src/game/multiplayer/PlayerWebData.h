@@ -13,6 +13,9 @@ class CharacterComponents;
 /// One player's car and character at a network tick, and its text form. The state decides what the text carries; the
 /// rest keeps its values when one is read.
 struct PlayerWebData {
+    /// No real position, speed or angle comes near it, and nothing computed from it overflows.
+    static constexpr float kLargestValue = 1e6f;
+
     PlayerState state = PlayerState::Driving;
     Vec3 carPos;
     Quat carRot;

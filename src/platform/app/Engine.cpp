@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/net/Rooms.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -51,6 +52,7 @@ Engine::~Engine() {
     World::Unload(true);
 
     Audio::Shutdown();
+    Rooms::Shutdown();
     Services::Stop();
     Preferences::Close();
     Window::Close();
@@ -60,8 +62,7 @@ void Engine::RunFrame(bool draw) {
     Time::BeginFrame();
     Graphics::BeginFrame();
     Services::Deliver();
-
-    // net: deliver callbacks
+    Rooms::Deliver();
 
     DispatchInput();
     World::RunStarts();

@@ -38,6 +38,8 @@ public:
 private:
     friend class RoomSession;
 
+    void Call(int target, std::string_view name, Json arguments) const;
+
     Ref<NetPlayer> owner;
     bool remote = false;
 };
@@ -46,11 +48,9 @@ private:
 /// the server's echo.
 namespace Rooms {
 
-enum class State { Disconnected, Connecting, Connected, InLobby, Joining, InRoom };
+enum class State { Disconnected, Connecting, Connected, InLobby, Joining, InRoom, Leaving };
 
 constexpr int kTicksPerSecond = 10;
-/// What the password property of a locked room reads as; the password itself never leaves the server.
-constexpr std::string_view kPasswordMarker = "*";
 
 State CurrentState();
 void SetNickname(std::string nickname);
@@ -61,13 +61,16 @@ void Connect(std::string_view regionCode);
 void Disconnect();
 void JoinLobby();
 
-/// Each is false when it cannot be asked now. "password" among the properties travels sealed.
+/// Each is false when it cannot be asked now. "password" among the properties travels sealed, and then reads
+/// as "" or as one fixed marker.
 bool CreateRoom(int maxPlayers, Json properties);
 bool JoinRoom(const std::string& name, const std::string& password = {});
 bool JoinRandomRoom();
 void LeaveRoom();
 /// Loads a scene. From joining until its components have started, what happens in the room is kept for later.
 void LoadLevel(std::string_view sceneName);
+/// For a scene that joins a room and stays: ends that wait.
+void Resume();
 
 /// By number, the local one included.
 std::vector<Ref<NetPlayer>> Players();
