@@ -24,7 +24,7 @@ using namespace MultiplayerLines;
 
 CarNetworkView& OwnView() { return *PlayerSpawner::Car()->carNetworkView(); }
 float& OwnFuel() { return PlayerSpawner::Car()->carState()->data.fuel; }
-std::vector<std::string>& OwnItems() { return PlayerSpawner::Character()->characterInventory()->data.props; }
+std::vector<std::string>& OwnItems() { return PlayerSpawner::Character()->characterInventory()->data.entries; }
 bool HasSpawned() { return PlayerSpawner::Car() && PlayerSpawner::Character(); }
 int Percent(float share) { return Tools::Truncate(share * 100); }
 Ref<CarComponents> CarOf(const Ref<CharacterComponents>& character) {

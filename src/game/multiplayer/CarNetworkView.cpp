@@ -34,7 +34,6 @@ constexpr float kWalkerGapSharePerFrame = 0.5f / Rooms::kTicksPerSecond;
 constexpr float kJumpMetres = 15;  ///< Farther behind than this, a puppet is put in its place.
 constexpr float kEasingPerSecond = 5;
 constexpr float kOldestSnapshotSeconds = 5;
-constexpr float kKmhPerMetrePerSecond = 3.6f;
 
 Vec3 Approach(Vec3 from, Vec3 to, float step) {
     const Vec3 next = MoveTowards(from, to, step);
