@@ -107,7 +107,8 @@ Rect UiRect::LocalRect() const {
 
 Mat3 UiRect::ToParent() const {
     const UiRect* parent = ParentOf(*this);
-    const Vec2 origin = -LocalRect().Min() + placed.Min() + (parent ? parent->LocalRect().Min() : Vec2{});
+    const Rect local = LocalRect();  // Lays it out, which must happen before `placed` is read.
+    const Vec2 origin = placed.Min() - local.Min() + (parent ? parent->LocalRect().Min() : Vec2{});
     const Mat3 turn = glm::mat3_cast(Object().LocalRotation());
     const Vec3 scale = Object().LocalScale();
     const float toPixels = parent ? 1 : Canvas::PixelsPerUnit();

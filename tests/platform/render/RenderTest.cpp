@@ -56,7 +56,7 @@ TEST_F(Render, ARenderersPropertiesMergeAndLeaveItsMaterialAlone) {
 
 TEST_F(Render, LampsAndProjectorsReachOnlyWhatIsBeforeThem) {
     const Vec3 under = Showcase::kInTheSun, beside = under + kRight * 2.5f;
-    const Color plain = At(under, "first");
+    const Color plain = At(under);
     SceneObject& rig = SceneObject::Create("Rig");
     rig.SetPose(under + kUp * 2.f, Euler(90, 0, 0));
     auto& projector = rig.Add<Projector>();
