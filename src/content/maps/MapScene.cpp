@@ -2,6 +2,7 @@
 
 #include "content/characters/Crowd.h"
 #include "content/maps/MapWorld.h"
+#include "content/multiplayer/RoomScreens.h"
 #include "content/tools/Scenery.h"
 #include "content/world/Activities.h"
 #include "game/gameplay/ScreenMapInfo.h"
@@ -87,6 +88,7 @@ void BuildMap() {
     AddActivityManagers();
     AddLife(*map);
     AddActivities(*map, *MapsInfo::Shared().GetMapInfoBySceneName(name));
+    AddRushHour(*map);
     AddAuthored();
 }
 

@@ -24,7 +24,7 @@ using namespace MultiplayerLines;
 
 CarNetworkView& OwnView() { return *PlayerSpawner::Car()->carNetworkView(); }
 float& OwnFuel() { return PlayerSpawner::Car()->carState()->data.fuel; }
-std::vector<std::string>& OwnItems() { return PlayerSpawner::Character()->characterInventory()->data.entries; }
+InventoryData& OwnItems() { return PlayerSpawner::Character()->characterInventory()->data; }
 bool HasSpawned() { return PlayerSpawner::Car() && PlayerSpawner::Character(); }
 int Percent(float share) { return Tools::Truncate(share * 100); }
 Ref<CarComponents> CarOf(const Ref<CharacterComponents>& character) {
@@ -113,7 +113,7 @@ void InteractionScreenController::GiveFuel(float amount) {
 void InteractionScreenController::GiveItem(const InventoryProp* prop) {
     if (!prop || !OtherIsHere()) return;
     OwnView().GiveProp(OtherOwner(), prop->name);
-    if (const auto held = std::ranges::find(OwnItems(), prop->name); held != OwnItems().end()) OwnItems().erase(held);
+    OwnItems().Remove(prop->name);
     FinishAction(LanguageManager::GetString(kGave, prop->DisplayedName(), OtherOwner()->nickName));
 }
 
@@ -132,7 +132,7 @@ void InteractionScreenController::GotFuelFromPlayer(Ref<NetPlayer> fromPlayer, f
 
 void InteractionScreenController::GotItemFromPlayer(Ref<NetPlayer> fromPlayer, const std::string& propName) {
     if (!InventorySettings::Shared().GetProp(propName) || !HasSpawned()) return;
-    OwnItems().push_back(propName);
+    OwnItems().entries.push_back(propName);
     ShowGift(LanguageManager::GetString(kGotItemCaption),
              LanguageManager::GetString(kGotItem, propName, fromPlayer->nickName));
 }

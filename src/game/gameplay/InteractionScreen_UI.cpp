@@ -25,6 +25,7 @@ void InteractionScreen_UI::Fields(FieldList& fields) {
               inviteToRaceButtonNormal);
 }
 
+void InteractionScreen_UI::Close() { GameplayController::Instance->CloseInteractionMenu(); }
 void InteractionScreen_UI::GiveMoney() { Menu().GiveMoney(Typed(*giveMoneyInputField)); }
 void InteractionScreen_UI::SendRaceInvitation() { Menu().SendRaceInvitation(Typed(*raceBetField)); }
 

@@ -23,6 +23,7 @@ public:
     void SelectInviteToRace() { Menu().ChangeState(InteractionMenuState::InviteToRace); }
     void SelectBuyHisCar() { Menu().ChangeState(InteractionMenuState::BuyCar); }
     void SelectArmWrestling() { Menu().ChangeState(InteractionMenuState::ArmWrestling); }
+    void Close();
     void GiveMoney();
     void GiveMoney200() { Menu().GiveMoney(200); }
     void GiveMoney500() { Menu().GiveMoney(500); }

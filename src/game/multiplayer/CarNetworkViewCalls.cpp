@@ -137,7 +137,7 @@ void CarNetworkView::GetRaceInvitation(int bet) {
     interaction.showingRaceOfferWindow = true;
     const Ref<NetPlayer> inviter = Owner();
     MessageController::ShowYesNoMessage(
-        LanguageManager::GetString(MultiplayerLines::kRaceInvitation),
+        LanguageManager::GetString(MultiplayerLines::kConfirm),
         Format("Player {0} invites you to race for {1}. Do you agree?", inviter->nickName,
                Tools::FormatMoney(bet, true)),
         LanguageManager::GetString(FoundationLines::kYes), LanguageManager::GetString(FoundationLines::kNo),

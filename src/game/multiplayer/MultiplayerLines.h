@@ -6,7 +6,7 @@ namespace ct::MultiplayerLines {
 
 constexpr Line kConnecting{152}, kXpTooLow{210}, kWrongPassword{218}, kPassword{234}, kEnterPassword{235};
 constexpr Line kAmountTooSmall{212}, kGotFuelCaption{213}, kGotFuel{214}, kGotItemCaption{222}, kGotItem{223},
-    kRaceInvitation{225};
+    kConfirm{225};
 constexpr Line kGaveFuel{309}, kGave{310}, kInvited{311}, kPickedMoneyCase{312}, kDeclined{313}, kLeftRace{314};
 constexpr Line kStartLineBusy{317}, kGo{319}, kGetReady{320}, kLeaveRushHour{368};
 

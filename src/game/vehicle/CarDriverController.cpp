@@ -7,6 +7,7 @@
 #include "game/foundation/ToolsSpawn.h"
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/GameplayController.h"
+#include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/MapsInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleMover.h"
@@ -152,6 +153,7 @@ void CarDriverController::PutDriverOnSeat() {
 void CarDriverController::TestSpawnDriver() {
     AssignCharacter(Tools::SpawnCharacter(Position(), Rotation(), CharacterData{}));
     PutCharacterOnSeat();
+    if (Gameplay_UI::Instance) Gameplay_UI::Instance->AddPlayerBadge(character, "Dale Rook");
 }
 
 }  // namespace ct

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GameplayController.h"
 #include "game/multiplayer/CarNetworkView.h"
+#include "game/multiplayer/RushHourController.h"
 #include "game/vehicle/CarController.h"
 #include "game/world/SpeedTrap.h"
 #include "game/world/TaxiMission.h"
@@ -99,6 +100,8 @@ void CarState::OnTriggerStay(Collider& other) {
         nearTaxiMission = true;
         taxiMissionToStart = other.Object().GetInParents<TaxiMission>();
     }
+    if (other.HasTag("OnlineRaceFinish") && !components()->IsRemote())
+        GameplayController::Instance->PlayerTouchedOnlineRaceFinish();
 }
 
 void CarState::OnTriggerEnter(Collider& other) {
@@ -108,6 +111,8 @@ void CarState::OnTriggerEnter(Collider& other) {
     } else if (other.HasTag("SpeedTrap")) {
         const float kmh = Length(components()->rb()->Velocity()) * kKmhPerMetrePerSecond;
         other.Object().GetInParents<SpeedTrap>()->CarEnteredMe(kmh);
+    } else if (other.HasTag("RushHourTarget")) {
+        RushHourController::Instance->EnteredTarget();
     }
 }
 
