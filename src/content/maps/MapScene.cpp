@@ -1,6 +1,7 @@
 // A map scene: the generated world, and everything that the game puts at the places which its plan names.
 
 #include "content/characters/Crowd.h"
+#include "content/gameplay/Rig.h"
 #include "content/maps/MapWorld.h"
 #include "content/multiplayer/RoomScreens.h"
 #include "content/tools/Scenery.h"
@@ -81,6 +82,7 @@ void AddActivities(const Model& map, const MapInfo& info) {
 
 void BuildMap() {
     const std::string& name = Scenes::CurrentName();
+    AddGameplayRig();
     const std::shared_ptr<Model> map = AddMapWorld(name);
     AddMapPicture(*map);
     AddPlots(*map);

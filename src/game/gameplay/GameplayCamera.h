@@ -89,7 +89,8 @@ private:
     View Interior(const CarComponents& car);
     View ThirdPerson(const CharacterComponents& character);
     View FirstPerson(const CharacterComponents& character);
-    Vec3 AvoidWalls(Vec3 wanted, float distance) const;
+    void ResetWalkingView();
+    Vec3 AvoidWalls(Vec3 wanted, Quat rotation, float distance) const;
 
     void ApplyShakes(const CarComponents& car);
     Shake CollisionShake();

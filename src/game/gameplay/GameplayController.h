@@ -244,6 +244,9 @@ public:
     void OnQuit() override;
 
 private:
+    /// Speeds at which the screen fades in from black.
+    static constexpr float kHoldBlack = 0, kSlowFade = 1, kQuickFade = 2;
+
     struct Ambient {
         bool flat = false;
         Color sky, equator, ground;
@@ -264,6 +267,7 @@ private:
     void FollowZone();
 
     Routine BusinessOverviewCor();
+    void PayReward(int money, int xp);
     void RefuelForAdsAdWatched();
     void GetWaterforAdWatched();
     void GetFoodforAdWatched();

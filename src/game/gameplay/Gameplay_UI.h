@@ -109,6 +109,8 @@ public:
 
 private:
     static GameplayController& Game();
+    /// Starts the countdown of an offer to double a reward, or does without it.
+    static void Offer(ExpiringButton& button, bool available);
 
     void Subscribe();
     void ShowMoney();
@@ -135,7 +137,6 @@ private:
     void StartMaps();
     void AddOwnMarks(Ref<CarComponents> car, Ref<CharacterComponents> character);
     void FollowWithMiniMap(const CarComponents& car, const CharacterComponents& character);
-    void CenterBigMap();
 
     void UpdateNeeds(const CharacterComponents& character);
     void UpdateTraining(const CharacterComponents& character);

@@ -44,7 +44,7 @@ void HudTraining::Fields(FieldList& fields) {
 void HudMaps::Fields(FieldList& fields) {
     CT_FIELDS(fields, miniMapParent, mapParent, miniMapRT, bigMapRT, mapArea, mapImage, bigMapImage,
               miniMapMarkerPrefab, bigMapMarkerPrefab, mapLegendElementPrefab, bigMapSizeSlider, carMapSprite,
-              playerMapSprite, customMarkerSprite, customMarkerColor);
+              playerMapSprite, customMarkerSprite, customMarkerColor, miniMapScale);
 }
 
 void HudMission::Fields(FieldList& fields) {

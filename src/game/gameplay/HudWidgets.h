@@ -31,6 +31,8 @@ struct HudCarControls {
     Color headlightsIconOnColor, headlightsIconOffColor;
     Sprite headlightsCloseIcon, heaedlightsFarIcon;
 
+    Color LightColor(bool on) const { return on ? headlightsIconOnColor : headlightsIconOffColor; }
+
     void Fields(FieldList& fields);
 };
 
@@ -80,6 +82,7 @@ struct HudMaps {
     Ref<Slider> bigMapSizeSlider;
     Sprite carMapSprite, playerMapSprite, customMarkerSprite;
     Color customMarkerColor;
+    float miniMapScale = 0.7f;  ///< Canvas units to a metre.
 
     void Fields(FieldList& fields);
 };

@@ -15,6 +15,8 @@ public:
     static inline Event<> OnLeftPhotoMode;
 
     static void Appear();
+    /// For a game that has moved on by itself, as a room does when a race starts.
+    static void Dismiss();
 
     Ref<PhotoModeCamera> photoModeCamera;
     PhotoModeState state = PhotoModeState::Camera;

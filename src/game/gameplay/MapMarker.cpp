@@ -1,0 +1,45 @@
+#include "game/gameplay/MapMarker.h"
+
+#include "game/gameplay/ScreenMapInfo.h"
+#include "game/vehicle/CarDriverController.h"
+
+namespace ct {
+
+void MapMarker::Fields(FieldList& fields) {
+    CT_FIELDS(fields, image);
+    CT_STATE_FIELDS(fields, keepZeroRotation, keepOnMapBorders, linkedGameobject, mapRT, mapArea);
+}
+
+void MapMarker::Setup(const Sprite& sprite, Color color, Ref<SceneObject> linked, Ref<UiRect> map, Ref<UiRect> area,
+                      bool upright, bool onBorders) {
+    rt = Get<UiRect>();
+    image->sprite = sprite;
+    image->color = color;
+    for (const Ref<Image>& part : Object().GetAllInChildren<Image>(Inactive::Include)) part->maskable = !onBorders;
+    linkedGameobject = linked;
+    car = linked->Get<CarComponents>();
+    mapRT = map;
+    mapArea = area;
+    keepZeroRotation = upright;
+    keepOnMapBorders = onBorders;
+    OnLateFrame();
+}
+
+void MapMarker::OnLateFrame() {
+    if (!linkedGameobject) return Destroy(&Object());
+    Object().SetRotation(keepZeroRotation ? Quat{}
+                                          : mapRT->Rotation() * Euler(0, 0, -linkedGameobject->EulerAngles().y));
+    Vec2 place = ScreenMapInfo::Instance->WorldToMap(linkedGameobject->Position(), mapRT->SizeDelta().x);
+    if (keepOnMapBorders) {
+        const Vec2 half = mapArea->Size() / 2.f;
+        const Vec2 inArea = glm::clamp(mapArea->ScreenToLocal(mapRT->LocalToScreen(place)), -half, half);
+        place = mapRT->ScreenToLocal(mapArea->LocalToScreen(inArea));
+    }
+    rt->SetAnchoredPosition(place);
+    if (!car) return;
+    const bool empty = !car->carDriverController()->characterInSeat;
+    image->SetEnabled(empty);
+    Get<Image>()->SetEnabled(empty);
+}
+
+}  // namespace ct
