@@ -1,0 +1,151 @@
+#include "server/RoomService.h"
+
+#include <gmock/gmock.h>
+
+namespace ct {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using wire::Kind;
+using wire::Message;
+
+class RoomServiceTest : public testing::Test {
+protected:
+    void Say(int peer, Kind kind, std::initializer_list<Json> arguments = {}) {
+        service.Receive(peer, Message{kind, Json::Array(arguments)}.Encode());
+    }
+
+    void Arrive(int peer, const char* region = "eu") {
+        service.Connect(peer, peer);
+        Say(peer, Kind::Hello, {"app", "1.0", region, "player" + std::to_string(peer)});
+        welcomes[peer] = inboxes[peer].back();
+        Say(peer, Kind::JoinLobby);
+    }
+
+    std::string Sealed(int peer, std::string_view password) {
+        return wire::SealPassword(password, welcomes[peer][0].String(), welcomes[peer][1].String());
+    }
+    void Spawn(int peer, int view) {
+        Say(peer, Kind::Instantiate, {view, "Cars/Hatch", Json::Object(), Json::Object(), Json::Array()});
+    }
+
+    /// Peer 1 hosts, and the others up to `players` join; each has the number of its peer and has spawned.
+    void OpenRoom(int players, int places = 10, std::string_view password = "") {
+        Arrive(1);
+        Say(1, Kind::CreateRoom, {places, Json::Object({{"roomName", "Cruise"}}), Sealed(1, password)});
+        Arrive(kWatcher);
+        roomName = inboxes[kWatcher].back()[0][0]["name"].String();
+        for (int peer = 2; peer <= players; ++peer)
+            Arrive(peer), Say(peer, Kind::JoinRoom, {roomName, Sealed(peer, password)});
+        for (int peer = 1; peer <= players; ++peer) Spawn(peer, peer);
+        inboxes.clear();
+    }
+
+    std::vector<Kind> Heard(int peer) {
+        std::vector<Kind> kinds;
+        for (const Message& message : std::exchange(inboxes[peer], {})) kinds.push_back(message.kind);
+        return kinds;
+    }
+
+    /// Nothing when the peer got in.
+    std::optional<RoomRefusal> TryToJoin(int peer, const std::string& sealed) {
+        inboxes[peer].clear();
+        Say(peer, Kind::JoinRoom, {roomName, sealed});
+        const Message& answer = inboxes[peer].at(0);
+        return answer.kind == Kind::Joined ? std::nullopt : std::optional(static_cast<RoomRefusal>(answer[0].Int()));
+    }
+
+    static constexpr int kWatcher = 99;
+    std::map<int, std::vector<Message>> inboxes;
+    std::map<int, Message> welcomes;
+    std::set<int> dropped;
+    std::string everythingSaid, roomName;
+    RoomService service{
+        {.send = [this](int peer, std::string_view bytes,
+                        bool) { everythingSaid += bytes, inboxes[peer].push_back(Message::Decode(bytes).value()); },
+         .drop = [this](int peer) { dropped.insert(peer); },
+         .log = [this](const std::string& line) { everythingSaid += line; }}};
+};
+
+TEST_F(RoomServiceTest, ALateJoinerGetsTheStateAndALeaverGoesInOrder) {
+    OpenRoom(2, 3);
+    Say(2, Kind::PlayerProperties, {2, Json::Object({{"HoodOpen", true}})});
+    EXPECT_THAT(Heard(2), ElementsAre(Kind::PlayerProperties)) << "the writer hears its own change";
+    ASSERT_EQ(TryToJoin(kWatcher, ""), std::nullopt);
+    EXPECT_TRUE(inboxes[kWatcher][0][3][1][2]["HoodOpen"].Bool());
+    EXPECT_THAT(Heard(kWatcher), ElementsAre(Kind::Joined, Kind::Instantiate, Kind::Instantiate));
+    Arrive(4);
+    EXPECT_EQ(TryToJoin(4, ""), RoomRefusal::Full);
+
+    service.Disconnect(1);
+    EXPECT_EQ(inboxes[kWatcher].back()[0].Int(), 2);
+    EXPECT_THAT(Heard(kWatcher), ElementsAre(Kind::Destroy, Kind::PlayerLeft, Kind::HostChanged));
+    Say(2, Kind::LeaveRoom), Say(kWatcher, Kind::LeaveRoom);
+    service.Advance(1);
+    EXPECT_TRUE(inboxes[4].back()[0][0]["removed"].Bool());
+    EXPECT_EQ(TryToJoin(4, ""), RoomRefusal::Gone);
+}
+
+TEST_F(RoomServiceTest, EachRegionHasItsOwnLobby) {
+    OpenRoom(1);
+    Arrive(2, "us");
+    EXPECT_EQ(inboxes[2].back()[0].Size(), 0u);
+    EXPECT_EQ(TryToJoin(2, ""), RoomRefusal::Gone);
+}
+
+TEST_F(RoomServiceTest, ThePasswordIsCheckedLimitedAndNeverToldOrReplayed) {
+    OpenRoom(2, 10, "open-sesame");
+    EXPECT_EQ(TryToJoin(kWatcher, Sealed(2, "open-sesame")), RoomRefusal::WrongPassword)
+        << "overheard on another connection";
+    for (const char* guess : {"OPEN-SESAME", "", "*", "open"})
+        EXPECT_EQ(TryToJoin(kWatcher, Sealed(kWatcher, guess)), RoomRefusal::WrongPassword);
+    Arrive(kWatcher);
+    EXPECT_EQ(TryToJoin(kWatcher, Sealed(kWatcher, "open-sesame")), RoomRefusal::TooManyGuesses);
+    service.Advance(30);
+    EXPECT_EQ(TryToJoin(kWatcher, Sealed(kWatcher, "open-sesame")), std::nullopt);
+    EXPECT_EQ(inboxes[kWatcher][0][2]["password"].String(), wire::kPasswordMarker);
+    EXPECT_EQ(everythingSaid.find("sesame"), std::string::npos);
+}
+
+TEST_F(RoomServiceTest, OnlyThoseWithTheRightAreHeard) {
+    const auto key = [](const char* name) { return Json::Object({{name, 1}}); };
+    const std::tuple<int, Message, bool> cases[] = {
+        {2, {Kind::RoomProperties, Json::Array({key("moneyCase")})}, true},
+        {1, {Kind::RoomProperties, Json::Array({key("rushHourState")})}, true},
+        {2, {Kind::RoomProperties, Json::Array({key("rushHourState")})}, false},
+        {1, {Kind::RoomProperties, Json::Array({key("sceneName")})}, false},
+        {1, {Kind::PlayerProperties, Json::Array({2, key("rushHourPoints")})}, true},
+        {1, {Kind::PlayerProperties, Json::Array({2, key("HoodOpen")})}, false},
+        {2, {Kind::PlayerProperties, Json::Array({1, key("rushHourPoints")})}, false},
+        {2, {Kind::Call, Json::Array({2, 3, "Hi", Json::Array()})}, true},
+        {2, {Kind::Call, Json::Array({2, 1, "Hi", Json::Array()})}, false},
+        {2, {Kind::Call, Json::Array({1, wire::kEverybody, "Hi", Json::Array()})}, false},
+        {2, {Kind::Snapshot, Json::Array({2, 0.5, "text"})}, true},
+        {2, {Kind::Snapshot, Json::Array({1, 0.5, "text"})}, false}};
+    OpenRoom(3);
+    for (const auto& [sender, message, heard] : cases) {
+        service.Receive(sender, message.Encode());
+        EXPECT_EQ(Heard(3).size(), heard ? 1u : 0u) << sender << " said " << message.arguments.Dump();
+    }
+    EXPECT_THAT(dropped, IsEmpty());
+}
+
+TEST_F(RoomServiceTest, ABadMessageCostsOnlyItsSenderTheConnection) {
+    OpenRoom(8);
+    service.Receive(2, "\x15not json");
+    Say(3, Kind::Joined, {1});
+    Spawn(4, 4);
+    Say(5, Kind::Call, {5, 0, "Chat", Json::Array({std::string(wire::kLargestMessage, 'x')})});
+    Say(6, Kind::RoomProperties, {"no table"});
+    for (int i = 0; i < 3000; ++i) Say(7, Kind::Snapshot, {7, i, ""});
+    service.Connect(20, 20);
+    service.Advance(11);
+    EXPECT_THAT(dropped, ElementsAre(2, 3, 4, 5, 6, 7, 20));
+    Heard(1);
+    Say(8, Kind::Snapshot, {8, 1, ""});
+    EXPECT_THAT(Heard(1), ElementsAre(Kind::Snapshot));
+}
+
+}  // namespace
+}  // namespace ct
