@@ -1,3 +1,4 @@
+#include "content/garage/GarageScreens.h"
 #include "content/houses/HouseScreen.h"
 #include "content/menu/AdOffers.h"
 #include "content/menu/MenuParts.h"
@@ -36,8 +37,8 @@ void BuildMenu() {
 
     const Widget canvas = Widget::Screen(SceneObject::Create("Menu"));
     view.homeScreen = AddHomeScreen(canvas, menu, view);
-    view.carsScreen = canvas.Group("CarsScreen");
-    view.tuningScreen = canvas.Group("TuningScreen");
+    view.carsScreen = AddCarsScreen(canvas);
+    view.tuningScreen = AddTuningScreen(canvas);
     view.characterScreen = canvas.Group("CharacterScreen");
     view.houseScreen = AddHouseScreen(canvas);
     view.playScreen = AddPlayScreen(canvas);

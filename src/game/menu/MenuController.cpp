@@ -5,6 +5,8 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tools.h"
 #include "game/menu/HouseMenuController.h"
+#include "game/garage/CarsMenu.h"
+#include "game/garage/TuningController.h"
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuLightingSwitcher.h"
 #include "game/menu/PlayScreenController.h"
@@ -36,10 +38,12 @@ void MenuController::ChangeState(MenuState newState) {
             break;
         case MenuState::Cars:
             DestroyGarageCar();
+            CarsMenu::Instance->Initialize();
             AnalyticsEventsController::OpenedCarsScreen();
             break;
         case MenuState::Character: AnalyticsEventsController::OpenedCharacter(); break;
-        case MenuState::Tuning: AnalyticsEventsController::OpenedTuningScreen(); break;
+        case MenuState::Tuning: TuningController::Instance->Initialize(car);
+            AnalyticsEventsController::OpenedTuningScreen(); break;
         case MenuState::House:
             HouseMenuController::Instance->Initialize();
             if (MenuLightingSwitcher::Instance) MenuLightingSwitcher::Instance->ToHouseLighting();

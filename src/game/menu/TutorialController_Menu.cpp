@@ -14,7 +14,10 @@ void TutorialController_Menu::OnCreate() {
     tutorialCanvas->SetActive(false);
 }
 
-void TutorialController_Menu::OnStart() {}
+void TutorialController_Menu::OnStart() {
+    CarsMenu::Instance->OnCarPurchased.Subscribe(this, &TutorialController_Menu::OnCarPurchased);
+    AppearanceScreenController::Instance->OnBodyPaintPurchased.Subscribe(this, &TutorialController_Menu::OnPaintColorPurchased);
+}
 
 void TutorialController_Menu::ActivateStage(int id) {
     tutorialCanvas->SetActive(true);

@@ -1,0 +1,135 @@
+#include "content/garage/GarageScreens.h"
+#include "content/garage/GarageWidgets.h"
+#include "game/garage/AppearanceScreenController.h"
+#include "game/garage/AppearanceScreenController_UI.h"
+#include "game/garage/ColorPicker.h"
+#include "platform/audio/Audio.h"
+
+namespace ct {
+namespace {
+
+using namespace GarageWidgets;
+using namespace GarageLines;
+using Screen = AppearanceScreenController;
+using View = AppearanceScreenController_UI;
+
+constexpr int kLongestPlate = 8;
+
+Widget AddPaint(Widget panel, Screen& screen, View& view) {
+    const Widget page = panel.Column("Paint", 10);
+    const Widget finishes = page.Row("Finishes", 6);
+    const auto finish = [&](const char* name, Line caption, BodyMaterial material) {
+        return AddOption(finishes, name, caption).OnClick(view, &View::SetPaintFinish, material);
+    };
+    view.metallicPaintTypeButton = finish("Metallic", kMetallic, BodyMaterial::Metallic);
+    view.pearlPaintTypeButton = finish("Pearl", kPearl, BodyMaterial::Pearl);
+    view.satinPaintTypeButton = finish("Satin", kSatin, BodyMaterial::Satin);
+    view.bodyPaintTypeIndicator = AddHighlight(finishes.Child("Metallic"));
+    const Widget buttons = page.Row("Buttons", 8);
+    buttons.IconButton("Revert", "undo", 60, ButtonStyle::Normal).OnClick(screen, &Screen::RevertBodyPaint);
+    view.bodyPaintPriceText = AddPayButton(buttons, "Buy", kBuy).Flex().OnClick(screen, &Screen::BuyBodyPaint).Child("Price");
+    view.bodyPaintButtonsParent = buttons;
+    return page;
+}
+
+Widget AddNeon(Widget panel, Screen& screen, View& view) {
+    const Widget page = panel.Column("Neon");
+    const Widget buy = AddPayButton(page, "Buy", kBuy).OnClick(screen, &Screen::BuyNeon);
+    view.neonBuyButton = buy;
+    view.neonPriceText = buy.Child("Price");
+    view.neonInstallButton = page.Button("Install", kInstall, ButtonStyle::Good).OnClick(screen, &Screen::InstallNeon);
+    view.neonUninstallButton = page.Button("Remove", kRemove).OnClick(screen, &Screen::UninstallNeon);
+    return page;
+}
+
+Widget AddPlate(Widget panel, Screen& screen, View& view) {
+    const Widget page = panel.Column("Plate");
+    view.licensePlateTextInputField = page.Field("PlateText", kPlateHint, kLongestPlate);
+    view.licensePlateTextInputField->onValueChanged.Bind(view, &View::SetLicensePlateText);
+    const Widget buy = AddPayButton(page, "Buy", kBuy).OnClick(screen, &Screen::BuyLicensePlateText);
+    view.licensePlateBuyButton = buy;
+    view.licensePlatePriceText = buy.Child("Price");
+    view.licensePlateInstalledLabel = AddDoneLabel(page, "Installed", kInstalled);
+    return page;
+}
+
+void AddBrowsedParts(Widget panel, Screen& screen, View& view) {
+    using Step = void (Screen::*)();
+    const auto page = [&](const char* name, const Caption& caption, Ref<Button>& left, Step previous, Ref<Button>& right, Step next) {
+        const Widget column = panel.Column(name, 10), browser = AddBrowser(column, caption);
+        left = browser.Child("Previous").OnClick(screen, previous);
+        right = browser.Child("Next").OnClick(screen, next);
+        return column;
+    };
+    const Widget horn = page("Horn", {}, view.leftHornButton, &Screen::PrevHorn, view.rightHornButton, &Screen::NextHorn);
+    view.hornScreen = horn;
+    view.hornNameText = horn.Child("Name");
+    std::tie(view.hornBuyButton, view.hornInstallButton, view.hornInstalledLabel, view.hornPriceText) =
+        AddOffer(horn, screen, &Screen::BuyHorn, &Screen::BuyHorn);
+
+    const Widget spoiler = page("Spoiler", kSpoiler, view.spoilerLeftArrow, &Screen::PrevSpoiler, view.spoilerRightArrow, &Screen::NextSpoiler);
+    view.spoilerScreen = spoiler;
+    std::tie(view.spoilerBuyButton, view.spoilerInstallButton, view.spoilerInstalledLabel, view.spoilerPriceText) =
+        AddOffer(spoiler, screen, &Screen::BuySpoiler, &Screen::InstallSpoiler);
+
+    const Widget muffler = page("Muffler", kMuffler, view.mufflerLeftArrow, &Screen::PrevMuffler, view.mufflerRightArrow, &Screen::NextMuffler);
+    view.mufflerScreen = muffler;
+    view.doubleMufflerToggle = muffler.Toggle("TwinPipes", kTwinPipes);
+    view.doubleMufflerToggle->onValueChanged.Bind(view, &View::SetDoubleMuffler);
+    std::tie(view.mufflerBuyButton, view.mufflerInstallButton, view.mufflerInstalledLabel, view.mufflerPriceText) =
+        AddOffer(muffler, screen, &Screen::BuyMuffler, &Screen::InstallMuffler);
+
+    const Widget roofRack = page("RoofRack", kRoofRack, view.roofRackLeftArrow, &Screen::PrevRoofRack, view.roofRackRightArrow, &Screen::NextRoofRack);
+    view.roofRackScreen = roofRack;
+    std::tie(view.roofRackBuyButton, view.roofRackInstallButton, view.roofRackInstalledLabel, view.roofRackPriceText) =
+        AddOffer(roofRack, screen, &Screen::BuyRoofRack, &Screen::InstallRoofRack);
+
+    const Widget scoop = page("Scoop", kScoop, view.scoopLeftArrow, &Screen::PrevScoop, view.scoopRightArrow, &Screen::NextScoop);
+    view.scoopScreen = scoop;
+    std::tie(view.scoopBuyButton, view.scoopInstallButton, view.scoopInstalledLabel, view.scoopPriceText) =
+        AddOffer(scoop, screen, &Screen::BuyScoop, &Screen::InstallScoop);
+}
+
+void AddCategories(Widget tab, Screen& screen, View& view) {
+    const Widget bar = AddCategoryBar(tab);
+    const auto category = [&](const char* name, Line caption, const char* icon, AppearanceState state) {
+        return AddCategory(bar, name, caption, icon).OnClick(screen, &Screen::ChangeAppearanceState, state);
+    };
+    view.paintButtonRT = category("Paint", kPaint, "icon:spray", AppearanceState::Paint);
+    view.hornButtonRT = category("Horn", kHorn, "icon:bullhorn", AppearanceState::Horn);
+    view.neonButtonRT = category("Neon", kNeon, "icon:lightbulb", AppearanceState::Neon);
+    view.plateButtonRT = category("Plate", kPlate, "Garage/Icons/Plate", AppearanceState::Plate);
+    view.spoilerButtonRT = category("Spoiler", kSpoiler, "Garage/Icons/Spoiler", AppearanceState::Spoiler);
+    view.mufflerButtonRT = category("Muffler", kMuffler, "Garage/Icons/Muffler", AppearanceState::Muffler);
+    view.roofRackButtonRT = category("RoofRack", kRoofRack, "Garage/Icons/RoofRack", AppearanceState::RoofRack);
+    view.scoopButtonRT = category("Scoop", kScoop, "Garage/Icons/Scoop", AppearanceState::Scoop);
+    view.appearanceStateIndicator = AddHighlight(bar.Child("Paint"));
+}
+
+}  // namespace
+
+Widget AddAppearanceTab(Widget page) {
+    SceneObject& object = SceneObject::Create("Appearance");
+    Screen& screen = object.Add<Screen>();
+    View& view = object.Add<View>();
+    screen.hornPreviewSource = object.Add<AudioSource>();
+    screen.hornPreviewSource->loop = true;
+    screen.plateFocusAngle = {195, 8, 34};
+    screen.spoilerFocusAngle = {325, 16, 48};
+    screen.mufflerFocusAngle = {342, 6, 40};
+    screen.roofRackFocusAngle = {228, 22, 56};
+    screen.scoopFocusAngle = {210, 26, 48};
+
+    const Widget tab = page.Group("AppearanceTab").Hidden();
+    const Widget panel = AddSidePanel(tab);
+    // No page's buttons may move as the picker comes and goes, nor the picker as the paint's buttons do.
+    AddBrowsedParts(panel, screen, view);
+    view.plateScreen = AddPlate(panel, screen, view);
+    view.colorPicker = AddColorPicker(panel);
+    view.paintScreen = AddPaint(panel, screen, view);
+    view.neonScreen = AddNeon(panel, screen, view);
+    AddCategories(tab, screen, view);
+    return tab;
+}
+
+}  // namespace ct

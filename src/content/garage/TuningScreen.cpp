@@ -1,0 +1,37 @@
+#include "content/garage/GarageScreens.h"
+#include "content/garage/GarageWidgets.h"
+#include "game/garage/TuningController.h"
+#include "game/garage/TuningControllerUI.h"
+
+namespace ct {
+
+using namespace GarageWidgets;
+using namespace GarageLines;
+
+Widget AddTuningScreen(Widget canvas) {
+    SceneObject& object = SceneObject::Create("Tuning");
+    TuningController& hub = object.Add<TuningController>();
+    TuningControllerUI& view = object.Add<TuningControllerUI>();
+
+    const Widget page = canvas.Group("Tuning").Hidden();
+    const Widget tabs = page.Row("Tabs", 2).Background().Padding(6).At(Anchor::kTopLeft, {Theme::kMargin, kBelowShell});
+    const Widget indicator = tabs.Picture("Highlight", {}).At(Anchor::kCenter).Tint(Theme::kSelected).Radius(Theme::kControlRadius);
+    view.categoryIndicatorRT = indicator;
+    const auto tab = [&](const char* name, Line caption, const char* icon, TuningState state) {
+        const Widget button = tabs.Card(name, kClear).AsRow(8).Padding(8, 2).Size(194, 52);
+        button.Picture("Icon", icon, {30, 30});
+        button.Text("Label", caption, TextStyle::Strong).FontSize(20);
+        return button.OnClick(hub, &TuningController::ChangeState, state);
+    };
+    view.performanceButtonRT = tab("Performance", kPerformance, "icon:speedometer", TuningState::Performance);
+    view.appearanceButtonRT = tab("Appearance", kAppearance, "icon:palette", TuningState::Appearance);
+    view.wheelsButtonRT = tab("Wheels", kWheels, "Garage/Icons/Rim", TuningState::Wheels);
+    view.stickersButtonRT = tab("Stickers", kStickers, "icon:sticker", TuningState::Stickers);
+    view.performanceScreen = AddPerformanceTab(page);
+    view.appearanceScreen = AddAppearanceTab(page);
+    view.wheelsScreen = AddWheelsTab(page);
+    view.stickersScreen = page.Group("StickersTab").Hidden();
+    return page;
+}
+
+}  // namespace ct

@@ -1,0 +1,47 @@
+#include "game/garage/TuningControllerUI.h"
+
+#include "game/garage/GarageViews.h"
+#include "game/garage/TuningController.h"
+#include "game/menu/MenuController.h"
+#include "game/menu/MenuUI.h"
+
+namespace ct {
+namespace {
+
+constexpr float kSlidePerSecond = 20;
+
+}  // namespace
+
+void TuningControllerUI::Fields(FieldList& fields) {
+    CT_FIELDS(fields, performanceButtonRT, appearanceButtonRT, wheelsButtonRT, stickersButtonRT, categoryIndicatorRT,
+              performanceScreen, appearanceScreen, wheelsScreen, stickersScreen);
+}
+
+void TuningControllerUI::OnStart() {
+    TuningController::Instance->OnInitialized.Subscribe(this, &TuningControllerUI::OnInitialized);
+    TuningController::Instance->OnStateChanged.Subscribe(this, &TuningControllerUI::OnStateChanged);
+}
+
+void TuningControllerUI::OnFrame() {
+    if (MenuController::Instance->menuState == MenuState::Tuning) MoveTuningStateIndicator(false);
+}
+
+void TuningControllerUI::OnInitialized() {
+    MenuUI::Instance->SetBackButtonOnClickAction({TuningController::Instance.Pointer(), &TuningController::Leave});
+    MoveTuningStateIndicator(true);
+}
+
+void TuningControllerUI::OnStateChanged() {
+    const int tab = static_cast<int>(TuningController::Instance->state);
+    GarageViews::ShowOnly({performanceScreen, appearanceScreen, stickersScreen, wheelsScreen}, tab);
+    wantedCategoryButtoRT = std::array{performanceButtonRT, appearanceButtonRT, stickersButtonRT, wheelsButtonRT}[tab];
+}
+
+void TuningControllerUI::MoveTuningStateIndicator(bool immediately) {
+    const Vec2 from = categoryIndicatorRT->LocalToScreen({}), to = wantedCategoryButtoRT->ScreenRect().Center();
+    if (!immediately && Distance(from, to) < 0.1f) return;  // Moving it would lay the whole screen out again.
+    categoryIndicatorRT->SetSizeDelta(performanceButtonRT->Size());
+    categoryIndicatorRT->SetScreenPosition(Lerp(from, to, immediately ? 1 : Time::Delta() * kSlidePerSecond));
+}
+
+}  // namespace ct
