@@ -27,7 +27,8 @@ Widget AddPaint(Widget panel, Screen& screen, View& view) {
     view.bodyPaintTypeIndicator = AddHighlight(finishes.Child("Metallic"));
     const Widget buttons = page.Row("Buttons", 8);
     buttons.IconButton("Revert", "undo", 60, ButtonStyle::Normal).OnClick(screen, &Screen::RevertBodyPaint);
-    view.bodyPaintPriceText = AddPayButton(buttons, "Buy", kBuy).Flex().OnClick(screen, &Screen::BuyBodyPaint).Child("Price");
+    view.bodyPaintPriceText =
+        AddPayButton(buttons, "Buy", kBuy).Flex().OnClick(screen, &Screen::BuyBodyPaint).Child("Price");
     view.bodyPaintButtonsParent = buttons;
     return page;
 }
@@ -55,36 +56,42 @@ Widget AddPlate(Widget panel, Screen& screen, View& view) {
 
 void AddBrowsedParts(Widget panel, Screen& screen, View& view) {
     using Step = void (Screen::*)();
-    const auto page = [&](const char* name, const Caption& caption, Ref<Button>& left, Step previous, Ref<Button>& right, Step next) {
+    const auto page = [&](const char* name, const Caption& caption, Ref<Button>& left, Step previous,
+                          Ref<Button>& right, Step next) {
         const Widget column = panel.Column(name, 10), browser = AddBrowser(column, caption);
         left = browser.Child("Previous").OnClick(screen, previous);
         right = browser.Child("Next").OnClick(screen, next);
         return column;
     };
-    const Widget horn = page("Horn", {}, view.leftHornButton, &Screen::PrevHorn, view.rightHornButton, &Screen::NextHorn);
+    const Widget horn =
+        page("Horn", {}, view.leftHornButton, &Screen::PrevHorn, view.rightHornButton, &Screen::NextHorn);
     view.hornScreen = horn;
     view.hornNameText = horn.Child("Name");
     std::tie(view.hornBuyButton, view.hornInstallButton, view.hornInstalledLabel, view.hornPriceText) =
         AddOffer(horn, screen, &Screen::BuyHorn, &Screen::BuyHorn);
 
-    const Widget spoiler = page("Spoiler", kSpoiler, view.spoilerLeftArrow, &Screen::PrevSpoiler, view.spoilerRightArrow, &Screen::NextSpoiler);
+    const Widget spoiler = page("Spoiler", kSpoiler, view.spoilerLeftArrow, &Screen::PrevSpoiler,
+                                view.spoilerRightArrow, &Screen::NextSpoiler);
     view.spoilerScreen = spoiler;
     std::tie(view.spoilerBuyButton, view.spoilerInstallButton, view.spoilerInstalledLabel, view.spoilerPriceText) =
         AddOffer(spoiler, screen, &Screen::BuySpoiler, &Screen::InstallSpoiler);
 
-    const Widget muffler = page("Muffler", kMuffler, view.mufflerLeftArrow, &Screen::PrevMuffler, view.mufflerRightArrow, &Screen::NextMuffler);
+    const Widget muffler = page("Muffler", kMuffler, view.mufflerLeftArrow, &Screen::PrevMuffler,
+                                view.mufflerRightArrow, &Screen::NextMuffler);
     view.mufflerScreen = muffler;
     view.doubleMufflerToggle = muffler.Toggle("TwinPipes", kTwinPipes);
     view.doubleMufflerToggle->onValueChanged.Bind(view, &View::SetDoubleMuffler);
     std::tie(view.mufflerBuyButton, view.mufflerInstallButton, view.mufflerInstalledLabel, view.mufflerPriceText) =
         AddOffer(muffler, screen, &Screen::BuyMuffler, &Screen::InstallMuffler);
 
-    const Widget roofRack = page("RoofRack", kRoofRack, view.roofRackLeftArrow, &Screen::PrevRoofRack, view.roofRackRightArrow, &Screen::NextRoofRack);
+    const Widget roofRack = page("RoofRack", kRoofRack, view.roofRackLeftArrow, &Screen::PrevRoofRack,
+                                 view.roofRackRightArrow, &Screen::NextRoofRack);
     view.roofRackScreen = roofRack;
     std::tie(view.roofRackBuyButton, view.roofRackInstallButton, view.roofRackInstalledLabel, view.roofRackPriceText) =
         AddOffer(roofRack, screen, &Screen::BuyRoofRack, &Screen::InstallRoofRack);
 
-    const Widget scoop = page("Scoop", kScoop, view.scoopLeftArrow, &Screen::PrevScoop, view.scoopRightArrow, &Screen::NextScoop);
+    const Widget scoop =
+        page("Scoop", kScoop, view.scoopLeftArrow, &Screen::PrevScoop, view.scoopRightArrow, &Screen::NextScoop);
     view.scoopScreen = scoop;
     std::tie(view.scoopBuyButton, view.scoopInstallButton, view.scoopInstalledLabel, view.scoopPriceText) =
         AddOffer(scoop, screen, &Screen::BuyScoop, &Screen::InstallScoop);

@@ -37,7 +37,8 @@ void AddCard(Widget page, CarsMenu& menu, CarsMenuUI& view) {
     view.moneyPriceText = buy.Child("Price");
     view.selectCarButton = card.Button("Select", kSelect, ButtonStyle::Primary).OnClick(menu, &CarsMenu::SelectCar);
     view.sellCarButton = card.Button("Sell", kSell).Height(52).OnClick(menu, &CarsMenu::SellCar);
-    const Widget locked = card.Row("Locked", 8).Background(Theme::kWell, Theme::kControlRadius).Height(Theme::kControlHeight);
+    const Widget locked =
+        card.Row("Locked", 8).Background(Theme::kWell, Theme::kControlRadius).Height(Theme::kControlHeight);
     locked.Icon("Icon", "lock", 26, Theme::kAccent);
     locked.Text("Caption", kUnlocksAt, TextStyle::Muted);
     view.xpRequiredText = locked.Text("Xp", "", TextStyle::Strong);
@@ -45,14 +46,19 @@ void AddCard(Widget page, CarsMenu& menu, CarsMenuUI& view) {
 }
 
 void AddCarBrowser(Widget page, CarsMenu& menu, CarsMenuUI& view) {
-    const Widget row = page.Row("Browser", 18).Background(Theme::kPanel, 44).Padding(8).At(Anchor::kBottom, {-80, Theme::kMargin});
-    row.IconButton("Previous", "chevron-left", 72, ButtonStyle::Normal).OnClick(menu, &CarsMenu::LoadPrevCar).Shortcut(Key::Left);
+    const Widget row =
+        page.Row("Browser", 18).Background(Theme::kPanel, 44).Padding(8).At(Anchor::kBottom, {-80, Theme::kMargin});
+    row.IconButton("Previous", "chevron-left", 72, ButtonStyle::Normal)
+        .OnClick(menu, &CarsMenu::LoadPrevCar)
+        .Shortcut(Key::Left);
     const Widget dots = row.Row("Counter", 4).Width(240);
     CounterPanel& counter = dots.Add<CounterPanel>();
     counter.selectedElement = dots.Picture("Selected", {}, {0, 12}).Tint(Theme::kAccent).Radius(6).Flex();
     counter.nonSelectedElementPrefab = dots.Picture("Dot", {}, {0, 8}).Tint(Theme::kControl).Radius(4).Flex().Hidden();
     view.carsCounterPanel = counter;
-    row.IconButton("Next", "chevron-right", 72, ButtonStyle::Normal).OnClick(menu, &CarsMenu::LoadNextCar).Shortcut(Key::Right);
+    row.IconButton("Next", "chevron-right", 72, ButtonStyle::Normal)
+        .OnClick(menu, &CarsMenu::LoadNextCar)
+        .Shortcut(Key::Right);
 }
 
 }  // namespace
@@ -67,8 +73,10 @@ Widget AddCarsScreen(Widget canvas) {
 
     const Widget page = canvas.Group("Cars").Hidden();
     const Widget tabs = page.Row("Tabs", 8).Background().Padding(8).At(Anchor::kTopLeft, {Theme::kMargin, kBelowShell});
-    view.myGarageButton = tabs.Button("MyGarage", kMyGarage, ButtonStyle::Normal, "car").OnClick(view, &CarsMenuUI::OpenMyGarage);
-    view.carDealerButton = tabs.Button("Dealer", kDealer, ButtonStyle::Normal, "store").OnClick(view, &CarsMenuUI::OpenCarDealer);
+    view.myGarageButton =
+        tabs.Button("MyGarage", kMyGarage, ButtonStyle::Normal, "car").OnClick(view, &CarsMenuUI::OpenMyGarage);
+    view.carDealerButton =
+        tabs.Button("Dealer", kDealer, ButtonStyle::Normal, "store").OnClick(view, &CarsMenuUI::OpenCarDealer);
     const Widget empty = page.Column("NoCars").Background().Padding(32, 26).Width(460).At(Anchor::kCenter);
     empty.Icon("Icon", "car", 64, Theme::kMutedText);
     empty.Text("Text", kNoCars);

@@ -14,7 +14,8 @@ Widget AddColorSlider(Widget row, std::string name, Color base) {
     const Widget slider = row.Group(std::move(name)).Flex();
     slider.Picture("Track", {}, kColorTrack).Tint(base);
     const Widget area = slider.Group("Area").At(Anchor::kCenter).Size(kColorTrack.x, kColorTrack.y);
-    const Widget knob = area.Picture("Knob", {}, {kColorTrack.x + 10, 16}).At(Anchor::kBottom).Tint(Theme::kBackground).Radius(8);
+    const Widget knob =
+        area.Picture("Knob", {}, {kColorTrack.x + 10, 16}).At(Anchor::kBottom).Tint(Theme::kBackground).Radius(8);
     knob.As<UiRect>().SetPivot(Anchor::kCenter);
     knob.Picture("Face", {}).Fill(2).Radius(6);
     ColorPickerSlider& control = slider.Add<ColorPickerSlider>();
@@ -49,7 +50,11 @@ Widget AddColorPicker(Widget parent) {
 }
 
 Widget AddSidePanel(Widget page) {
-    return page.Column("Panel", 10).Background().Padding(18, 16).Width(kPanelWidth).At(Anchor::kTopRight, {Theme::kMargin, kBelowShell});
+    return page.Column("Panel", 10)
+        .Background()
+        .Padding(18, 16)
+        .Width(kPanelWidth)
+        .At(Anchor::kTopRight, {Theme::kMargin, kBelowShell});
 }
 
 Widget AddCategoryBar(Widget page) {
@@ -68,7 +73,8 @@ Widget AddOption(Widget row, std::string name, Line caption) {
 }
 
 Widget AddHighlight(Widget button) {
-    const Widget highlight = button.Picture("Highlight", {}).Fill().Tint(Theme::kSelected).Radius(Theme::kControlRadius);
+    const Widget highlight =
+        button.Picture("Highlight", {}).Fill().Tint(Theme::kSelected).Radius(Theme::kControlRadius);
     highlight.Object().SetAsFirstSibling();
     return highlight;
 }
@@ -104,7 +110,8 @@ Widget AddPayButton(Widget parent, std::string name, Line caption) {
 }
 
 Widget AddDoneLabel(Widget parent, std::string name, Line caption) {
-    const Widget row = parent.Row(std::move(name), 8).Background(Theme::kWell, Theme::kControlRadius).Height(Theme::kControlHeight);
+    const Widget row =
+        parent.Row(std::move(name), 8).Background(Theme::kWell, Theme::kControlRadius).Height(Theme::kControlHeight);
     row.Icon("Icon", "check-circle", 28, Theme::kGood);
     row.Text("Label", caption, TextStyle::Strong).Tint(Theme::kGood);
     return row;

@@ -39,7 +39,8 @@ using Offer = std::tuple<Ref<SceneObject>, Ref<SceneObject>, Ref<SceneObject>, R
 template <class Target, class Method, class... Values>
 Offer AddOffer(Widget parent, Target& target, Method buy, Method install, Values... values) {
     const Widget buyButton = AddPayButton(parent, "Buy", GarageLines::kBuy).OnClick(target, buy, values...);
-    return {buyButton, parent.Button("Install", GarageLines::kInstall, ButtonStyle::Good).OnClick(target, install, values...),
+    return {buyButton,
+            parent.Button("Install", GarageLines::kInstall, ButtonStyle::Good).OnClick(target, install, values...),
             AddDoneLabel(parent, "Installed", GarageLines::kInstalled), buyButton.Child("Price")};
 }
 

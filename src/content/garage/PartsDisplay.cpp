@@ -36,7 +36,8 @@ void AddBackdrop(SceneObject& backdrop) {
 
 void AddModels(SceneObject& stage, PerformanceScreenController& screen) {
     const CarResources& parts = *screen.carResources;
-    for (int type = 0; Ref<SceneObject>* prefab : {&screen.i4EnginePrefab, &screen.i6EnginePrefab, &screen.v6EnginePrefab, &screen.v8EnginePrefab}) {
+    for (int type = 0; Ref<SceneObject> * prefab : {&screen.i4EnginePrefab, &screen.i6EnginePrefab,
+                                                    &screen.v6EnginePrefab, &screen.v8EnginePrefab}) {
         SceneObject& holder = AddExhibit(stage, "Engine", *prefab, 1.1f, 130);
         holder.SetLocalPosition(kDown * 0.16f);
         holder.Add<RotateObject>().rotation = kUp * kTurntableDegreesPerSecond;
@@ -72,7 +73,8 @@ void AddPartsDisplay(PerformanceScreenController& screen) {
 
     const Quat tilt = Euler(12, 0, 0);
     SceneObject& camera = stage.AddChild("CameraPos", tilt * Vec3{0.38f, 0.02f, -kCameraMetres}, tilt);
-    screen.engineCameraPos = screen.gearboxCameraPos = screen.brakesCameraPos = screen.tiresCameraPos = screen.driveTypeCameraPos = camera;
+    screen.engineCameraPos = screen.gearboxCameraPos = screen.brakesCameraPos = screen.tiresCameraPos =
+        screen.driveTypeCameraPos = camera;
     screen.performanceBGCanvas = camera.AddChild("Backdrop", {-0.75f, 0, 2 * kCameraMetres});
     AddBackdrop(*screen.performanceBGCanvas);
     AddModels(stage, screen);

@@ -25,7 +25,8 @@ Upgrade AddUpgrade(Widget page, Screen& screen, Step upgrade) {
 
 std::tuple<Ref<Button>, Ref<Label>, Ref<Button>> AddModels(Widget page, Screen& screen, Step previous, Step next) {
     const Widget browser = AddBrowser(page);
-    return {browser.Child("Previous").OnClick(screen, previous), browser.Child("Name"), browser.Child("Next").OnClick(screen, next)};
+    return {browser.Child("Previous").OnClick(screen, previous), browser.Child("Name"),
+            browser.Child("Next").OnClick(screen, next)};
 }
 
 Widget AddSwitch(Widget parent, const char* name, const Caption& caption, Screen& screen, void (Screen::*set)(bool)) {
@@ -35,12 +36,14 @@ Widget AddSwitch(Widget parent, const char* name, const Caption& caption, Screen
 }
 
 Widget AddEngine(Widget page, Screen& screen, View& view) {
-    std::tie(view.leftEngineArrow, view.engineNameText, view.rightEngineArrow) = AddModels(page, screen, &Screen::PrevEngine, &Screen::NextEngine);
+    std::tie(view.leftEngineArrow, view.engineNameText, view.rightEngineArrow) =
+        AddModels(page, screen, &Screen::PrevEngine, &Screen::NextEngine);
     view.enginePowerText = AddFact(page, "Power", kPower);
     const Widget fitted = page.Column("Fitted", 10), other = page.Column("Other", 10);
     view.engineUpgadePanel = fitted;
-    std::tie(view.engineLevelText, view.engineUpgradeLevelProgressDots, view.engineUpgradeButton, view.engineUpgradePriceText,
-             view.engineFullyUpgradedLabel) = AddUpgrade(fitted, screen, &Screen::UpgradeEngine);
+    std::tie(view.engineLevelText, view.engineUpgradeLevelProgressDots, view.engineUpgradeButton,
+             view.engineUpgradePriceText, view.engineFullyUpgradedLabel) =
+        AddUpgrade(fitted, screen, &Screen::UpgradeEngine);
     view.buyEnginePanel = other;
     view.engineNotOwnedPanel = other.Text("NotOwned", kNotOwned, TextStyle::Muted).Align(Anchor::kLeft);
     view.engineOwnedPanel = other.Text("Owned", kOwned, TextStyle::Muted).Align(Anchor::kLeft).Tint(Theme::kGood);
@@ -54,16 +57,18 @@ Widget AddEngine(Widget page, Screen& screen, View& view) {
 Widget AddGearbox(Widget page, Screen& screen, View& view) {
     page.Text("Title", kGearbox, TextStyle::Heading);
     view.gearboxShiftTimeText = AddFact(page, "ShiftTime", kShiftTime);
-    std::tie(view.gearboxLevelText, view.gearboxUpgradeLevelProgressDots, view.gearboxUpgradeButton, view.gearboxUpgradePriceText,
-             view.gearboxFullyUpgradedLabel) = AddUpgrade(page, screen, &Screen::UpgradeGearbox);
+    std::tie(view.gearboxLevelText, view.gearboxUpgradeLevelProgressDots, view.gearboxUpgradeButton,
+             view.gearboxUpgradePriceText, view.gearboxFullyUpgradedLabel) =
+        AddUpgrade(page, screen, &Screen::UpgradeGearbox);
     view.manualToggle = AddSwitch(page, "Manual", kManual, screen, &Screen::SetManual);
-    view.driveRatioSlider = Adjusts(AddValueSlider(page, "DriveRatio", kDriveRatio, {2.4f, 4.4f}), screen, &Screen::SetDriveRatio,
-                                    screen, &Screen::FinishedSettingDriveRatio);
+    view.driveRatioSlider = Adjusts(AddValueSlider(page, "DriveRatio", kDriveRatio, {2.4f, 4.4f}), screen,
+                                    &Screen::SetDriveRatio, screen, &Screen::FinishedSettingDriveRatio);
     return page;
 }
 
 Widget AddBrakes(Widget page, Screen& screen, View& view) {
-    std::tie(view.leftBrakesButton, view.brakesNameText, view.rightBrakesButton) = AddModels(page, screen, &Screen::PrevBrakes, &Screen::NextBrakes);
+    std::tie(view.leftBrakesButton, view.brakesNameText, view.rightBrakesButton) =
+        AddModels(page, screen, &Screen::PrevBrakes, &Screen::NextBrakes);
     view.brakesValueText = AddFact(page, "Force", kBrakeForce);
     std::tie(view.buyBrakesButton, view.installBrakesButton, view.brakesInstalledPanel, view.brakesPriceText) =
         AddOffer(page, screen, &Screen::BuyBrakes, &Screen::BuyBrakes);
@@ -74,7 +79,8 @@ Widget AddBrakes(Widget page, Screen& screen, View& view) {
 }
 
 Widget AddTires(Widget page, Screen& screen, View& view) {
-    std::tie(view.leftTiresButton, view.tiresNameText, view.rightTiresButton) = AddModels(page, screen, &Screen::PrevTires, &Screen::NextTires);
+    std::tie(view.leftTiresButton, view.tiresNameText, view.rightTiresButton) =
+        AddModels(page, screen, &Screen::PrevTires, &Screen::NextTires);
     std::tie(view.buyTiresButton, view.installTiresButton, view.tiresInstalledLabel, view.tiresPriceText) =
         AddOffer(page, screen, &Screen::BuyTires, &Screen::BuyTires);
     return page;
@@ -84,8 +90,8 @@ Widget AddWeight(Widget page, Screen& screen, View& view) {
     page.Text("Title", kWeightReduction, TextStyle::Heading).FontSize(27);
     std::tie(view.weightLevelText, view.weightProgressDots, view.buyWeightUpgradeButton, view.weightPriceText,
              view.weightFullyUpgradedButton) = AddUpgrade(page, screen, &Screen::UpgradeWeight);
-    view.cogShiftSlider = Adjusts(AddValueSlider(page, "Balance", kBalance, {-0.1f, 0.1f}), screen, &Screen::SetCogShift,
-                                  screen, &Screen::FinishedSettingCogShift);
+    view.cogShiftSlider = Adjusts(AddValueSlider(page, "Balance", kBalance, {-0.1f, 0.1f}), screen,
+                                  &Screen::SetCogShift, screen, &Screen::FinishedSettingCogShift);
     return page;
 }
 
@@ -100,21 +106,26 @@ Widget AddDriveTypes(Widget tab, Screen& screen, View& view) {
         column.Text("Hint", hint, TextStyle::Muted).Height(50);
         return AddOffer(column, screen, &Screen::BuyDriveType, &Screen::BuyDriveType, type);
     };
-    std::tie(view.fwdBuyButton, view.fwdInstallButton, view.fwdInstalledButton, view.fwdPriceText) = card("FWD", kFwdHint, DriveType::FWD);
-    std::tie(view.rwdBuyButton, view.rwdInstallButton, view.rwdInstalledButton, view.rwdPriceText) = card("RWD", kRwdHint, DriveType::RWD);
-    std::tie(view.awdBuyButton, view.awdInstallButton, view.awdInstalledButton, view.awdPriceText) = card("AWD", kAwdHint, DriveType::AWD);
+    std::tie(view.fwdBuyButton, view.fwdInstallButton, view.fwdInstalledButton, view.fwdPriceText) =
+        card("FWD", kFwdHint, DriveType::FWD);
+    std::tie(view.rwdBuyButton, view.rwdInstallButton, view.rwdInstalledButton, view.rwdPriceText) =
+        card("RWD", kRwdHint, DriveType::RWD);
+    std::tie(view.awdBuyButton, view.awdInstallButton, view.awdInstalledButton, view.awdPriceText) =
+        card("AWD", kAwdHint, DriveType::AWD);
     return page;
 }
 
 Widget AddSuspension(Widget page, Screen& screen, View& view) {
     const Widget sides = page.Row("Sides", 6);
-    view.frontSideButton = AddOption(sides, "Front", kFront).OnClick(screen, &Screen::ChangeSuspensionSide, Side::Front);
+    view.frontSideButton =
+        AddOption(sides, "Front", kFront).OnClick(screen, &Screen::ChangeSuspensionSide, Side::Front);
     view.rearSideButton = AddOption(sides, "Rear", kRear).OnClick(screen, &Screen::ChangeSuspensionSide, Side::Rear);
     sides.IconButton("Reset", "undo", 52, ButtonStyle::Normal).OnClick(view, &View::ResetSuspensionValues);
     view.selectedSideButtonColor = Theme::kSelected;
     view.deselectedSideButtonColor = Theme::kControl;
     const auto slider = [&](const char* name, Line caption, SliderRange range, auto& target, auto set) {
-        return Adjusts(AddValueSlider(page, name, caption, range), target, set, screen, &Screen::FinishedSettingSuspensionValue);
+        return Adjusts(AddValueSlider(page, name, caption, range), target, set, screen,
+                       &Screen::FinishedSettingSuspensionValue);
     };
     view.travelSlider = slider("Travel", kTravel, {0.1f, 0.36f, 2, " m"}, screen, &Screen::SetTravel);
     view.stiffnessSlider = slider("Stiffness", kStiffness, {25, 85, 0, " kN/m"}, view, &View::SetStiffness);

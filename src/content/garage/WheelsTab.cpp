@@ -32,7 +32,8 @@ Widget AddRims(Widget panel, Screen& screen, View& view) {
 Widget AddSize(Widget panel, Screen& screen, View& view) {
     const Widget page = panel.Column("Size", 6);
     const auto slider = [&](const char* name, Line caption, SliderRange range, void (Screen::*set)(float)) {
-        return Adjusts(AddValueSlider(page, name, caption, range), screen, set, screen, &Screen::FinishedChangingRimSize);
+        return Adjusts(AddValueSlider(page, name, caption, range), screen, set, screen,
+                       &Screen::FinishedChangingRimSize);
     };
     view.rimSizeSlider = slider("RimSize", kRimSize, {0.75f, 1.15f}, &Screen::SetRimSize);
     view.rimRadiusSlider = slider("Radius", kRadius, {0.3f, 0.38f, 2, " m"}, &Screen::SetRimRadius);
@@ -54,7 +55,8 @@ Widget AddWheelsTab(Widget page) {
 
     const Widget tab = page.Group("WheelsTab").Hidden();
     const Widget panel = AddSidePanel(tab), sides = panel.Row("Sides", 6);
-    view.frontSideButtonImage = AddOption(sides, "Front", kFront).OnClick(screen, &Screen::ChangeWheelsSide, Side::Front);
+    view.frontSideButtonImage =
+        AddOption(sides, "Front", kFront).OnClick(screen, &Screen::ChangeWheelsSide, Side::Front);
     view.rearSideButtonImage = AddOption(sides, "Rear", kRear).OnClick(screen, &Screen::ChangeWheelsSide, Side::Rear);
     view.rimsScreen = AddRims(panel, screen, view);
     view.sizeScreen = AddSize(panel, screen, view);

@@ -27,19 +27,36 @@ struct Screen::Family {
     Event<> Screen::*changed;
 };
 
-const Screen::Family Screen::kSpoiler{&BodyData::spoilerId, &CarResources::spoilerPrice, &CarPurchaseData::IsSpoilerPurchased,
-    &CarPurchaseData::SetSpoilerPurchased, &CarBody::SpawnSpoiler, &Screen::OnSpoilerChanged};
-const Screen::Family Screen::kMuffler{&BodyData::mufflerId, &CarResources::mufflerPrice, &CarPurchaseData::IsMufflerPurchased,
-    &CarPurchaseData::SetMufflerPurchased, &CarBody::SpawnMufflers, &Screen::OnMufflerChanged};
-const Screen::Family Screen::kRoofRack{&BodyData::roofRackId, &CarResources::roofRackPrice, &CarPurchaseData::IsRoofRackPurchased,
-    &CarPurchaseData::SetRoofRackPurchased, &CarBody::SpawnRoofRack, &Screen::OnRoofRackChanged};
-const Screen::Family Screen::kScoop{&BodyData::scoopId, &CarResources::scoopPrice, &CarPurchaseData::IsScoopPurchased,
-    &CarPurchaseData::SetScoopPurchased, &CarBody::SpawnScoop, &Screen::OnScoopChanged};
+const Screen::Family Screen::kSpoiler{&BodyData::spoilerId,
+                                      &CarResources::spoilerPrice,
+                                      &CarPurchaseData::IsSpoilerPurchased,
+                                      &CarPurchaseData::SetSpoilerPurchased,
+                                      &CarBody::SpawnSpoiler,
+                                      &Screen::OnSpoilerChanged};
+const Screen::Family Screen::kMuffler{&BodyData::mufflerId,
+                                      &CarResources::mufflerPrice,
+                                      &CarPurchaseData::IsMufflerPurchased,
+                                      &CarPurchaseData::SetMufflerPurchased,
+                                      &CarBody::SpawnMufflers,
+                                      &Screen::OnMufflerChanged};
+const Screen::Family Screen::kRoofRack{&BodyData::roofRackId,
+                                       &CarResources::roofRackPrice,
+                                       &CarPurchaseData::IsRoofRackPurchased,
+                                       &CarPurchaseData::SetRoofRackPurchased,
+                                       &CarBody::SpawnRoofRack,
+                                       &Screen::OnRoofRackChanged};
+const Screen::Family Screen::kScoop{&BodyData::scoopId,
+                                    &CarResources::scoopPrice,
+                                    &CarPurchaseData::IsScoopPurchased,
+                                    &CarPurchaseData::SetScoopPurchased,
+                                    &CarBody::SpawnScoop,
+                                    &Screen::OnScoopChanged};
 
 Screen::AppearanceScreenController() : carResources(&CarResources::Shared()) {}
 
 void Screen::Fields(FieldList& fields) {
-    CT_FIELDS(fields, spoilerFocusAngle, plateFocusAngle, mufflerFocusAngle, roofRackFocusAngle, scoopFocusAngle, hornPreviewSource);
+    CT_FIELDS(fields, spoilerFocusAngle, plateFocusAngle, mufflerFocusAngle, roofRackFocusAngle, scoopFocusAngle,
+              hornPreviewSource);
     CT_STATE_FIELDS(fields, appearanceState, car, cachedBodyData, selectedHorn);
 }
 
@@ -78,18 +95,15 @@ void Screen::ChangeAppearanceState(AppearanceState newState) {
 void Screen::FocusCamera() const {
     const CarBody& body = Body();
     switch (appearanceState) {
-        case AppearanceState::Plate:
-            return plateFocusAngle.FocusOn(body.frontPlateText->Position());
-        case AppearanceState::Spoiler:
-            return spoilerFocusAngle.FocusOn(body.spoilerPos->Position() + kBelowPart);
+        case AppearanceState::Plate: return plateFocusAngle.FocusOn(body.frontPlateText->Position());
+        case AppearanceState::Spoiler: return spoilerFocusAngle.FocusOn(body.spoilerPos->Position() + kBelowPart);
         case AppearanceState::Muffler:
-            return mufflerFocusAngle.FocusOn((body.leftMufflerPos->Position() + body.rightMufflerPos->Position()) / 2.f);
+            return mufflerFocusAngle.FocusOn((body.leftMufflerPos->Position() + body.rightMufflerPos->Position()) /
+                                             2.f);
         case AppearanceState::RoofRack:
             return roofRackFocusAngle.FocusOn(body.centralRoofRackPos->Position() + kBelowPart);
-        case AppearanceState::Scoop:
-            return scoopFocusAngle.FocusOn(body.scoopPosition->Position() + kBelowPart);
-        default:
-            return MenuCamera::Instance->SetFocus(false);
+        case AppearanceState::Scoop: return scoopFocusAngle.FocusOn(body.scoopPosition->Position() + kBelowPart);
+        default: return MenuCamera::Instance->SetFocus(false);
     }
 }
 
@@ -122,7 +136,8 @@ void Screen::BrowseHorn(int step) {
 }
 
 void Screen::BuyHorn() {
-    if (!GameFinances::MakePurchase(Purchases().IsHornPurchased(selectedHorn) ? 0 : int{carResources->hornPrice})) return;
+    if (!GameFinances::MakePurchase(Purchases().IsHornPurchased(selectedHorn) ? 0 : int{carResources->hornPrice}))
+        return;
     Purchases().SetHornPurchased(selectedHorn);
     Live().hornId = selectedHorn;
     SaveCar();

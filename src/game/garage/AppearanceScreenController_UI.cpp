@@ -18,15 +18,24 @@ const CarResources& Catalogue() { return *Screen().carResources; }
 }  // namespace
 
 void AppearanceScreenController_UI::Fields(FieldList& fields) {
-    CT_FIELDS(fields, appearanceStateIndicator, colorPicker, paintButtonRT, hornButtonRT, neonButtonRT, plateButtonRT, spoilerButtonRT, mufflerButtonRT, roofRackButtonRT, scoopButtonRT, paintScreen, hornScreen, neonScreen, plateScreen, spoilerScreen, mufflerScreen, roofRackScreen, scoopScreen);
-    CT_FIELDS(fields, bodyPaintButtonsParent, bodyPaintPriceText, bodyPaintTypeIndicator, metallicPaintTypeButton, pearlPaintTypeButton, satinPaintTypeButton);
-    CT_FIELDS(fields, leftHornButton, rightHornButton, hornBuyButton, hornInstallButton, hornInstalledLabel, hornNameText, hornPriceText);
+    CT_FIELDS(fields, appearanceStateIndicator, colorPicker, paintButtonRT, hornButtonRT, neonButtonRT, plateButtonRT,
+              spoilerButtonRT, mufflerButtonRT, roofRackButtonRT, scoopButtonRT, paintScreen, hornScreen, neonScreen,
+              plateScreen, spoilerScreen, mufflerScreen, roofRackScreen, scoopScreen);
+    CT_FIELDS(fields, bodyPaintButtonsParent, bodyPaintPriceText, bodyPaintTypeIndicator, metallicPaintTypeButton,
+              pearlPaintTypeButton, satinPaintTypeButton);
+    CT_FIELDS(fields, leftHornButton, rightHornButton, hornBuyButton, hornInstallButton, hornInstalledLabel,
+              hornNameText, hornPriceText);
     CT_FIELDS(fields, neonBuyButton, neonInstallButton, neonUninstallButton, neonPriceText);
-    CT_FIELDS(fields, licensePlateTextInputField, licensePlateBuyButton, licensePlateInstalledLabel, licensePlatePriceText);
-    CT_FIELDS(fields, spoilerLeftArrow, spoilerRightArrow, spoilerBuyButton, spoilerInstallButton, spoilerInstalledLabel, spoilerPriceText);
-    CT_FIELDS(fields, mufflerLeftArrow, mufflerRightArrow, mufflerBuyButton, mufflerInstallButton, mufflerInstalledLabel, mufflerPriceText, doubleMufflerToggle);
-    CT_FIELDS(fields, roofRackLeftArrow, roofRackRightArrow, roofRackBuyButton, roofRackInstallButton, roofRackInstalledLabel, roofRackPriceText);
-    CT_FIELDS(fields, scoopLeftArrow, scoopRightArrow, scoopBuyButton, scoopInstallButton, scoopInstalledLabel, scoopPriceText);
+    CT_FIELDS(fields, licensePlateTextInputField, licensePlateBuyButton, licensePlateInstalledLabel,
+              licensePlatePriceText);
+    CT_FIELDS(fields, spoilerLeftArrow, spoilerRightArrow, spoilerBuyButton, spoilerInstallButton,
+              spoilerInstalledLabel, spoilerPriceText);
+    CT_FIELDS(fields, mufflerLeftArrow, mufflerRightArrow, mufflerBuyButton, mufflerInstallButton,
+              mufflerInstalledLabel, mufflerPriceText, doubleMufflerToggle);
+    CT_FIELDS(fields, roofRackLeftArrow, roofRackRightArrow, roofRackBuyButton, roofRackInstallButton,
+              roofRackInstalledLabel, roofRackPriceText);
+    CT_FIELDS(fields, scoopLeftArrow, scoopRightArrow, scoopBuyButton, scoopInstallButton, scoopInstalledLabel,
+              scoopPriceText);
 }
 
 void View::OnStart() {
@@ -46,14 +55,18 @@ void View::OnStart() {
 }
 
 void View::OnAppearanceStateChanged() {
-    constexpr std::array kShow{&View::ShowPaint, &View::ShowHorn, &View::ShowNeon, &View::ShowPlate,
+    constexpr std::array kShow{&View::ShowPaint,   &View::ShowHorn,    &View::ShowNeon,     &View::ShowPlate,
                                &View::ShowSpoiler, &View::ShowMuffler, &View::ShowRoofRack, &View::ShowScoop};
     const int part = static_cast<int>(Screen().appearanceState);
-    ShowOnly({paintScreen, hornScreen, neonScreen, plateScreen, spoilerScreen, mufflerScreen, roofRackScreen, scoopScreen}, part);
+    ShowOnly(
+        {paintScreen, hornScreen, neonScreen, plateScreen, spoilerScreen, mufflerScreen, roofRackScreen, scoopScreen},
+        part);
     colorPicker->Object().SetActive(false);
     (this->*kShow[part])();
-    Indicate(*appearanceStateIndicator, {paintButtonRT, hornButtonRT, neonButtonRT, plateButtonRT, spoilerButtonRT,
-                                         mufflerButtonRT, roofRackButtonRT, scoopButtonRT}, part);
+    Indicate(*appearanceStateIndicator,
+             {paintButtonRT, hornButtonRT, neonButtonRT, plateButtonRT, spoilerButtonRT, mufflerButtonRT,
+              roofRackButtonRT, scoopButtonRT},
+             part);
 }
 
 void View::ShowPicker(Color color, Action<Color> changed, Action<> finished) {
@@ -73,7 +86,9 @@ void View::ShowPaint() {
 void View::ShowPaintFinish() {
     const BodyMaterial finish = Screen().Live().bodyMaterial;
     Indicate(*bodyPaintTypeIndicator, {metallicPaintTypeButton, pearlPaintTypeButton, satinPaintTypeButton},
-             finish == BodyMaterial::Metallic ? 0 : finish == BodyMaterial::Pearl ? 1 : 2);
+             finish == BodyMaterial::Metallic ? 0
+             : finish == BodyMaterial::Pearl  ? 1
+                                              : 2);
 }
 
 void View::SetBodyColor(Color color) {
@@ -90,13 +105,15 @@ void View::ShowHorn() {
     const int horn = Screen().selectedHorn;
     ShowArrows(*leftHornButton, *rightHornButton, horn, Catalogue().horns.size());
     hornNameText->SetText(Format("{}", horn + 1));
-    ShowOffer(*hornBuyButton, *hornInstallButton, *hornInstalledLabel, Screen().Purchases().IsHornPurchased(horn), horn == Screen().Live().hornId);
+    ShowOffer(*hornBuyButton, *hornInstallButton, *hornInstalledLabel, Screen().Purchases().IsHornPurchased(horn),
+              horn == Screen().Live().hornId);
     ShowPrice(*hornPriceText, Catalogue().hornPrice);
 }
 
 void View::ShowNeon() {
     const BodyData& live = Screen().Live();
-    ShowOffer(*neonBuyButton, *neonInstallButton, *neonUninstallButton, Screen().Purchases().IsNeonPurchased(), live.neon);
+    ShowOffer(*neonBuyButton, *neonInstallButton, *neonUninstallButton, Screen().Purchases().IsNeonPurchased(),
+              live.neon);
     ShowPrice(*neonPriceText, Catalogue().neonPrice);
     ShowPicker(live.neonColor, {&Screen(), &Controller::SetNeonColor});
 }
@@ -127,15 +144,18 @@ void View::SetLicensePlateText(std::string text) {
 void View::ShowSpoiler() {
     const int id = Screen().Live().spoilerId;
     ShowArrows(*spoilerLeftArrow, *spoilerRightArrow, id, Catalogue().spoilers.size());
-    ShowOffer(*spoilerBuyButton, *spoilerInstallButton, *spoilerInstalledLabel, Screen().Purchases().IsSpoilerPurchased(id), id == Screen().cachedBodyData.spoilerId);
+    ShowOffer(*spoilerBuyButton, *spoilerInstallButton, *spoilerInstalledLabel,
+              Screen().Purchases().IsSpoilerPurchased(id), id == Screen().cachedBodyData.spoilerId);
     ShowPrice(*spoilerPriceText, Catalogue().spoilerPrice);
-    ShowPicker(Screen().Live().spoilerColor, {&Screen(), &Controller::SetSpoilerColor}, {&Screen(), &Controller::SaveSpoilerColor});
+    ShowPicker(Screen().Live().spoilerColor, {&Screen(), &Controller::SetSpoilerColor},
+               {&Screen(), &Controller::SaveSpoilerColor});
 }
 
 void View::ShowMuffler() {
     const int id = Screen().Live().mufflerId;
     ShowArrows(*mufflerLeftArrow, *mufflerRightArrow, id, Catalogue().mufflers.size());
-    ShowOffer(*mufflerBuyButton, *mufflerInstallButton, *mufflerInstalledLabel, Screen().Purchases().IsMufflerPurchased(id), id == Screen().cachedBodyData.mufflerId);
+    ShowOffer(*mufflerBuyButton, *mufflerInstallButton, *mufflerInstalledLabel,
+              Screen().Purchases().IsMufflerPurchased(id), id == Screen().cachedBodyData.mufflerId);
     ShowPrice(*mufflerPriceText, Catalogue().mufflerPrice);
     writingWidgets = true;
     doubleMufflerToggle->SetOn(Screen().Live().twoMufflers);
@@ -145,18 +165,22 @@ void View::ShowMuffler() {
 void View::ShowRoofRack() {
     const int id = Screen().Live().roofRackId;
     ShowArrows(*roofRackLeftArrow, *roofRackRightArrow, id, Catalogue().roofRacks.size());
-    ShowOffer(*roofRackBuyButton, *roofRackInstallButton, *roofRackInstalledLabel, Screen().Purchases().IsRoofRackPurchased(id), id == Screen().cachedBodyData.roofRackId);
+    ShowOffer(*roofRackBuyButton, *roofRackInstallButton, *roofRackInstalledLabel,
+              Screen().Purchases().IsRoofRackPurchased(id), id == Screen().cachedBodyData.roofRackId);
     ShowPrice(*roofRackPriceText, Catalogue().roofRackPrice);
-    ShowPicker(Screen().Live().roofRackColor, {&Screen(), &Controller::SetRoofRackColor}, {&Screen(), &Controller::SaveRoofRackColor});
+    ShowPicker(Screen().Live().roofRackColor, {&Screen(), &Controller::SetRoofRackColor},
+               {&Screen(), &Controller::SaveRoofRackColor});
     colorPicker->Object().SetActive(Catalogue().roofRacks.at(id).paintable);
 }
 
 void View::ShowScoop() {
     const int id = Screen().Live().scoopId;
     ShowArrows(*scoopLeftArrow, *scoopRightArrow, id, Catalogue().scoops.size());
-    ShowOffer(*scoopBuyButton, *scoopInstallButton, *scoopInstalledLabel, Screen().Purchases().IsScoopPurchased(id), id == Screen().cachedBodyData.scoopId);
+    ShowOffer(*scoopBuyButton, *scoopInstallButton, *scoopInstalledLabel, Screen().Purchases().IsScoopPurchased(id),
+              id == Screen().cachedBodyData.scoopId);
     ShowPrice(*scoopPriceText, Catalogue().scoopPrice);
-    ShowPicker(Screen().Live().scoopColor, {&Screen(), &Controller::SetScoopColor}, {&Screen(), &Controller::SaveScoopColor});
+    ShowPicker(Screen().Live().scoopColor, {&Screen(), &Controller::SetScoopColor},
+               {&Screen(), &Controller::SaveScoopColor});
 }
 
 void View::SetDoubleMuffler(bool on) {

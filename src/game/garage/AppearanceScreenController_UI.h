@@ -12,8 +12,10 @@ class AppearanceScreenController_UI : public Component {
 public:
     Ref<UiRect> appearanceStateIndicator;
     Ref<ColorPicker> colorPicker;
-    Ref<UiRect> paintButtonRT, hornButtonRT, neonButtonRT, plateButtonRT, spoilerButtonRT, mufflerButtonRT, roofRackButtonRT, scoopButtonRT;
-    Ref<SceneObject> paintScreen, hornScreen, neonScreen, plateScreen, spoilerScreen, mufflerScreen, roofRackScreen, scoopScreen;
+    Ref<UiRect> paintButtonRT, hornButtonRT, neonButtonRT, plateButtonRT, spoilerButtonRT, mufflerButtonRT,
+        roofRackButtonRT, scoopButtonRT;
+    Ref<SceneObject> paintScreen, hornScreen, neonScreen, plateScreen, spoilerScreen, mufflerScreen, roofRackScreen,
+        scoopScreen;
 
     // Paint.
     Ref<SceneObject> bodyPaintButtonsParent;

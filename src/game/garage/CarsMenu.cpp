@@ -15,7 +15,8 @@
 
 namespace ct {
 
-CarsMenu::CarsMenu() : carResources(&CarResources::Shared()), dealerCarPrefabs(&Resources::Data<PrefabList>("DealerCars")) {}
+CarsMenu::CarsMenu()
+    : carResources(&CarResources::Shared()), dealerCarPrefabs(&Resources::Data<PrefabList>("DealerCars")) {}
 
 void CarsMenu::Fields(FieldList& fields) {
     CT_FIELDS(fields, garageCarPosition);
@@ -36,7 +37,8 @@ void CarsMenu::ChangeState(CarsMenuState newState) {
 }
 
 int CarsMenu::CarCount() const {
-    return static_cast<int>(state == CarsMenuState::DealerCars ? dealerCarPrefabs->prefabs.size() : garageCarGuids.list.size());
+    return static_cast<int>(state == CarsMenuState::DealerCars ? dealerCarPrefabs->prefabs.size()
+                                                               : garageCarGuids.list.size());
 }
 
 void CarsMenu::Browse(int step) {
@@ -88,10 +90,11 @@ void CarsMenu::SellCar() {
     const auto sell = [this, price, car = loadedCar] {
         if (car) ConfirmSellingCar(price);
     };
-    MessageController::ShowYesNoMessage(LanguageManager::GetString(GarageLines::kConfirmation),
-                                        LanguageManager::GetString(GarageLines::kSellCarQuestion, Tools::FormatMoney(price, true)),
-                                        LanguageManager::GetString(FoundationLines::kYes),
-                                        LanguageManager::GetString(FoundationLines::kNo), {}, {this, sell});
+    MessageController::ShowYesNoMessage(
+        LanguageManager::GetString(GarageLines::kConfirmation),
+        LanguageManager::GetString(GarageLines::kSellCarQuestion, Tools::FormatMoney(price, true)),
+        LanguageManager::GetString(FoundationLines::kYes), LanguageManager::GetString(FoundationLines::kNo), {},
+        {this, sell});
 }
 
 void CarsMenu::ConfirmSellingCar(ProtectedInt price) {

@@ -21,7 +21,9 @@ constexpr float kFullBarHp = 700, kFullBarKg = 2500;
 
 CarsMenu& Menu() { return *CarsMenu::Instance; }
 bool AtDealer() { return Menu().state == CarsMenuState::DealerCars; }
-bool Locked() { return Menu().loadedCar && AtDealer() && SaveManager::XP() < Menu().loadedCar->carDataHolder()->xpRequired; }
+bool Locked() {
+    return Menu().loadedCar && AtDealer() && SaveManager::XP() < Menu().loadedCar->carDataHolder()->xpRequired;
+}
 
 }  // namespace
 
@@ -45,10 +47,10 @@ void CarsMenuUI::OpenCarDealer() { Menu().ChangeState(CarsMenuState::DealerCars)
 
 void CarsMenuUI::BuyCar() {
     const CarDataHolder& car = *Menu().loadedCar->carDataHolder();
-    MessageController::ShowYesNoMessage(car.carName,
-                                        LanguageManager::GetString(GarageLines::kBuyCarQuestion, Tools::FormatMoney(car.price, true)),
-                                        LanguageManager::GetString(FoundationLines::kYes),
-                                        LanguageManager::GetString(FoundationLines::kNo), {}, {&Menu(), &CarsMenu::BuyCar});
+    MessageController::ShowYesNoMessage(
+        car.carName, LanguageManager::GetString(GarageLines::kBuyCarQuestion, Tools::FormatMoney(car.price, true)),
+        LanguageManager::GetString(FoundationLines::kYes), LanguageManager::GetString(FoundationLines::kNo), {},
+        {&Menu(), &CarsMenu::BuyCar});
 }
 
 void CarsMenuUI::OnInitialized() { MenuUI::Instance->SetBackButtonOnClickAction({&Menu(), &CarsMenu::LeaveCarMenu}); }

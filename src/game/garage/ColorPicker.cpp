@@ -19,7 +19,8 @@ void ColorPickerHandle::OnDrag(const PointerEvent& event) {
 }
 
 void ColorPicker::Fields(FieldList& fields) {
-    CT_FIELDS(fields, hueSlider, satSlider, valSlider, alphaSlider, satColorGradient, satWhiteBackground, valColorGradient);
+    CT_FIELDS(fields, hueSlider, satSlider, valSlider, alphaSlider, satColorGradient, satWhiteBackground,
+              valColorGradient);
 }
 
 void ColorPicker::OnStart() {

@@ -6,7 +6,8 @@ namespace ct::GarageViews {
 
 void ShowPrice(Label& text, int price) { text.SetText(Tools::FormatMoney(price, true)); }
 
-void ShowOffer(SceneObject& buyButton, SceneObject& installButton, SceneObject& installedLabel, bool owned, bool installed) {
+void ShowOffer(SceneObject& buyButton, SceneObject& installButton, SceneObject& installedLabel, bool owned,
+               bool installed) {
     buyButton.SetActive(!installed && !owned);
     installButton.SetActive(!installed && owned);
     installedLabel.SetActive(installed);

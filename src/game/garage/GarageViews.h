@@ -7,7 +7,8 @@ namespace ct::GarageViews {
 
 void ShowPrice(Label& text, int price);
 /// Shows one of the three: a part is for sale, can be installed, or is on the car.
-void ShowOffer(SceneObject& buyButton, SceneObject& installButton, SceneObject& installedLabel, bool owned, bool installed);
+void ShowOffer(SceneObject& buyButton, SceneObject& installButton, SceneObject& installedLabel, bool owned,
+               bool installed);
 /// Disables the arrows at the ends of a list.
 void ShowArrows(Button& left, Button& right, int index, size_t count);
 /// Shows the page at `index` and hides the others.

@@ -23,7 +23,8 @@ bool PayUnless(bool owned, int price) { return GameFinances::MakePurchase(owned 
 
 void ShowGroup(Models& spawned, const Models& prefabs, const SceneObject& target, bool on) {
     if (on && spawned.empty()) {
-        for (const Ref<SceneObject>& prefab : prefabs) spawned.push_back(Instantiate(*prefab, target.Position(), target.Rotation()));
+        for (const Ref<SceneObject>& prefab : prefabs)
+            spawned.push_back(Instantiate(*prefab, target.Position(), target.Rotation()));
     }
     for (const Ref<SceneObject>& model : spawned) model->SetActive(on);
 }
@@ -44,7 +45,8 @@ void Screen::Fields(FieldList& fields) {
               driveTypeCameraPos, engineTargetPos, transmissionTargetPos, brakesTargetPos, tiresTargetPos,
               i4EnginePrefab, i6EnginePrefab, v6EnginePrefab, v8EnginePrefab, transmissionPrefab, brakesPrefabs,
               tirePrefabs, enginesDistance, brakesDistance, tiresDistance);
-    CT_STATE_FIELDS(fields, selectedEngineType, selectedBrakesLevel, selectedTireType, selectedSuspensionSide, performanceState, car);
+    CT_STATE_FIELDS(fields, selectedEngineType, selectedBrakesLevel, selectedTireType, selectedSuspensionSide,
+                    performanceState, car);
 }
 
 CarPerformanceData& Screen::Performance() const { return car->carPerformance()->data; }
@@ -79,15 +81,18 @@ void Screen::ChangePerformanceState(PerformanceState newState) {
 
 void Screen::PlaceCamera() {
     // By panel. Those without a pose show the car itself.
-    const Ref<SceneObject> poses[] = {engineCameraPos, gearboxCameraPos, brakesCameraPos, tiresCameraPos, {}, driveTypeCameraPos, {}};
+    const Ref<SceneObject> poses[] = {
+        engineCameraPos, gearboxCameraPos, brakesCameraPos, tiresCameraPos, {}, driveTypeCameraPos, {}};
     const Ref<SceneObject> pose = poses[static_cast<int>(performanceState)];
     pose ? MenuCamera::Instance->SetFixedValues(*pose, true) : TuningController::OrbitCar();
     ToggleBGCanvas(static_cast<bool>(pose));
 }
 
 void Screen::ShowModels(std::optional<PerformanceState> panel) {
-    ShowGroup(spawnedEngines, {i4EnginePrefab, i6EnginePrefab, v6EnginePrefab, v8EnginePrefab}, *engineTargetPos, panel == PerformanceState::Engine);
-    ShowGroup(spawnedTransmission, {transmissionPrefab}, *transmissionTargetPos, panel == PerformanceState::Transmission);
+    ShowGroup(spawnedEngines, {i4EnginePrefab, i6EnginePrefab, v6EnginePrefab, v8EnginePrefab}, *engineTargetPos,
+              panel == PerformanceState::Engine);
+    ShowGroup(spawnedTransmission, {transmissionPrefab}, *transmissionTargetPos,
+              panel == PerformanceState::Transmission);
     ShowGroup(spawnedBrakes, brakesPrefabs, *brakesTargetPos, panel == PerformanceState::Brakes);
     ShowGroup(spawnedTires, tirePrefabs, *tiresTargetPos, panel == PerformanceState::Tires);
 }
@@ -98,7 +103,8 @@ void Screen::HideUpgradeParts() {
 }
 
 void Screen::OnFrame() {
-    if (MenuController::Instance->menuState == MenuState::Tuning && TuningController::Instance->state == TuningState::Performance)
+    if (MenuController::Instance->menuState == MenuState::Tuning &&
+        TuningController::Instance->state == TuningState::Performance)
         MoveCarousel(false);
 }
 
@@ -118,7 +124,8 @@ void Screen::ChangeEngine(EngineType type) {
 }
 
 void Screen::BuyEngine() {
-    if (!PayUnless(Purchases().IsEnginePurchased(selectedEngineType), carResources->GetEnginePrice(selectedEngineType))) return;
+    if (!PayUnless(Purchases().IsEnginePurchased(selectedEngineType), carResources->GetEnginePrice(selectedEngineType)))
+        return;
     Performance().engineType = selectedEngineType;
     Purchases().SetEnginePurchased(selectedEngineType);
     SaveCar();
@@ -154,7 +161,9 @@ void Screen::ChangeBrakes(int level) {
 }
 
 void Screen::BuyBrakes() {
-    if (!PayUnless(Purchases().IsBrakePurchased(selectedBrakesLevel), carResources->brakesPrices.at(selectedBrakesLevel))) return;
+    if (!PayUnless(Purchases().IsBrakePurchased(selectedBrakesLevel),
+                   carResources->brakesPrices.at(selectedBrakesLevel)))
+        return;
     car->carSuspension()->data.brakesLevel = selectedBrakesLevel;
     car->carSuspension()->ApplyValues();
     Purchases().SetBrakePurchased(selectedBrakesLevel);

@@ -40,14 +40,26 @@ void ShowLevel(Label& text, ProgressDots& dots, SceneObject& upgradeButton, Scen
 }  // namespace
 
 void PerformanceScreenController_UI::Fields(FieldList& fields) {
-    CT_FIELDS(fields, performanceStateIndicator, engineButtonRT, gearboxButtonRT, brakesButtonRT, tiresButtonRT, weightButtonRT, driveButtonRT, suspensionButtonRT, engineScreen, gearboxScreen, brakesScreen, tiresScreen, weightScreen, driveTypeScreen, suspensionScreen);
-    CT_FIELDS(fields, engineNameText, enginePowerText, enginePriceText, engineLevelText, engineUpgradePriceText, buyEnginePanel, engineBuyButton, engineInstallButton, engineUpgadePanel, engineNotOwnedPanel, engineOwnedPanel, engineUpgradeButton, engineFullyUpgradedLabel, engineUpgradeLevelProgressDots, leftEngineArrow, rightEngineArrow);
-    CT_FIELDS(fields, gearboxShiftTimeText, gearboxLevelText, gearboxUpgradePriceText, gearboxUpgradeButton, gearboxFullyUpgradedLabel, manualToggle, driveRatioSlider, gearboxUpgradeLevelProgressDots);
-    CT_FIELDS(fields, brakesNameText, brakesValueText, brakesPriceText, brakesInstalledPanel, buyBrakesButton, installBrakesButton, leftBrakesButton, rightBrakesButton, absToggle, espToggle);
-    CT_FIELDS(fields, tiresNameText, tiresPriceText, tiresInstalledLabel, buyTiresButton, installTiresButton, leftTiresButton, rightTiresButton);
-    CT_FIELDS(fields, weightLevelText, weightPriceText, buyWeightUpgradeButton, weightFullyUpgradedButton, cogShiftSlider, weightProgressDots);
-    CT_FIELDS(fields, travelSlider, stiffnessSlider, camberSlider, offsetSlider, steerAngleSlider, frontSideButton, rearSideButton, selectedSideButtonColor, deselectedSideButtonColor);
-    CT_FIELDS(fields, rwdBuyButton, rwdInstallButton, rwdInstalledButton, awdBuyButton, awdInstallButton, awdInstalledButton, fwdBuyButton, fwdInstallButton, fwdInstalledButton, rwdPriceText, awdPriceText, fwdPriceText);
+    CT_FIELDS(fields, performanceStateIndicator, engineButtonRT, gearboxButtonRT, brakesButtonRT, tiresButtonRT,
+              weightButtonRT, driveButtonRT, suspensionButtonRT, engineScreen, gearboxScreen, brakesScreen, tiresScreen,
+              weightScreen, driveTypeScreen, suspensionScreen);
+    CT_FIELDS(fields, engineNameText, enginePowerText, enginePriceText, engineLevelText, engineUpgradePriceText,
+              buyEnginePanel, engineBuyButton, engineInstallButton, engineUpgadePanel, engineNotOwnedPanel,
+              engineOwnedPanel, engineUpgradeButton, engineFullyUpgradedLabel, engineUpgradeLevelProgressDots,
+              leftEngineArrow, rightEngineArrow);
+    CT_FIELDS(fields, gearboxShiftTimeText, gearboxLevelText, gearboxUpgradePriceText, gearboxUpgradeButton,
+              gearboxFullyUpgradedLabel, manualToggle, driveRatioSlider, gearboxUpgradeLevelProgressDots);
+    CT_FIELDS(fields, brakesNameText, brakesValueText, brakesPriceText, brakesInstalledPanel, buyBrakesButton,
+              installBrakesButton, leftBrakesButton, rightBrakesButton, absToggle, espToggle);
+    CT_FIELDS(fields, tiresNameText, tiresPriceText, tiresInstalledLabel, buyTiresButton, installTiresButton,
+              leftTiresButton, rightTiresButton);
+    CT_FIELDS(fields, weightLevelText, weightPriceText, buyWeightUpgradeButton, weightFullyUpgradedButton,
+              cogShiftSlider, weightProgressDots);
+    CT_FIELDS(fields, travelSlider, stiffnessSlider, camberSlider, offsetSlider, steerAngleSlider, frontSideButton,
+              rearSideButton, selectedSideButtonColor, deselectedSideButtonColor);
+    CT_FIELDS(fields, rwdBuyButton, rwdInstallButton, rwdInstalledButton, awdBuyButton, awdInstallButton,
+              awdInstalledButton, fwdBuyButton, fwdInstallButton, fwdInstalledButton, rwdPriceText, awdPriceText,
+              fwdPriceText);
 }
 
 void View::OnStart() {
@@ -67,14 +79,17 @@ void View::OnStart() {
 }
 
 void View::OnPerformanceStateChanged() {
-    constexpr std::array kShow{&View::ShowEngine, &View::ShowGearbox, &View::ShowBrakes, &View::ShowTires,
+    constexpr std::array kShow{&View::ShowEngine, &View::ShowGearbox,   &View::ShowBrakes,    &View::ShowTires,
                                &View::ShowWeight, &View::ShowDriveType, &View::ShowSuspension};
     const int panel = static_cast<int>(Screen().performanceState);
     FadeScreenController::Activate(kQuickFade);
-    ShowOnly({engineScreen, gearboxScreen, brakesScreen, tiresScreen, weightScreen, driveTypeScreen, suspensionScreen}, panel);
+    ShowOnly({engineScreen, gearboxScreen, brakesScreen, tiresScreen, weightScreen, driveTypeScreen, suspensionScreen},
+             panel);
     (this->*kShow[panel])();
-    Indicate(*performanceStateIndicator, {engineButtonRT, gearboxButtonRT, brakesButtonRT, tiresButtonRT, weightButtonRT,
-                                          driveButtonRT, suspensionButtonRT}, panel);
+    Indicate(*performanceStateIndicator,
+             {engineButtonRT, gearboxButtonRT, brakesButtonRT, tiresButtonRT, weightButtonRT, driveButtonRT,
+              suspensionButtonRT},
+             panel);
 }
 
 void View::ShowEngine() {
@@ -83,11 +98,13 @@ void View::ShowEngine() {
     const int level = performance.GetEngineLevel(type);
     const bool installed = type == performance.data.engineType, owned = Screen().Purchases().IsEnginePurchased(type);
     engineNameText->SetText(Tools::FormatEngineName(type));
-    enginePowerText->SetText(Tools::FormatHP(Tools::Truncate(CarController::CalculateMaxHP(performance.GetEngineDriveForce(type)))));
+    enginePowerText->SetText(
+        Tools::FormatHP(Tools::Truncate(CarController::CalculateMaxHP(performance.GetEngineDriveForce(type)))));
     ShowArrows(*leftEngineArrow, *rightEngineArrow, static_cast<int>(type), kEngineTypes);
 
     engineUpgadePanel->SetActive(installed);
-    ShowLevel(*engineLevelText, *engineUpgradeLevelProgressDots, *engineUpgradeButton, *engineFullyUpgradedLabel, level);
+    ShowLevel(*engineLevelText, *engineUpgradeLevelProgressDots, *engineUpgradeButton, *engineFullyUpgradedLabel,
+              level);
     ShowPrice(*engineUpgradePriceText, Catalogue().GetEngineUpgradePrice(type, level));
 
     buyEnginePanel->SetActive(!installed);
@@ -99,7 +116,8 @@ void View::ShowEngine() {
 void View::ShowGearbox() {
     const CarPerformanceData& data = Screen().Performance();
     const int level = data.transmissionLevel;
-    ShowLevel(*gearboxLevelText, *gearboxUpgradeLevelProgressDots, *gearboxUpgradeButton, *gearboxFullyUpgradedLabel, level);
+    ShowLevel(*gearboxLevelText, *gearboxUpgradeLevelProgressDots, *gearboxUpgradeButton, *gearboxFullyUpgradedLabel,
+              level);
     ShowPrice(*gearboxUpgradePriceText, Catalogue().GetGearboxUpgradePrice(level));
     gearboxShiftTimeText->SetText(FormatNumber(Car().carPerformance()->GetShiftTime(level), 2) + "ms");
     manualToggle->SetOn(data.manual);
@@ -112,7 +130,8 @@ void View::ShowBrakes() {
     brakesNameText->SetText(Tools::FormatBrakesName(level));
     brakesValueText->SetText(Tools::FormatBrakesForce(suspension.GetBrakeForce(level)));
     ShowArrows(*leftBrakesButton, *rightBrakesButton, level, Catalogue().brakesPrices.size());
-    ShowOffer(*buyBrakesButton, *installBrakesButton, *brakesInstalledPanel, Screen().Purchases().IsBrakePurchased(level), level == suspension.data.brakesLevel);
+    ShowOffer(*buyBrakesButton, *installBrakesButton, *brakesInstalledPanel,
+              Screen().Purchases().IsBrakePurchased(level), level == suspension.data.brakesLevel);
     ShowPrice(*brakesPriceText, Catalogue().brakesPrices.at(level));
     absToggle->SetOn(Screen().Performance().abs);
     espToggle->SetOn(Screen().Performance().esp);
@@ -122,20 +141,23 @@ void View::ShowTires() {
     const TireType type = Screen().selectedTireType;
     tiresNameText->SetText(Tools::FormatTireName(type));
     ShowArrows(*leftTiresButton, *rightTiresButton, static_cast<int>(type), Catalogue().tirePrices.size());
-    ShowOffer(*buyTiresButton, *installTiresButton, *tiresInstalledLabel, Screen().Purchases().IsTirePurchased(type), type == Car().carWheels()->data.tires);
+    ShowOffer(*buyTiresButton, *installTiresButton, *tiresInstalledLabel, Screen().Purchases().IsTirePurchased(type),
+              type == Car().carWheels()->data.tires);
     ShowPrice(*tiresPriceText, Catalogue().tirePrices.at(static_cast<size_t>(type)));
 }
 
 void View::ShowWeight() {
     const BodyData& body = Car().carBody()->data;
-    ShowLevel(*weightLevelText, *weightProgressDots, *buyWeightUpgradeButton, *weightFullyUpgradedButton, body.massReductionLevel);
+    ShowLevel(*weightLevelText, *weightProgressDots, *buyWeightUpgradeButton, *weightFullyUpgradedButton,
+              body.massReductionLevel);
     ShowPrice(*weightPriceText, Catalogue().GetWeightUpgradePrice(body.massReductionLevel));
     cogShiftSlider->SetValue(body.centerOfMassShift);
 }
 
 void View::ShowDriveType() {
     const auto show = [](DriveType type, SceneObject& buy, SceneObject& install, SceneObject& installed, Label& price) {
-        ShowOffer(buy, install, installed, Screen().Purchases().IsDriveTypePurchased(type), type == Screen().Performance().driveType);
+        ShowOffer(buy, install, installed, Screen().Purchases().IsDriveTypePurchased(type),
+                  type == Screen().Performance().driveType);
         ShowPrice(price, Catalogue().GetDriveTypePrice(type));
     };
     show(DriveType::RWD, *rwdBuyButton, *rwdInstallButton, *rwdInstalledButton, *rwdPriceText);
@@ -158,13 +180,15 @@ void View::ShowSuspension() {
 void View::SetStiffness(float value) { Screen().SetStiffness(value * kNewtonsPerKilonewton); }
 
 void View::ResetSuspensionValues() {
-    MessageController::Ask(GarageLines::kConfirmation, GarageLines::kResetSuspensionQuestion, {this, &View::ConfirmResettingSuspensionValues});
+    MessageController::Ask(GarageLines::kConfirmation, GarageLines::kResetSuspensionQuestion,
+                           {this, &View::ConfirmResettingSuspensionValues});
 }
 
 void View::ConfirmResettingSuspensionValues() {
     CarSuspension& suspension = *Car().carSuspension();
     const SuspensionData& stock = suspension.stockData;
-    Screen().Axle().Inherit((Screen().selectedSuspensionSide == Side::Front ? stock.frontData : stock.rearData).value());
+    Screen().Axle().Inherit(
+        (Screen().selectedSuspensionSide == Side::Front ? stock.frontData : stock.rearData).value());
     suspension.ApplyValues();
     Screen().FinishedSettingSuspensionValue();
     ShowSuspension();

@@ -9,12 +9,15 @@ class ProgressDots;
 /// Draws the performance tab: a panel for each mechanical part.
 class PerformanceScreenController_UI : public Component {
 public:
-    Ref<UiRect> performanceStateIndicator, engineButtonRT, gearboxButtonRT, brakesButtonRT, tiresButtonRT, weightButtonRT, driveButtonRT, suspensionButtonRT;
-    Ref<SceneObject> engineScreen, gearboxScreen, brakesScreen, tiresScreen, weightScreen, driveTypeScreen, suspensionScreen;
+    Ref<UiRect> performanceStateIndicator, engineButtonRT, gearboxButtonRT, brakesButtonRT, tiresButtonRT,
+        weightButtonRT, driveButtonRT, suspensionButtonRT;
+    Ref<SceneObject> engineScreen, gearboxScreen, brakesScreen, tiresScreen, weightScreen, driveTypeScreen,
+        suspensionScreen;
 
     // Engine.
     Ref<Label> engineNameText, enginePowerText, enginePriceText, engineLevelText, engineUpgradePriceText;
-    Ref<SceneObject> buyEnginePanel, engineBuyButton, engineInstallButton, engineUpgadePanel, engineNotOwnedPanel, engineOwnedPanel, engineUpgradeButton, engineFullyUpgradedLabel;
+    Ref<SceneObject> buyEnginePanel, engineBuyButton, engineInstallButton, engineUpgadePanel, engineNotOwnedPanel,
+        engineOwnedPanel, engineUpgradeButton, engineFullyUpgradedLabel;
     Ref<ProgressDots> engineUpgradeLevelProgressDots;
     Ref<Button> leftEngineArrow, rightEngineArrow;
 
@@ -48,7 +51,8 @@ public:
     Color selectedSideButtonColor, deselectedSideButtonColor;
 
     // Drive type.
-    Ref<SceneObject> rwdBuyButton, rwdInstallButton, rwdInstalledButton, awdBuyButton, awdInstallButton, awdInstalledButton, fwdBuyButton, fwdInstallButton, fwdInstalledButton;
+    Ref<SceneObject> rwdBuyButton, rwdInstallButton, rwdInstalledButton, awdBuyButton, awdInstallButton,
+        awdInstalledButton, fwdBuyButton, fwdInstallButton, fwdInstalledButton;
     Ref<Label> rwdPriceText, awdPriceText, fwdPriceText;
 
     /// In kN/m, as the slider has it.

@@ -28,7 +28,8 @@ void FillSlider::Fields(FieldList& fields) {
 }
 
 void FillSlider::SetValue(float normalizedValue, float textValue, int decimalPlaces, std::string_view units) {
-    if (valueText) valueText->SetText(Format("{}{}{}", FormatNumber(textValue, decimalPlaces), units.empty() ? "" : " ", units));
+    if (valueText)
+        valueText->SetText(Format("{}{}{}", FormatNumber(textValue, decimalPlaces), units.empty() ? "" : " ", units));
     fillImage->fillAmount = normalizedValue;
 }
 

@@ -20,8 +20,11 @@ Controller& Screen() { return *Controller::Instance; }
 }  // namespace
 
 void WheelsScreenController_UI::Fields(FieldList& fields) {
-    CT_FIELDS(fields, rimsScreen, sizeScreen, colorScreen, rimsButtonRT, sizeButtonRT, colorButtonRT, wheelsStateIndicator, frontSideButtonImage, rearSideButtonImage, selectedSideButtonColor, deselectedSideButtonColor);
-    CT_FIELDS(fields, classicRimsOutline, sportRimsOutline, offroadRimsOutline, rimBuyButton, rimInstallButton, rimInstalledLabel, rimLeftArrow, rimRightArrow, rimPriceText, rimCounterText);
+    CT_FIELDS(fields, rimsScreen, sizeScreen, colorScreen, rimsButtonRT, sizeButtonRT, colorButtonRT,
+              wheelsStateIndicator, frontSideButtonImage, rearSideButtonImage, selectedSideButtonColor,
+              deselectedSideButtonColor);
+    CT_FIELDS(fields, classicRimsOutline, sportRimsOutline, offroadRimsOutline, rimBuyButton, rimInstallButton,
+              rimInstalledLabel, rimLeftArrow, rimRightArrow, rimPriceText, rimCounterText);
     CT_FIELDS(fields, rimSizeSlider, rimRadiusSlider, rimWidthSlider, colorPicker);
 }
 
@@ -52,7 +55,8 @@ void View::ShowRims() {
     const size_t count = screen.carResources->rimGroups.at(shown.rimGroup).rimPrefabs.size();
     ShowOnly({classicRimsOutline, sportRimsOutline, offroadRimsOutline}, shown.rimGroup);
     ShowArrows(*rimLeftArrow, *rimRightArrow, shown.rimId, count);
-    ShowOffer(*rimBuyButton, *rimInstallButton, *rimInstalledLabel, screen.car->carPurchaseData()->IsRimPurchased(shown.rimGroup, shown.rimId),
+    ShowOffer(*rimBuyButton, *rimInstallButton, *rimInstalledLabel,
+              screen.car->carPurchaseData()->IsRimPurchased(shown.rimGroup, shown.rimId),
               shown.rimGroup == saved.rimGroup && shown.rimId == saved.rimId);
     rimCounterText->SetText(Format("{0}/{1}", shown.rimId + 1, count));
     ShowPrice(*rimPriceText, screen.carResources->rimPrice);
@@ -68,11 +72,13 @@ void View::ShowSize() {
 void View::ShowColor() {
     colorPicker->SetColor(Screen().WheelSettings().rimsColor);
     colorPicker->Setup(true, true, true, false);
-    colorPicker->SetOnColorChangedCallback({&Screen(), &Controller::SetRimColor}, {&Screen(), &Controller::FinishedChangingRimColor});
+    colorPicker->SetOnColorChangedCallback({&Screen(), &Controller::SetRimColor},
+                                           {&Screen(), &Controller::FinishedChangingRimColor});
 }
 
 void View::ResetSize() {
-    MessageController::Ask(GarageLines::kConfirmation, GarageLines::kResetWheelsQuestion, {this, &View::ConfirmResettingSize});
+    MessageController::Ask(GarageLines::kConfirmation, GarageLines::kResetWheelsQuestion,
+                           {this, &View::ConfirmResettingSize});
 }
 
 void View::ConfirmResettingSize() {

@@ -15,7 +15,8 @@ public:
     Color selectedSideButtonColor, deselectedSideButtonColor;
 
     // Rims.
-    Ref<SceneObject> classicRimsOutline, sportRimsOutline, offroadRimsOutline, rimBuyButton, rimInstallButton, rimInstalledLabel;
+    Ref<SceneObject> classicRimsOutline, sportRimsOutline, offroadRimsOutline, rimBuyButton, rimInstallButton,
+        rimInstalledLabel;
     Ref<Button> rimLeftArrow, rimRightArrow;
     Ref<Label> rimPriceText, rimCounterText;
 

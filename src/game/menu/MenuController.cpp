@@ -4,9 +4,9 @@
 #include "game/character/CharacterData.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tools.h"
-#include "game/menu/HouseMenuController.h"
 #include "game/garage/CarsMenu.h"
 #include "game/garage/TuningController.h"
+#include "game/menu/HouseMenuController.h"
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuLightingSwitcher.h"
 #include "game/menu/PlayScreenController.h"
@@ -42,8 +42,10 @@ void MenuController::ChangeState(MenuState newState) {
             AnalyticsEventsController::OpenedCarsScreen();
             break;
         case MenuState::Character: AnalyticsEventsController::OpenedCharacter(); break;
-        case MenuState::Tuning: TuningController::Instance->Initialize(car);
-            AnalyticsEventsController::OpenedTuningScreen(); break;
+        case MenuState::Tuning:
+            TuningController::Instance->Initialize(car);
+            AnalyticsEventsController::OpenedTuningScreen();
+            break;
         case MenuState::House:
             HouseMenuController::Instance->Initialize();
             if (MenuLightingSwitcher::Instance) MenuLightingSwitcher::Instance->ToHouseLighting();

@@ -1,5 +1,7 @@
 #include "game/menu/TutorialController_Menu.h"
 
+#include "game/garage/AppearanceScreenController.h"
+#include "game/garage/CarsMenu.h"
 #include "game/foundation/GameData.h"
 
 namespace ct {
@@ -16,7 +18,8 @@ void TutorialController_Menu::OnCreate() {
 
 void TutorialController_Menu::OnStart() {
     CarsMenu::Instance->OnCarPurchased.Subscribe(this, &TutorialController_Menu::OnCarPurchased);
-    AppearanceScreenController::Instance->OnBodyPaintPurchased.Subscribe(this, &TutorialController_Menu::OnPaintColorPurchased);
+    AppearanceScreenController::Instance->OnBodyPaintPurchased.Subscribe(
+        this, &TutorialController_Menu::OnPaintColorPurchased);
 }
 
 void TutorialController_Menu::ActivateStage(int id) {
