@@ -1,8 +1,8 @@
 #include "game/menu/TutorialController_Menu.h"
 
+#include "game/foundation/GameData.h"
 #include "game/garage/AppearanceScreenController.h"
 #include "game/garage/CarsMenu.h"
-#include "game/foundation/GameData.h"
 
 namespace ct {
 
