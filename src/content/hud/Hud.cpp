@@ -2,7 +2,9 @@
 
 #include "content/characters/Panels.h"
 #include "content/hud/HudParts.h"
+#include "content/multiplayer/RoomScreens.h"
 #include "game/gameplay/OnScreenNotification.h"
+#include "game/gameplay/PlayerBadge.h"
 
 namespace ct {
 namespace {
@@ -93,6 +95,7 @@ void AddGameplayScreen(Widget canvas, Gameplay_UI& ui) {
     AddCarControls(hud, ui);
     AddCharacterControls(hud, ui);
     AddTrainingControls(hud, ui);
+    ui.nicknameBadgePrefab = AddPlayerBadges(hud);
     AddMiniMap(hud, ui);
     AddStatus(hud, ui);
     AddWarnings(hud, ui);
@@ -115,9 +118,14 @@ void AddTutorialScreen(Widget canvas, Gameplay_UI& ui) {
 }
 
 void AddRoomScreens(Widget canvas, Gameplay_UI& ui) {
+    const Widget ticker =
+        Widget(*ui.screens.chatParent).Group("Ticker").At(Anchor::kTopRight, {0, kHudButton + 8}).Size(330, 60);
     ui.screens.rushHourElements = canvas.Group("RushHour").Hidden();
     ui.screens.chatScreen = canvas.Group("ChatScreen").Hidden();
     ui.screens.interactionScreen = canvas.Group("Interaction").Hidden();
+    AddRushHourScreens(ui.Object(), Widget(*ui.screens.rushHourElements));
+    AddChat(ui.Object(), Widget(*ui.screens.chatScreen), ticker);
+    AddInteractionMenu(ui.Object(), Widget(*ui.screens.interactionScreen));
     AddRaceFinishScreen(canvas, ui);
 }
 

@@ -4,10 +4,12 @@
 #include "game/character/InteractiveBuilding.h"
 #include "game/foundation/FadeScreenController.h"
 #include "game/gameplay/GameplayCamera.h"
+#include "game/gameplay/InteractionScreenController.h"
 #include "game/gameplay/MapsInfo.h"
 #include "game/gameplay/PhotoMode.h"
 #include "game/gameplay/PlayerSpawner.h"
 #include "game/gameplay/SunController.h"
+#include "game/multiplayer/ChatController.h"
 #include "game/services/AnalyticsEventsController.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarDriverController.h"
@@ -75,6 +77,8 @@ void GameplayController::ChangeGameplayState(GameplayState newState) {
 
 void GameplayController::EnterState(GameplayState state) {
     switch (state) {
+        case Chat: return ChatController::Instance->Initialize();
+        case PlayerInteractionMenu: return InteractionScreenController::Instance->Initialize(playerToInteractWith);
         case MissionOverview: return GameplayCamera::Instance->SetStaticCamera(missionObjectHolder->overviewCamPos);
         case MissionWaitingForThrottle:
             return GameplayCamera::Instance->SetCameraMode(missionObjectHolder->startCameraMode);

@@ -8,6 +8,7 @@
 #include "game/gameplay/HudText.h"
 #include "game/gameplay/OnScreenNotification.h"
 #include "game/gameplay/PauseScreen.h"
+#include "game/gameplay/PlayerBadge.h"
 #include "game/gameplay/PlayerSpawner.h"
 #include "game/menu/ExpiringButton.h"
 #include "game/menu/SettingsController.h"
@@ -31,7 +32,7 @@ GameplayController& Gameplay_UI::Game() { return *GameplayController::Instance; 
 void Gameplay_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, notification, moneyText, visiblityCanvasGroup, screens, carUi, walkingUi, services, needs,
               training, maps, mission, taxi, race, speedTrapReward, secretReward, moneyCaseReward,
-              businessOverviewNameText, businessOverviewProfitText);
+              businessOverviewNameText, businessOverviewProfitText, nicknameBadgePrefab);
     CT_STATE_FIELDS(fields, uiVisiblity, engineWasWorking);
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/character/CharacterComponents.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/ToolsSpawn.h"
+#include "game/gameplay/GameplayController.h"
+#include "game/gameplay/MapsInfo.h"
+#include "game/gameplay/PlayerSpawner.h"
+#include "game/vehicle/CarController.h"
+#include "game/vehicle/CarDataHolder.h"
+#include "game/vehicle/CarDriverController.h"
+#include "game/vehicle/CarState.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Ui.h"
+#include "support/TestGame.h"
+
+namespace ct {
+
+/// A whole map in this process, entered as from the menu by a player who owns one car. For tests that link the game.
+class MapGame : public TestGame {
+public:
+    static constexpr int kMoney = 20'000;
+
+    /// Everything up to the loading of the map.
+    explicit MapGame(glm::ivec2 screenSize = {1280, 720}, std::string_view car = "Cars/Hatch") : TestGame(screenSize) {
+        SaveManager::SetMoney(kMoney);
+        SaveManager::SetFirstGameLaunch(false);
+        SaveManager::SetTutorialDone(true);
+        if (!car.empty()) {
+            const Ref<CarComponents> owned = Tools::SpawnCar(car, nullptr, {}, {});
+            owned->carDataHolder()->AssignGuid("Car_test");
+            owned->carState()->data.fuel = 1;
+            owned->carDataHolder()->SaveCar();
+            DestroyNow(&owned->Object());
+        }
+        Run(1.1f);  // A map that opens any sooner ignores the menu's configuration.
+    }
+
+    /// Without waiting for the player to appear.
+    void Load(const GameConfig& config, std::string_view scene = "Harbourside") {
+        GameData::gameConfig = config;
+        GameData::gameConfig.mapInfo = GameData::currentMapInfo = MapsInfo::Shared().GetMapInfoBySceneName(scene);
+        LoadScene(scene);
+    }
+    /// On foot beside the car, once the screen has faded in.
+    void StartFreePlay(std::string_view scene = "Harbourside") {
+        Load({}, scene);
+        Run(1);
+    }
+    /// Seated, with the engine running.
+    void StartDriving() {
+        Controller().EnterCar();
+        Car().carState()->ChangeEngineState(EngineState::On, false);
+        Run(0.5f);
+    }
+
+    static GameplayController& Controller() { return *GameplayController::Instance; }
+    static GameplayState State() { return Controller().gameplayState; }
+    static CarComponents& Car() { return *PlayerSpawner::Car(); }
+    static CharacterComponents& Character() { return *PlayerSpawner::Character(); }
+    static int Money() { return SaveManager::Money(); }
+
+    void PutCar(Vec3 position, Quat rotation = {}) {
+        Tools::PutCarOnGround(Car(), position, rotation, true);
+        Run(1.5f);
+    }
+    void PutCharacter(Vec3 position) {
+        Character().Object().SetPosition(position);
+        Run(0.5f);
+    }
+    void HoldKey(Key key, float seconds) {
+        InputFeed::KeyChange(key, true);
+        Run(seconds);
+        InputFeed::KeyChange(key, false);
+        Frames(2);
+    }
+    static bool CanPress(std::string_view textOrPath) {
+        return std::ranges::any_of(Ui::VisibleWidgets(), [&](const WidgetInfo& widget) {
+            return widget.pressable && (widget.text == textOrPath || widget.path.ends_with(Format("/{}", textOrPath)));
+        });
+    }
+};
+
+}  // namespace ct
