@@ -66,7 +66,10 @@ vec3 Surroundings(vec3 direction) {
 #ifdef CUBE
     return texture(_EnvCubemap, direction).rgb;
 #else
-    return mix(ambientGround.rgb * 0.6, SkyColor(direction), smoothstep(-0.06, 0.06, direction.y));
+    // The sky, with a band of cloud, over a dark and uneven skyline: edges are what make a surface look polished.
+    float skyline = 0.05 + 0.13 * abs(fract(direction.x * 2.3 + abs(direction.z) * 1.3) - 0.5);
+    float cloud = max(1.0 - abs(direction.y - 0.5 - 0.22 * direction.x * direction.z) * 7.0, 0.0);
+    return mix(ambientGround.rgb * 0.4, SkyColor(direction) * 1.15 + cloud * cloud * 0.55, clamp((direction.y - skyline) * 22.0, 0.0, 1.0));
 #endif
 }
 

@@ -43,7 +43,7 @@ Engine::Engine(const Path& dataFolder) {
     Scenes::OnUnloaded.Subscribe(this, [this] {
         VirtualInput::Reset();
         Graphics::SceneEnvironment() = {};
-        sceneIsNew = true;
+        framesDrawnOfScene = 0;
     });
 }
 
@@ -117,7 +117,10 @@ void Engine::RunPhysics() {
 }
 
 void Engine::Draw() {
-    if (std::exchange(sceneIsNew, false)) Graphics::Preload();
+    // Once more when what a scene makes as it starts (the player, pools) is there, while the screen is still dark.
+    constexpr int kSceneFilledFrame = 6;
+    if (framesDrawnOfScene == 0 || framesDrawnOfScene == kSceneFilledFrame) Graphics::Preload();
+    framesDrawnOfScene = std::min(framesDrawnOfScene, kSceneFilledFrame) + 1;
     Graphics::DrawCameras();
     Ui::Draw();
 }

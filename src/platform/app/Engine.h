@@ -28,7 +28,7 @@ private:
 
     double nextFrameTime = 0;  ///< Real time, seconds.
     Vec2 tapStart;             ///< Pixels.
-    bool sceneIsNew = false;
+    int framesDrawnOfScene = 0;
 };
 
 }  // namespace ct

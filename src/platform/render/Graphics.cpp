@@ -33,6 +33,8 @@ private:
     glm::ivec3 madeFor{0};
 };
 
+bool preloadWanted = false;
+
 gl::SceneView& View() {
     static gl::SceneView view;
     return view;
@@ -115,17 +117,21 @@ void DrawCamera(Camera& camera) {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     const int samples = std::min(quality.samples, mostSamples);
     const bool graded = camera.grading.ChangesAnything();
-    if (samples == 0 && size == targetSize && !graded) return View().Draw(camera, target, size);
+    const bool preload =
+        !camera.target && camera.background != Camera::Background::Keep && std::exchange(preloadWanted, false);
+    const bool direct = samples == 0 && size == targetSize;
+    if (direct && !graded && !preload) return View().Draw(camera, target, size, false);
 
     static std::shared_ptr<RenderTexture> picture;
     static Multisampled multisampled;
     if (!picture || picture->Width() != size.x || picture->Height() != size.y)
         picture = RenderTexture::Create(size.x, size.y);
-    const GLuint first = samples > 0 ? multisampled.Prepare(size, samples) : picture->Framebuffer();
-    View().Draw(camera, first, size);
-    if (samples > 0) Blit(first, size, picture->Framebuffer(), size);
-    graded ? Grade(picture, camera.grading, target, targetSize)
-           : Blit(picture->Framebuffer(), size, target, targetSize);
+    // Grading that comes and goes leaves the scene in the same target, so none of its programs is compiled anew.
+    const GLuint first = direct ? target : samples > 0 ? multisampled.Prepare(size, samples) : picture->Framebuffer();
+    View().Draw(camera, first, size, preload);
+    if (first != picture->Framebuffer()) Blit(first, size, picture->Framebuffer(), size);
+    graded || preload ? Grade(picture, camera.grading, target, targetSize)
+                      : Blit(picture->Framebuffer(), size, target, targetSize);
 }
 
 void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<Material> material,
@@ -151,7 +157,7 @@ void DrawCameras() {
     for (Camera* camera : cameras) DrawCamera(*camera);
 }
 
-void Preload() { View().Preload(RenderTexture::Create(1, 1)->Framebuffer()); }
+void Preload() { preloadWanted = true; }
 
 void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture, Rect area, Color tint) {
     std::array<Vertex2D, 6> vertices;

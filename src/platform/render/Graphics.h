@@ -73,7 +73,8 @@ void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<M
 
 /// Forgets the last frame's loose meshes and gizmos.
 void BeginFrame();
-/// Sends shaders, meshes and textures of the scene to the device, so that nothing is left to do in play.
+/// Has the next DrawCameras send all shaders, meshes and textures of the scene to the device, so that nothing is left
+/// to do in play.
 void Preload();
 void DrawCameras();
 /// What has been drawn of this frame.

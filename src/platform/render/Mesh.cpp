@@ -98,7 +98,7 @@ std::shared_ptr<Mesh> Mesh::Restore(const Json& description) {
 Mesh::~Mesh() {
     if (!vertexArray) return;
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(2, buffers.data());
+    glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
 }
 
 MeshData& Mesh::Edit() {
@@ -116,7 +116,6 @@ Bounds Mesh::LocalBounds() const {
 void Mesh::Bind() const {
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(2, buffers.data());
         // What a mesh without these lists is drawn with.
         glVertexAttrib3f(kNormal, 0, 1, 0);
         glVertexAttrib4f(kColor, 1, 1, 1, 1);
@@ -124,26 +123,27 @@ void Mesh::Bind() const {
     glBindVertexArray(vertexArray);
     if (std::exchange(uploaded, true)) return;
 
-    const auto bytes = [](const auto& list) { return static_cast<GLsizeiptr>(std::span(list).size_bytes()); };
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(data.indices), data.indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ARRAY_BUFFER,
-                 bytes(data.positions) + bytes(data.normals) + bytes(data.uv) + bytes(data.uv2) + bytes(data.uv3) +
-                     bytes(data.uv4) + bytes(data.colors) + bytes(data.boneWeights),
-                 nullptr, GL_STATIC_DRAW);
-    GLintptr start = 0;
+    // Each list has a buffer of its own. In a shared one their offsets would differ from mesh to mesh, and a software
+    // driver compiles the vertex shader anew for each such layout.
+    uint32_t* next = buffers.data();
+    const auto send = [&](GLenum kind, const auto& list) {
+        uint32_t& buffer = *next++;
+        if (list.empty()) return;
+        if (!buffer) glGenBuffers(1, &buffer);
+        glBindBuffer(kind, buffer);
+        glBufferData(kind, static_cast<GLsizeiptr>(std::span(list).size_bytes()), list.data(), GL_STATIC_DRAW);
+    };
     const auto point = [&](Attribute attribute, const auto& list, int count, GLenum type, size_t member = 0) {
         if (list.empty()) return glDisableVertexAttribArray(attribute);
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, attribute == kColor, sizeof(list[0]),
-                              reinterpret_cast<const void*>(start + member));
+                              reinterpret_cast<const void*>(member));
     };
     const auto upload = [&](Attribute attribute, const auto& list, int count, GLenum type) {
+        send(GL_ARRAY_BUFFER, list);
         point(attribute, list, count, type);
-        glBufferSubData(GL_ARRAY_BUFFER, start, bytes(list), list.data());
-        start += bytes(list);
     };
+    send(GL_ELEMENT_ARRAY_BUFFER, data.indices);
     upload(kPosition, data.positions, 3, GL_FLOAT);
     upload(kNormal, data.normals, 3, GL_FLOAT);
     upload(kUv, data.uv, 2, GL_FLOAT);
@@ -151,8 +151,8 @@ void Mesh::Bind() const {
     upload(kUv3, data.uv3, 2, GL_FLOAT);
     upload(kUv4, data.uv4, 2, GL_FLOAT);
     upload(kColor, data.colors, 4, GL_UNSIGNED_BYTE);
-    point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
     upload(kJoints, data.boneWeights, 4, GL_UNSIGNED_BYTE);
+    point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
 }
 
 }  // namespace ct

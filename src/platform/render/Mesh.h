@@ -35,7 +35,7 @@ private:
     MeshData data;
     mutable std::optional<Bounds> bounds;
     mutable uint32_t vertexArray = 0;
-    mutable std::array<uint32_t, 2> buffers{};
+    mutable std::array<uint32_t, 9> buffers{};  ///< The indices', and one for each list of the vertices.
     mutable bool uploaded = false;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kShadowReachMetres = 45;  // From the middle of the shadowed square to its sides.
 constexpr float kShadowDepthMetres = 250;
+constexpr float kLampRangesSeen = 7;
 /// From -1..1 to 0..1.
 const Mat4 kClipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
 
@@ -99,7 +100,7 @@ std::shared_ptr<Texture> MakeClouds() {
 
 }  // namespace
 
-void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size) {
+void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size, bool preload) {
     for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position());
     SetUpLight(camera.Position());
     if (shadows) DrawShadowMap(camera);
@@ -115,12 +116,14 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
     glViewport(corner.x, corner.y, extent.x, extent.y);
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, extent.x, extent.y);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (preload) Preload();
+    SetBlend(Blend::Opaque);
     const Color clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
 
     Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, false);
     std::ranges::sort(solid, {}, &Item::distance);
@@ -133,16 +136,34 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
     if (camera.cullingMask & MaskOf(Layer::kDefault)) DrawLoose();
 }
 
-void SceneView::Preload(uint32_t framebuffer) {
-    SetUpLight({});
-    shadows = shadows && shadowMap != 0;
-    SetTarget(framebuffer, {1, 1});
-    SetView(view);
+// A driver compiles a program for the very state that it is drawn in, so this draws into the real target.
+void SceneView::Preload() {
     solid.clear(), seeThrough.clear();
-    for (const Ref<MeshRenderer>& renderer : World::FindAll<MeshRenderer>(Inactive::Include))
-        AddItems(*renderer, {}, renderer->WorldBounds(), 0);
+    for (const Ref<Renderer>& renderer : World::FindAll<Renderer>(Inactive::Include)) {
+        const Mesh* mesh = renderer->MeshFor({});
+        AddItems(*renderer, mesh && !mesh->Data().indices.empty() ? *mesh : *Mesh::Quad(), {}, 0);
+    }
+    // What tells one compiled program from another: the features, the material's samplers, and the mesh's lists.
+    std::set<std::tuple<uint32_t, const Material*, bool, bool, bool, bool, bool>> drawn;
     for (auto* list : {&solid, &seeThrough}) {
-        for (Item& item : *list) item.slot.indexCount = 3, DrawItem(item);
+        for (Item& item : *list) {
+            const MeshData& data = item.mesh->Data();
+            const Renderer& renderer = *item.renderer;
+            item.mesh->Bind();
+            if (!drawn
+                     .emplace(item.features, item.features & kTextured ? item.material : nullptr,
+                              renderer.lightmapIndex < 0, renderer.receiveShadows, data.normals.empty(),
+                              data.uv2.empty(), data.colors.empty())
+                     .second)
+                continue;
+            item.slot.indexCount = 3;
+            const bool fades = MaskOf(renderer.Object().GetLayer()) & MaskOf(Layer::kTraffic, Layer::kPedestrian);
+            for (const uint32_t blending : {0u, fades ? uint32_t{kBlended} : 0u}) {
+                item.features |= blending;
+                DrawItem(item, false);
+                DrawItem(item, true);
+            }
+        }
     }
 }
 
@@ -172,21 +193,21 @@ void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMas
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.Empty() || !frustum.Touches(bounds)) continue;
         const float distance = Distance(Vec3(view.eye), bounds.ClosestPoint(view.eye));
-        if (distance <= renderer->drawDistance) AddItems(*renderer, viewer, bounds, distance);
+        if (distance > renderer->drawDistance) continue;
+        if (const Mesh* mesh = renderer->MeshFor(viewer)) AddItems(*renderer, *mesh, bounds, distance);
     }
 }
 
-void SceneView::AddItems(Renderer& renderer, const Mat4& viewer, const Bounds& bounds, float distance) {
-    const Mesh* mesh = renderer.MeshFor(viewer);
-    for (size_t slot = 0; mesh && slot < std::min(mesh->Data().SlotCount(), renderer.materials.size()); ++slot) {
+void SceneView::AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance) {
+    for (size_t slot = 0; slot < std::min(mesh.Data().SlotCount(), renderer.materials.size()); ++slot) {
         const Material* material = renderer.materials[slot].get();
-        if (!material || mesh->Data().Slot(slot).indexCount == 0) continue;
+        if (!material || mesh.Data().Slot(slot).indexCount == 0) continue;
         const uint32_t features =
             FeaturesOf(*material, renderer.properties) | (renderer.BoneMatrices().empty() ? 0 : uint32_t{kSkinned});
         // Marks on the ground lie under all else that is see-through, however near their strip comes.
         const float order = dynamic_cast<const SkidTrail*>(&renderer) ? kInfinity : distance;
         (features & kBlended ? seeThrough : solid)
-            .push_back({&renderer, mesh, material, mesh->Data().Slot(slot), bounds, order, features});
+            .push_back({&renderer, &mesh, material, mesh.Data().Slot(slot), bounds, order, features});
     }
 }
 
@@ -228,14 +249,14 @@ void SceneView::DrawShadowMap(const Camera& camera) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneView::DrawItem(const Item& item) {
+void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {
     const Renderer& renderer = *item.renderer;
     const auto& lightmaps = Graphics::SceneEnvironment().lightmaps;
     const auto lamps = LampsAt(item.bounds);
     uint32_t features = item.features;
     if (features & kLit) {
         if (shadows && renderer.receiveShadows) features |= kShadows | kPerPixel;
-        if (lamps[0]) features |= kLamps | kPerPixel;
+        if (lamps[0] || asIfInLamplight) features |= kLamps | kPerPixel;
         if (static_cast<size_t>(renderer.lightmapIndex) < lightmaps.size() && lightmaps[renderer.lightmapIndex].color)
             features |= kLightmap | kPerPixel;
     }
@@ -269,7 +290,9 @@ std::array<const Light*, 2> SceneView::LampsAt(const Bounds& bounds) const {
         return light ? Distance(light->Position(), Vec3(view.eye)) : kInfinity;
     };
     for (const Light* light : ActiveList<Light>::All()) {
-        if (light->kind == Light::Kind::Directional ||
+        // From afar a pool of light is too small to be worth lighting a whole chunk pixel by pixel.
+        if (light->kind == Light::Kind::Directional || light->intensity <= 0 ||
+            away(light) > kLampRangesSeen * light->range ||
             Distance(light->Position(), bounds.ClosestPoint(light->Position())) >= light->range)
             continue;
         if (away(light) < away(best[1])) best[1] = light;
@@ -290,8 +313,9 @@ void SceneView::SetLamps(const Program& program, const std::array<const Light*, 
         values[3 * i + 2] = lamp.color.Rgba() * lamp.intensity;
     }
     glUniform4fv(program.lamps, values.size(), &values[0].x);
+    (lamps[0] && lamps[0]->cookie ? lamps[0]->cookie : Texture::White())->Bind(kCookieUnit);
+    if (!lamps[0]) return;
     const Light& first = *lamps[0];
-    (first.cookie ? first.cookie : Texture::White())->Bind(kCookieUnit);
     SetMatrix(program.toCookie, kClipToTexture * glm::perspective(first.spotAngle * kDegToRad, 1.f, 0.1f, first.range) *
                                     ViewFrom(first.Position(), first.Rotation()));
 }

@@ -9,9 +9,8 @@ namespace ct::gl {
 /// Draws the scene for one camera after another; it keeps its lists between frames so as not to allocate.
 class SceneView {
 public:
-    void Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size);
-    /// Draws one triangle of everything, into nothing, so that the device has compiled and uploaded it all.
-    void Preload(uint32_t framebuffer);
+    /// With `preload` it first draws one triangle of everything, so that the device has compiled and uploaded it all.
+    void Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size, bool preload);
 
 private:
     /// One material slot of one renderer.
@@ -25,11 +24,12 @@ private:
         uint32_t features;
     };
 
+    void Preload();
     void SetUpLight(Vec3 eye);
     void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, bool shadowCastersOnly);
-    void AddItems(Renderer& renderer, const Mat4& viewer, const Bounds& bounds, float distance);
+    void AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance);
     void DrawShadowMap(const Camera& camera);
-    void DrawItem(const Item& item);
+    void DrawItem(const Item& item, bool asIfInLamplight = false);
     void Submit(const Item& item, const Program& program);
     /// The two lamps that matter most there; null where there are fewer.
     std::array<const Light*, 2> LampsAt(const Bounds& bounds) const;
