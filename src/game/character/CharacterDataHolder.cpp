@@ -1,0 +1,23 @@
+#include "game/character/CharacterDataHolder.h"
+
+#include "game/character/CharacterCustomization.h"
+#include "game/character/CharacterInfo.h"
+#include "game/character/CharacterInventory.h"
+#include "game/foundation/SaveManager.h"
+
+namespace ct {
+
+CharacterData CharacterDataHolder::ExportData() const {
+    return {components()->characterInfo()->characterId, components()->characterCustomization()->data,
+            components()->characterInventory()->data};
+}
+
+void CharacterDataHolder::ImportData(const CharacterData& data) {
+    if (data.customizationData) components()->characterCustomization()->ApplyData(*data.customizationData);
+    if (data.inventoryData) components()->characterInventory()->ApplyData(*data.inventoryData);
+}
+
+void CharacterDataHolder::Save() { SaveManager::SaveCharacterData(ExportData()); }
+void CharacterDataHolder::Load() { ImportData(SaveManager::LoadCharacterData()); }
+
+}  // namespace ct
