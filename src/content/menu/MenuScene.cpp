@@ -9,6 +9,7 @@
 #include "game/menu/CameraTapZone.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuUI.h"
+#include "game/multiplayer/MultiplayerManager.h"
 #include "game/services/RemoteConfigController.h"
 #include "platform/scene/Scenes.h"
 
@@ -24,6 +25,7 @@ void AddServices() {
     SceneObject::Create("PlayTimeCounter").Add<PlayTimeCounter>();
     SceneObject::Create("GlobalTime").Add<GlobalTime>();
     SceneObject::Create("RemoteConfigController").Add<RemoteConfigController>();
+    SceneObject::Create("MultiplayerManager").Add<MultiplayerManager>();
     SceneObject::Create("AudioListenerManager").Add<AudioListenerManager>();
 }
 

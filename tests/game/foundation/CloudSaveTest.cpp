@@ -33,7 +33,8 @@ protected:
         return Services::Settings().CloudDir() / Format("CloudSaveFileName{}.save", version);
     }
     static void PutCopy(double secondsAhead, std::string_view content, std::string_view version = "") {
-        ASSERT_TRUE(WriteFile(File(version), Format("{{\"playedSeconds\":{}}}\n{}", kLocalSeconds + secondsAhead, content)));
+        ASSERT_TRUE(
+            WriteFile(File(version), Format("{{\"playedSeconds\":{}}}\n{}", kLocalSeconds + secondsAhead, content)));
     }
 
     /// Runs the loading scene up to its last status, and returns the lines that it showed.
@@ -42,8 +43,10 @@ protected:
         std::vector<int> shown;
         EXPECT_TRUE(game.RunUntil([&] {
             const Ref<GameLoadingScene> scene = World::FindFirst<GameLoadingScene>();
-            for (int line = FoundationLines::kSigningIn.index; scene && line <= FoundationLines::kDownloadFailed.index; ++line) {
-                if (scene->statusText->Text() == LanguageManager::GetString(Line(line)) && !std::ranges::count(shown, line))
+            for (int line = FoundationLines::kSigningIn.index; scene && line <= FoundationLines::kDownloadFailed.index;
+                 ++line) {
+                if (scene->statusText->Text() == LanguageManager::GetString(Line(line)) &&
+                    !std::ranges::count(shown, line))
                     shown.push_back(line);
             }
             return !shown.empty() && shown.back() == FoundationLines::kStarting.index;

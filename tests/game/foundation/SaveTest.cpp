@@ -65,7 +65,8 @@ TEST_F(Save, AWipeAlsoForgetsTheRegistry) {
 TEST_F(Save, BadStoredValuesReadAsTheirDefaults) {
     for (const char* key : {"CharacterData", "HousesData", "HouseData1", "CarGuids", "LastPlayDate"})
         SaveManager::SetString(key, "{broken");
-    for (const char* key : {"LanguageId", "NetworkRegion", "ViewDistance", "TutorialDone"}) SaveManager::SetInt(key, 99);
+    for (const char* key : {"LanguageId", "NetworkRegion", "ViewDistance", "TutorialDone"})
+        SaveManager::SetInt(key, 99);
     EXPECT_FALSE(SaveManager::LoadCharacterData().customizationData);
     EXPECT_FALSE(SaveManager::LoadHouseData(1));
     EXPECT_EQ(ToJsonText(SaveManager::LoadHousesData()), ToJsonText(HousesData()));

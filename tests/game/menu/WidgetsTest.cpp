@@ -50,14 +50,17 @@ TEST_F(MenuWidgets, ACarouselSettlesOnAnElementAndToleratesHavingNone) {
     const Widget content = view.Child("Content").Padding(300, 0);
     std::vector<int> raised;
     for (int i = 0; i < 6; ++i) {
-        content.Card(Format("Card{}", i)).Width(200).Add<ScrollRectSnapElement>().onClickEvent.Subscribe(
-            Referent::Process(), [&raised, i] { raised.push_back(i); });
+        content.Card(Format("Card{}", i))
+            .Width(200)
+            .Add<ScrollRectSnapElement>()
+            .onClickEvent.Subscribe(Referent::Process(), [&raised, i] { raised.push_back(i); });
     }
     snap.AlignToElement(0, true, false);
     game.Drag({800, 360}, {380, 360}, 200);
     game.Run(2);
     ASSERT_EQ(raised, std::vector{2});
-    EXPECT_NEAR(content.As<UiRect>().AnchoredPosition().x, -content.Child("Card2").As<UiRect>().AnchoredPosition().x, 1);
+    EXPECT_NEAR(content.As<UiRect>().AnchoredPosition().x, -content.Child("Card2").As<UiRect>().AnchoredPosition().x,
+                1);
     game.Press("Card3");
     EXPECT_EQ(raised, (std::vector{2, 3}));
 }

@@ -37,15 +37,16 @@ TEST(StartUp, TheFirstLaunchAsksForConsentLanguageAndRegionAndTheNextDoesNot) {
     player.Press("Tutup");
     EXPECT_TRUE(player.CanPress("Mobil"));
     EXPECT_TRUE(player.Sees("25,000 CR"));
-    EXPECT_THAT(ReadFile(player.DataDir() / "analytics.jsonl").value(),
-                testing::AllOf(testing::HasSubstr(R"("langId":"Indonesia")"), testing::HasSubstr(R"("regionId":"Japan")")));
+    EXPECT_THAT(
+        ReadFile(player.DataDir() / "analytics.jsonl").value(),
+        testing::AllOf(testing::HasSubstr(R"("langId":"Indonesia")"), testing::HasSubstr(R"("regionId":"Japan")")));
 }
 
 TEST(StartUp, SettingsSurviveARestart) {
     const std::tuple<const char*, const char*, int> choices[] = {
-        {"Sound", "MusicEnabled", 0},      {"Controls", "ControlsType", 1}, {"Units", "SpeedUnits", 1},
-        {"Traffic", "TrafficDensity", 0},  {"Resolution", "Resolution", 0}, {"Antialiasing", "AA", 1},
-        {"Shadows", "ShadowsQuality", 1},  {"Textures", "TexturesQuality", 2}, {"ViewDistance", "ViewDistance", 2}};
+        {"Sound", "MusicEnabled", 0},     {"Controls", "ControlsType", 1},    {"Units", "SpeedUnits", 1},
+        {"Traffic", "TrafficDensity", 0}, {"Resolution", "Resolution", 0},    {"Antialiasing", "AA", 1},
+        {"Shadows", "ShadowsQuality", 1}, {"Textures", "TexturesQuality", 2}, {"ViewDistance", "ViewDistance", 2}};
     Player player;
     ReachMenu(player);
     player.Press("Settings");
@@ -109,7 +110,8 @@ TEST(StartUp, ASecondGameOnTheSameDataFolderIsRefused) {
     first.Wait(0.1f);
     Process second("crosstown-pilot", {"--data-dir", first.DataDir()}, first.folder / "second.log");
     EXPECT_EQ(second.Wait(), 1);
-    EXPECT_THAT(ReadFile(first.folder / "second.log").value(), testing::HasSubstr("Another game is using the data folder"));
+    EXPECT_THAT(ReadFile(first.folder / "second.log").value(),
+                testing::HasSubstr("Another game is using the data folder"));
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ void ReachMenu(Player& player) {
 }
 
 void WatchAd(Player& player) {
-    player.WaitUntil("a rewarded ad", [&] { return player.CanPress("CloseAd"); }, 2);
-    player.WaitUntil("the ad's end", [&] { return !player.CanPress("CloseAd"); }, 6);
+    player.WaitUntil(
+        "a rewarded ad", [&] { return player.CanPress("CloseAd"); }, 2);
+    player.WaitUntil(
+        "the ad's end", [&] { return !player.CanPress("CloseAd"); }, 6);
     player.Wait(0.2f);
 }
 
