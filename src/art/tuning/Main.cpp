@@ -162,6 +162,7 @@ void WriteIcons(const Generator& generator) {
                        .Line({{19, 4}, {19, 8}}, 4)
                        .Line({{5, 16}, {5, 20}}, 4)
                        .Line({{19, 16}, {19, 20}}, 4));
+    write("Trousers", Icon().Line({{7.5f, 4}, {9, 19}, {15, 19}, {16.5f, 4}}, 5.2f));
     write("Spring", Icon().Line({{7, 21}, {17, 21}, {7, 18}, {17, 15}, {7, 12}, {17, 9}, {7, 6}, {17, 3}, {7, 3}}));
     write("Plate", Icon()
                        .Line({{2, 6}, {22, 6}, {22, 18}, {2, 18}, {2, 6}}, 1.8f)

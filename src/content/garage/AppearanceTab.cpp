@@ -13,7 +13,7 @@ using namespace GarageLines;
 using Screen = AppearanceScreenController;
 using View = AppearanceScreenController_UI;
 
-constexpr int kLongestPlate = 8;
+constexpr int kLongestPlate = 9;
 
 Widget AddPaint(Widget panel, Screen& screen, View& view) {
     const Widget page = panel.Column("Paint", 10);

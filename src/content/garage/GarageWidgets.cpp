@@ -79,6 +79,8 @@ Widget AddHighlight(Widget button) {
     return highlight;
 }
 
+Widget AddSlidingHighlight(Widget row) { return AddHighlight(row).At(Anchor::kCenter); }
+
 Widget AddFact(Widget parent, std::string name, Line caption) {
     const Widget row = parent.Row(std::move(name), 4).Height(28);
     row.Text("Caption", caption, TextStyle::Muted).Align(Anchor::kLeft).Flex();

@@ -21,6 +21,8 @@ Widget AddCategory(Widget bar, std::string name, Line caption, Sprite icon);
 Widget AddOption(Widget row, std::string name, Line caption);
 /// Fills the button that it is put in.
 Widget AddHighlight(Widget button);
+/// Lies behind the buttons that are added to the row after it; see GarageViews::Slide.
+Widget AddSlidingHighlight(Widget row);
 
 /// A caption with a value to its right; returns the value.
 Widget AddFact(Widget parent, std::string name, Line caption);

@@ -15,9 +15,7 @@ Widget AddTuningScreen(Widget canvas) {
 
     const Widget page = canvas.Group("Tuning").Hidden();
     const Widget tabs = page.Row("Tabs", 2).Background().Padding(6).At(Anchor::kTopLeft, {Theme::kMargin, kBelowShell});
-    const Widget indicator =
-        tabs.Picture("Highlight", {}).At(Anchor::kCenter).Tint(Theme::kSelected).Radius(Theme::kControlRadius);
-    view.categoryIndicatorRT = indicator;
+    view.categoryIndicatorRT = AddSlidingHighlight(tabs);
     const auto tab = [&](const char* name, Line caption, const char* icon, TuningState state) {
         const Widget button = tabs.Card(name, kClear).AsRow(8).Padding(8, 2).Size(194, 52);
         button.Picture("Icon", icon, {30, 30});

@@ -1,3 +1,4 @@
+#include "content/characters/CharacterScreen.h"
 #include "content/garage/GarageScreens.h"
 #include "content/houses/HouseScreen.h"
 #include "content/menu/AdOffers.h"
@@ -41,7 +42,7 @@ void BuildMenu() {
     view.homeScreen = AddHomeScreen(canvas, menu, view);
     view.carsScreen = AddCarsScreen(canvas);
     view.tuningScreen = AddTuningScreen(canvas);
-    view.characterScreen = canvas.Group("CharacterScreen");
+    view.characterScreen = AddCharacterScreen(canvas);
     view.houseScreen = AddHouseScreen(canvas);
     view.playScreen = AddPlayScreen(canvas);
     view.adWatchScreen = AddAdWatchScreen(canvas);

@@ -27,4 +27,11 @@ void Indicate(UiRect& indicator, std::initializer_list<Ref<UiRect>> buttons, int
     indicator.Object().SetAsFirstSibling();
 }
 
+void Slide(UiRect& indicator, const UiRect& button, float share) {
+    const Vec2 from = indicator.LocalToScreen({}), to = button.ScreenRect().Center();
+    if (share < 1 && Distance(from, to) < 0.1f) return;  // Moving it would lay the whole screen out again.
+    indicator.SetSizeDelta(button.Size());
+    indicator.SetScreenPosition(Lerp(from, to, share));
+}
+
 }  // namespace ct::GarageViews

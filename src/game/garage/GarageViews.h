@@ -16,4 +16,7 @@ void ShowOnly(std::initializer_list<Ref<SceneObject>> pages, int index);
 /// Moves a highlight onto the button at `index`, under its caption.
 void Indicate(UiRect& indicator, std::initializer_list<Ref<UiRect>> buttons, int index);
 
+/// Moves a highlight that lies behind a row of buttons by a share of its way to one of them.
+void Slide(UiRect& indicator, const UiRect& button, float share);
+
 }  // namespace ct::GarageViews

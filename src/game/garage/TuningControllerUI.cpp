@@ -38,10 +38,8 @@ void TuningControllerUI::OnStateChanged() {
 }
 
 void TuningControllerUI::MoveTuningStateIndicator(bool immediately) {
-    const Vec2 from = categoryIndicatorRT->LocalToScreen({}), to = wantedCategoryButtoRT->ScreenRect().Center();
-    if (!immediately && Distance(from, to) < 0.1f) return;  // Moving it would lay the whole screen out again.
-    categoryIndicatorRT->SetSizeDelta(performanceButtonRT->Size());
-    categoryIndicatorRT->SetScreenPosition(Lerp(from, to, immediately ? 1 : Time::Delta() * kSlidePerSecond));
+    GarageViews::Slide(*categoryIndicatorRT, *wantedCategoryButtoRT,
+                       immediately ? 1 : Clamp01(Time::Delta() * kSlidePerSecond));
 }
 
 }  // namespace ct

@@ -2,6 +2,7 @@
 
 #include "game/character/CharacterComponents.h"
 #include "game/character/CharacterData.h"
+#include "game/character/CharacterScreenController.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tools.h"
 #include "game/garage/CarsMenu.h"
@@ -41,7 +42,10 @@ void MenuController::ChangeState(MenuState newState) {
             CarsMenu::Instance->Initialize();
             AnalyticsEventsController::OpenedCarsScreen();
             break;
-        case MenuState::Character: AnalyticsEventsController::OpenedCharacter(); break;
+        case MenuState::Character:
+            CharacterScreenController::Instance->Initialize(character);
+            AnalyticsEventsController::OpenedCharacter();
+            break;
         case MenuState::Tuning:
             TuningController::Instance->Initialize(car);
             AnalyticsEventsController::OpenedTuningScreen();

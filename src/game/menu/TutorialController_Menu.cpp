@@ -1,5 +1,6 @@
 #include "game/menu/TutorialController_Menu.h"
 
+#include "game/character/CharacterScreenController.h"
 #include "game/foundation/GameData.h"
 #include "game/garage/AppearanceScreenController.h"
 #include "game/garage/CarsMenu.h"
@@ -20,6 +21,8 @@ void TutorialController_Menu::OnStart() {
     CarsMenu::Instance->OnCarPurchased.Subscribe(this, &TutorialController_Menu::OnCarPurchased);
     AppearanceScreenController::Instance->OnBodyPaintPurchased.Subscribe(
         this, &TutorialController_Menu::OnPaintColorPurchased);
+    CharacterScreenController::Instance->OnItemPurchased.Subscribe(this,
+                                                                   &TutorialController_Menu::OnCharacterItemPurchased);
 }
 
 void TutorialController_Menu::ActivateStage(int id) {
