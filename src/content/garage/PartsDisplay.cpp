@@ -14,7 +14,7 @@ constexpr Vec3 kStage{0, 0, 1000};
 constexpr float kCameraMetres = 2.1f;
 constexpr float kPartsApartMetres = 2.6f;  // Out of the picture even at 21:9.
 constexpr float kTurntableDegreesPerSecond = 22;
-constexpr int kBrakeLevels = 4, kTireTypes = 5;
+constexpr int kBrakeLevels = 4, kTireTypes = 5, kRimsInGroup = 4;
 
 /// A hidden original for the screen to copy; returns the holder that its model goes on.
 SceneObject& AddExhibit(SceneObject& stage, std::string name, Ref<SceneObject>& prefab, float scale, float yaw) {
@@ -59,7 +59,7 @@ void AddModels(SceneObject& stage, PerformanceScreenController& screen) {
         wheel.Add<RotateObject>().rotation = kRight * 25.f;
         Instantiate(*parts.GetTirePrefab(static_cast<TireType>(type)), wheel);
         const int group = static_cast<TireType>(type) == TireType::Offroad ? 2 : type > 0;
-        Instantiate(*parts.GetRimPrefab(group, type)->GetPrefab(), wheel);
+        Instantiate(*parts.GetRimPrefab(group, type % kRimsInGroup)->GetPrefab(), wheel);
     }
 }
 
