@@ -15,6 +15,10 @@ void WriteProps(const Generator& generator, const std::string& folder, std::vect
         const Shape blockers = Slab({0, -0.11f, 0}, {12, 0.1f, 12}, kWhite) += prop.shape;
         Shape glowing = prop.shape.Take([](const Face& face) { return face.material == "Glow"; });
         BakeOcclusion(prop.shape, blockers, 0.35f, 0.3f);
+        // Indoors the light comes evenly from all sides, and only this tells one face from the next.
+        prop.shape.EachCorner([](Corner& it) {
+            it.color = it.color.ToColor().Shaded(0.92f + 0.08f * it.normal.y + 0.05f * it.normal.z);
+        });
         prop.shape += glowing;
 
         ModelBuilder builder;
