@@ -74,6 +74,11 @@ vec3 Surroundings(vec3 direction) {
 }
 
 vec4 Over(vec4 below, vec4 above) { return vec4(mix(below.rgb, above.rgb, above.a), mix(below.a, 1.0, above.a)); }
+// The same, for a picture whose colours are already multiplied by their alpha.
+vec4 Under(vec4 below, vec4 above) {
+    float alpha = mix(below.a, 1.0, above.a);
+    return vec4((below.rgb * below.a * (1.0 - above.a) + above.rgb) / max(alpha, 0.001), alpha);
+}
 
 void main() {
     vec4 color = tint;
@@ -102,7 +107,7 @@ void main() {
     glint = _SpecColor.r * 1.4;
 #endif
 #ifdef STICKERS
-    color = Over(Over(color, texture(_BakedStickers, uv)), texture(_PreviewSticker, uv));
+    color = Under(Under(color, texture(_BakedStickers, uv)), texture(_PreviewSticker, uv));
 #endif
 #ifdef DIRT
     vec3 wave = sin(uv.xyx * vec3(61.0, 83.0, 197.0) + sin(uv.yxy * vec3(131.0, 47.0, 71.0)) * 1.7);

@@ -1,5 +1,6 @@
 #include "content/garage/GarageScreens.h"
 #include "content/garage/GarageWidgets.h"
+#include "content/stickers/StickersScreen.h"
 #include "game/garage/TuningController.h"
 #include "game/garage/TuningControllerUI.h"
 
@@ -29,7 +30,7 @@ Widget AddTuningScreen(Widget canvas) {
     view.performanceScreen = AddPerformanceTab(page);
     view.appearanceScreen = AddAppearanceTab(page);
     view.wheelsScreen = AddWheelsTab(page);
-    view.stickersScreen = page.Group("StickersTab").Hidden();
+    view.stickersScreen = AddStickersScreen(page);
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuUI.h"
+#include "game/stickers/StickersScreenController.h"
 #include "game/vehicle/CarDataHolder.h"
 
 namespace ct {
@@ -40,15 +41,18 @@ void TuningController::ChangeState(TuningState newState) {
     const TuningState previous = std::exchange(state, newState);
     OnStateChanged();
     if (previous == TuningState::Appearance || previous == TuningState::Wheels) RevertCarChanges();
+    if (previous == TuningState::Stickers) StickersScreenController::Instance->Deinitialize();
     if (state != TuningState::Performance) PerformanceScreenController::Instance->HideUpgradeParts();
     MenuCamera::Instance->SetFocus(false);
 
     if (state == TuningState::Performance) PerformanceScreenController::Instance->Initialize(car);
     if (state == TuningState::Appearance) AppearanceScreenController::Instance->Initialize(car);
+    if (state == TuningState::Stickers) StickersScreenController::Instance->Initialize(car);
     if (state == TuningState::Wheels) WheelsScreenController::Instance->Initialize(car);
 }
 
 void TuningController::Leave() {
+    if (state == TuningState::Stickers) StickersScreenController::Instance->Deinitialize();
     MenuCamera::Instance->SetFocus(false);
     PerformanceScreenController::Instance->HideUpgradeParts();
     RevertCarChanges();

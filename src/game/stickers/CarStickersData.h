@@ -29,9 +29,12 @@ struct StickerLayer {
     }
 };
 
+/// Lists share their layers, and tell them apart by identity.
+using StickerLayers = std::vector<std::shared_ptr<StickerLayer>>;
+
 /// A car's stickers, bottom layer first.
 struct CarStickersData {
-    std::vector<StickerLayer> stickerLayers;
+    StickerLayers stickerLayers;
 
     void Inherit(const CarStickersData& other) { stickerLayers = other.stickerLayers; }
     void Fields(FieldList& fields) { CT_FIELDS(fields, stickerLayers); }

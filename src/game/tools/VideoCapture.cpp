@@ -1,6 +1,9 @@
 #include "game/tools/VideoCapture.h"
 
 #include "game/character/CharacterCustomization.h"
+#include "game/menu/MenuController.h"
+#include "game/stickers/CarStickers.h"
+#include "game/stickers/StickerSystemCore.h"
 #include "game/tools/ShowOnly.h"
 
 namespace ct {
@@ -44,12 +47,23 @@ void VideoCaptureCameraMovement::OnFrame() {
 void VideoCaptureHelper::Fields(FieldList& fields) {
     CT_FIELDS(fields, changeRate, cars, stickersDelay);
     fields.Button("Start changing cars", [this] { StartChangingCars(); });
+    fields.Button("Start applying stickers", [this] { StartApplyingStickers(); });
 }
 
 Routine VideoCaptureHelper::ChangeCars() {
     for (int i = 0; i < static_cast<int>(cars.size()); ++i) {
         ShowOnly(cars, i);
         co_await Seconds(changeRate);
+    }
+}
+
+Routine VideoCaptureHelper::ApplyStickersCor() {
+    const Ref<CarStickers> car = MenuController::Instance->car->carStickers();
+    car->ClearStickerAtlas();
+    co_await Seconds(1);
+    for (size_t i = 0; car && i < car->data.stickerLayers.size(); ++i) {
+        StickerSystemCore::Instance().BakeLayer(*car, *car->data.stickerLayers[i]);
+        co_await Seconds(stickersDelay);
     }
 }
 

@@ -43,6 +43,7 @@ public:
     float stickersDelay = 0.2f;  ///< s.
 
     void StartChangingCars() { StartRoutine(ChangeCars()); }
+    void StartApplyingStickers() { StartRoutine(ApplyStickersCor()); }
 
     void Fields(FieldList& fields) override;
     void OnDisable() override { StopAllRoutines(); }

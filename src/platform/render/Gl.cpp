@@ -17,7 +17,7 @@ constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {{"surf
                                                                           {"surface.vert", "depth.frag"},
                                                                           {"screen.vert", "sky.frag"},
                                                                           {"screen.vert", "grading.frag"},
-                                                                          {"flat.vert", "flat.frag"}};
+                                                                          {"flat.vert", "flat.frag"}, {"decal.vert", "decal.frag"}};
 
 Vec4 DefaultOf(std::string_view property) {
     if (property == "_Tiling") return {1, 1, 0, 0};

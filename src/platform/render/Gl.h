@@ -29,7 +29,7 @@ enum Feature : uint32_t {
     kFlareBillboard = 1 << 17,
 };
 
-enum class Pass { Surface, Depth, Sky, Grading, Flat };
+enum class Pass { Surface, Depth, Sky, Grading, Flat, Decal };
 
 enum TextureUnit { kShadowUnit, kLightmapUnit, kCookieUnit, kFirstMaterialUnit };
 

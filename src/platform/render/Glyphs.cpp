@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "platform/core/Utf8.h"
 #include "platform/scene/Resources.h"
 
 namespace ct::Glyphs {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kAtlasSide = 2048;
 constexpr int kLargestPixels = 400;
 constexpr int kDiscFont = -1;
+/// By Font.
+constexpr std::string_view kNames[] = {"Regular", "Bold", "Italic", "Icons", "Racing", "Script", "Slab"};
 
 struct Shelves {
     std::map<std::tuple<int, int, int>, Glyph> glyphs;
@@ -22,7 +25,6 @@ Shelves shelves;
 int generation = 0;
 
 FT_Face FaceOf(Font font) {
-    constexpr std::string_view kNames[] = {"Regular", "Bold", "Italic", "Icons"};
     static FT_Library library = nullptr;
     static FT_Face faces[std::size(kNames)] = {};
     FT_Face& face = faces[static_cast<int>(font)];
@@ -77,6 +79,41 @@ char32_t Icon(std::string_view name) {
     }();
     const auto found = icons.find(name);
     return found == icons.end() ? 0 : found->second;
+}
+
+std::optional<Font> FontAt(std::string_view path) {
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        if (path == Format("Fonts/{}", kNames[i])) return static_cast<Font>(i);
+    }
+    return std::nullopt;
+}
+
+ImageData Lettering(Font font, std::string_view text, int side) {
+    constexpr float kWidest = 0.9f, kTallest = 0.6f;  // Shares of the side; slanted letters overhang their advance.
+    const std::u32string letters = Utf8::Decode(text);
+    float advance = 0;
+    for (const char32_t letter : letters) advance += Advance(font, letter);
+    const float extent = static_cast<float>(side);
+    const float size = std::max(std::floor(extent * std::min(kTallest, kWidest / advance)), 1.f);
+    const int baseline = RoundToInt((extent - size * kCapitalHeight) / 2);
+
+    ImageData image(side, side, {255, 255, 255, 0});
+    FT_Face face = FaceOf(font);
+    FT_Set_Pixel_Sizes(face, 0, RoundToInt(size));
+    float pen = (extent - advance * size) / 2;
+    for (const char32_t letter : letters) {
+        const int left = RoundToInt(std::exchange(pen, pen + Advance(font, letter) * size));
+        if (FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) continue;
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+            for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
+                const int x = left + face->glyph->bitmap_left + column, y = baseline + face->glyph->bitmap_top - 1 - row;
+                if (x < 0 || y < 0 || x >= side || y >= side) continue;
+                image.At(x, y).a = std::max(image.At(x, y).a, bitmap.buffer[row * bitmap.pitch + column]);
+            }
+        }
+    }
+    return image;
 }
 
 Glyph Find(Font font, char32_t letter, int pixelSize) {

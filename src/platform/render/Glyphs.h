@@ -4,7 +4,7 @@
 
 namespace ct {
 
-enum class Font { Regular, Bold, Italic, Icons };
+enum class Font { Regular, Bold, Italic, Icons, Racing, Script, Slab };
 
 struct Glyph {
     Rect box;  ///< Pixels from the pen's place on the baseline.
@@ -23,6 +23,11 @@ constexpr float kLineHeight = 1.25f;
 float Advance(Font font, char32_t letter);
 /// The letter of Font::Icons with that name; 0 when there is none.
 char32_t Icon(std::string_view name);
+
+/// By its resource path, "Fonts/Bold".
+std::optional<Font> FontAt(std::string_view path);
+/// One line in white on a clear square, as large as fits. Needs no graphics device.
+ImageData Lettering(Font font, std::string_view text, int side);
 
 Glyph Find(Font font, char32_t letter, int pixelSize);
 /// A filled circle around the pen, or with `ringPixels` only its rim.

@@ -41,7 +41,7 @@ public:
     void OnDisable() override { ActiveList<Flare>::Leave(this); }
 };
 
-/// Casts its material along its object's forward axis onto what lies in its box: a blob shadow, neon, a sticker.
+/// Casts its material along its object's forward axis onto what lies in its box: a blob shadow, neon.
 class Projector : public Component {
 public:
     void Fields(FieldList& fields) override;
