@@ -62,7 +62,8 @@ int main() {
     const double bakeSeconds = SecondsOf(game, bake);
 
     stickers.data.stickerLayers.pop_back();
-    for (const char* widget : {"Sections/Tuning", "Tabs/Stickers", "Categories/Flames", "flames.HotRod", "Tools/Mirror"}) {
+    for (const char* widget :
+         {"Sections/Tuning", "Tabs/Stickers", "Categories/Flames", "flames.HotRod", "Tools/Mirror"}) {
         game.Press(widget);
         game.Run(0.5f);
     }
@@ -74,5 +75,6 @@ int main() {
             game.engine->RunFrame(true);
         }
     });
-    std::puts(Json::Object({{"sticker_bake_s", bakeSeconds}, {"fps_sticker_drag", kFrames / dragSeconds}}).Dump().c_str());
+    std::puts(
+        Json::Object({{"sticker_bake_s", bakeSeconds}, {"fps_sticker_drag", kFrames / dragSeconds}}).Dump().c_str());
 }

@@ -22,7 +22,8 @@ void AddLaurel(Stencil& stencil) {
 void AddSkull(Stencil& stencil) {
     for (const float degrees : {38.f, -38.f}) {
         stencil.Add(Placed(Box({}, {0.95f, 0.07f}), {1, 1}, degrees, {0, -0.12f}));
-        for (const float knuckle : {-4.5f, 4.5f}) stencil.AddPair(Disc(Polar(0.97f, degrees + knuckle) + Vec2(0, -0.12f), 0.1f));
+        for (const float knuckle : {-4.5f, 4.5f})
+            stencil.AddPair(Disc(Polar(0.97f, degrees + knuckle) + Vec2(0, -0.12f), 0.1f));
     }
     stencil.Cut(Disc({0, 0.18f}, 0.59f)).Cut(Box({0, -0.4f}, {0.35f, 0.27f}));
     stencil.Add(Disc({0, 0.18f}, 0.54f)).Add(Box({0, -0.4f}, {0.3f, 0.22f})).Cut(Regular(3, 0.1f, 0, {0, -0.16f}));
@@ -56,7 +57,11 @@ Sheet Numbers(const Generator& generator) {
     Sheet sheet;
     for (int digit = 0; digit < 10; ++digit)
         sheet["Digit" + std::to_string(digit)].Text(racing, std::to_string(digit), {}, 2.2f);
-    sheet["Roundel"].Add(Disc({}, 0.97f)).Add(Disc({}, 0.9f), kInk).Add(Disc({}, 0.85f)).Text(slab, "7", {}, 1.5f, kInk);
+    sheet["Roundel"]
+        .Add(Disc({}, 0.97f))
+        .Add(Disc({}, 0.9f), kInk)
+        .Add(Disc({}, 0.85f))
+        .Text(slab, "7", {}, 1.5f, kInk);
     sheet["Plate"].Add(Box({}, {0.82f, 0.55f}, 0.25f)).Text(racing, "28", {}, 1.1f, kInk);
     sheet["Badge"].Add(Shield()).Text(slab, "12", {0, 0.1f}, 0.95f, kInk);
     AddLaurel(sheet["Champion"].Text(slab, "1", {}, 1.25f));
@@ -74,7 +79,10 @@ Sheet Emblems() {
     AddSkull(sheet["Skull"]);
     AddFlags(sheet["Flags"]);
     sheet["Crown"].Add(Symmetric({{0, 0.6f}, {0.32f, -0.02f}, {0.82f, 0.38f}, {0.62f, -0.42f}}));
-    sheet["Crown"].Add(Box({0, -0.58f}, {0.62f, 0.09f})).Add(Disc({0, 0.64f}, 0.12f)).AddPair(Disc({0.82f, 0.42f}, 0.11f));
+    sheet["Crown"]
+        .Add(Box({0, -0.58f}, {0.62f, 0.09f}))
+        .Add(Disc({0, 0.64f}, 0.12f))
+        .AddPair(Disc({0.82f, 0.42f}, 0.11f));
     for (float degrees = 0; degrees < 360; degrees += 36)
         sheet["Cog"].Add(Placed(Symmetric({{0.1f, 0.95f}, {0.18f, 0.65f}}), {1, 1}, degrees));
     sheet["Cog"].Add(Disc({}, 0.74f)).Cut(Disc({}, 0.42f)).Add(Regular(6, 0.26f));
@@ -84,12 +92,20 @@ Sheet Emblems() {
     sheet["Target"].Add(Disc({}, 0.8f)).Cut(Disc({}, 0.68f)).Add(Disc({}, 0.14f));
     for (const float degrees : {0.f, 90.f, 180.f, 270.f})
         sheet["Target"].Add(Placed(Box({0, 0.66f}, {0.05f, 0.31f}), {1, 1}, degrees));
-    sheet["Spade"].Add(Placed(Heart(), {0.85f, -0.85f}, 0, {0, 0.2f})).Add(Symmetric({{0.03f, -0.1f}, {0.1f, -0.65f}, {0.32f, -0.92f}}));
+    sheet["Spade"]
+        .Add(Placed(Heart(), {0.85f, -0.85f}, 0, {0, 0.2f}))
+        .Add(Symmetric({{0.03f, -0.1f}, {0.1f, -0.65f}, {0.32f, -0.92f}}));
     sheet["Compass"].Add(Disc({}, 0.68f)).Cut(Disc({}, 0.6f)).Add(Placed(Regular(4, 0.58f, 0.2f), {1, 1}, 45), 0.8f);
     sheet["Compass"].Add(Regular(4, 0.97f, 0.22f));
     for (const float degrees : {0.f, 90.f, 180.f, 270.f})
         sheet["Compass"].Add(Placed({{0, 0}, {0, 0.97f}, Polar(0.22f, 45)}, {1, 1}, degrees), 0.6f);
-    sheet["Peaks"].Add({{-0.97f, -0.45f}, {-0.5f, 0.18f}, {-0.3f, -0.03f}, {0.1f, 0.58f}, {0.45f, 0.05f}, {0.58f, 0.17f}, {0.97f, -0.45f}});
+    sheet["Peaks"].Add({{-0.97f, -0.45f},
+                        {-0.5f, 0.18f},
+                        {-0.3f, -0.03f},
+                        {0.1f, 0.58f},
+                        {0.45f, 0.05f},
+                        {0.58f, 0.17f},
+                        {0.97f, -0.45f}});
     sheet["Peaks"].Cut({{0.1f, 0.44f}, {0.3f, 0.12f}, {0.17f, 0.18f}, {0.08f, 0.02f}, {0.01f, 0.18f}, {-0.12f, 0.1f}});
     return sheet;
 }

@@ -17,8 +17,11 @@ std::array<Outline, 2> OutlinesOf(const Tongue& tongue, float inset) {
     const Vec2 run = (tongue.tip - tongue.root) * (1 - 3 * inset), aside = Normalized(Vec2(-run.y, run.x));
     const float width = tongue.width - inset;
     const float reach = 1 - 3 * inset;
-    return {Ribbon([&](float t) { return tongue.root + run * t + aside * (tongue.wave * t * reach * std::sin(2.6f * kPi * t * reach)); },
-                   [&](float t) { return width * (1 - t) * (1 + 0.9f * t); }),
+    return {Ribbon(
+                [&](float t) {
+                    return tongue.root + run * t + aside * (tongue.wave * t * reach * std::sin(2.6f * kPi * t * reach));
+                },
+                [&](float t) { return width * (1 - t) * (1 + 0.9f * t); }),
             Disc(tongue.root, width)};
 }
 
@@ -64,7 +67,8 @@ Sheet Flames() {
         const float x = -0.8f + 0.19f * static_cast<float>(i);
         wall.push_back({{x, -0.3f}, {x + 0.16f, 0.1f + 0.42f * Repeat(x * 3.3f, 1)}, 0.14f, 0.06f});
     }
-    for (float degrees = 0; degrees < 360; degrees += 30) sun.push_back({Polar(0.3f, degrees), Polar(0.96f, degrees), 0.14f});
+    for (float degrees = 0; degrees < 360; degrees += 30)
+        sun.push_back({Polar(0.3f, degrees), Polar(0.96f, degrees), 0.14f});
 
     Sheet sheet;
     AddFire(sheet["HotRod"], hotRod, Core::None);
@@ -83,10 +87,20 @@ Sheet Flames() {
         .Add(Blade({-0.6f, 0}, {-0.1f, -0.4f}, {0.5f, -0.25f}, 0.06f))
         .Add(Blade({-0.1f, 0.05f}, {0.3f, 0.3f}, {0.75f, 0.22f}, 0.04f));
     for (const float x : {-0.36f, 0.f, 0.36f})
-        sheet["Claws"].Add(Blade({x + 0.42f, 0.9f - std::abs(x) / 2}, {x - 0.15f, 0.3f}, {x - 0.4f, std::abs(x) / 2 - 0.92f}, 0.1f));
-    sheet["Bolt"].Add({{0.45f, 0.96f}, {-0.5f, -0.12f}, {-0.04f, -0.12f}, {-0.4f, -0.96f}, {0.52f, 0.18f}, {0.06f, 0.18f}});
-    sheet["LongBolt"].Add({{-0.97f, 0.16f}, {-0.15f, -0.1f}, {-0.2f, 0.01f}, {0.42f, -0.15f}, {0.38f, -0.05f}, {0.97f, -0.14f},
-                           {0.22f, 0.1f}, {0.27f, 0}, {-0.38f, 0.2f}, {-0.33f, 0.08f}});
+        sheet["Claws"].Add(
+            Blade({x + 0.42f, 0.9f - std::abs(x) / 2}, {x - 0.15f, 0.3f}, {x - 0.4f, std::abs(x) / 2 - 0.92f}, 0.1f));
+    sheet["Bolt"].Add(
+        {{0.45f, 0.96f}, {-0.5f, -0.12f}, {-0.04f, -0.12f}, {-0.4f, -0.96f}, {0.52f, 0.18f}, {0.06f, 0.18f}});
+    sheet["LongBolt"].Add({{-0.97f, 0.16f},
+                           {-0.15f, -0.1f},
+                           {-0.2f, 0.01f},
+                           {0.42f, -0.15f},
+                           {0.38f, -0.05f},
+                           {0.97f, -0.14f},
+                           {0.22f, 0.1f},
+                           {0.27f, 0},
+                           {-0.38f, 0.2f},
+                           {-0.33f, 0.08f}});
     return sheet;
 }
 

@@ -53,9 +53,8 @@ Sheet Shapes() {
     sheet["Heart"].Add(Heart());
     sheet["Arrow"].Add(Placed(Symmetric({{0, kEdge}, {0.65f, 0.15f}, {0.26f, 0.15f}, {0.26f, -kEdge}}), {1, 1}, -90));
     sheet["Crescent"].Add(Disc({}, kEdge)).Cut(Disc({0.38f, 0.14f}, 0.82f));
-    sheet["Drop"].Add(Traced([](float t) {
-        return Vec2(0.8f * std::sin(2 * kPi * t) * std::sin(kPi * t), kEdge * std::cos(2 * kPi * t));
-    }));
+    sheet["Drop"].Add(Traced(
+        [](float t) { return Vec2(0.8f * std::sin(2 * kPi * t) * std::sin(kPi * t), kEdge * std::cos(2 * kPi * t)); }));
     return sheet;
 }
 
@@ -67,7 +66,8 @@ Sheet Stripes() {
     sheet["Rally"].Add(band(0, 0.11f)).Add(band(0.17f, 0.02f)).Add(band(-0.17f, 0.02f));
     sheet["Retro"].Add(band(0.11f, 0.045f)).Add(band(0, 0.045f), 0.8f).Add(band(-0.11f, 0.045f), 0.6f);
     sheet["Spear"].Add({{-kEdge, 0}, {0.85f, -0.1f}, {kEdge, 0.1f}});
-    sheet["Hockey"].Add({{-kEdge, -0.24f}, {0.6f, -0.24f}, {kEdge, 0.3f}, {0.72f, 0.3f}, {0.46f, -0.12f}, {-0.9f, -0.12f}});
+    sheet["Hockey"].Add(
+        {{-kEdge, -0.24f}, {0.6f, -0.24f}, {kEdge, 0.3f}, {0.72f, 0.3f}, {0.46f, -0.12f}, {-0.9f, -0.12f}});
     AddChequers(sheet["Chequers"], 1);
     AddChequers(sheet["FadingChequers"], 0.15f);
     Repeated(9, -0.76f, 0.84f, [&](float x, float share) {
@@ -79,7 +79,8 @@ Sheet Stripes() {
     });
     Repeated(15, -0.88f, 0.92f, [&](float x, float share) {
         const float stagger = RoundToInt(share * 14) % 2 == 0 ? 0.06f : -0.06f;
-        for (const float y : {-0.24f, 0.f, 0.24f}) sheet["Dots"].Add(Disc({x, y + stagger}, Lerp(0.085f, 0.012f, share)));
+        for (const float y : {-0.24f, 0.f, 0.24f})
+            sheet["Dots"].Add(Disc({x, y + stagger}, Lerp(0.085f, 0.012f, share)));
     });
     Repeated(5, -0.24f, 0.24f, [&](float y, float share) {
         const float tip = -kEdge + 0.7f * Repeat(share * 2.6f + 0.3f, 1);
@@ -87,7 +88,8 @@ Sheet Stripes() {
     });
     const auto pointed = [](float half) { return [half](float t) { return half * std::sin(kPi * t); }; };
     for (const float y : {0.09f, -0.09f}) {
-        sheet["Waves"].Add(Ribbon([y](float t) { return Vec2(Across(t), y + 0.13f * std::sin(3 * kPi * t)); }, pointed(0.05f)));
+        sheet["Waves"].Add(
+            Ribbon([y](float t) { return Vec2(Across(t), y + 0.13f * std::sin(3 * kPi * t)); }, pointed(0.05f)));
         sheet["Sweep"].Add(Ribbon([y](float t) { return Vec2(Across(t), (0.45f + 2 * y) * t * t * t + y * t - 0.25f); },
                                   pointed(0.05f + y / 5)));
     }

@@ -111,9 +111,10 @@ ImageData Stencil::Thumbnail() const {
         for (int x = 0; x < small.width; ++x) {
             Color sum;
             for (int i = 0; i < kThumbnailShrink * kThumbnailShrink; ++i) {
-                sum = sum + Picture()
-                                .At(x * kThumbnailShrink + i % kThumbnailShrink, y * kThumbnailShrink + i / kThumbnailShrink)
-                                .ToColor();
+                sum = sum +
+                      Picture()
+                          .At(x * kThumbnailShrink + i % kThumbnailShrink, y * kThumbnailShrink + i / kThumbnailShrink)
+                          .ToColor();
             }
             small.At(x, y) = sum * (1.f / (kThumbnailShrink * kThumbnailShrink));
         }

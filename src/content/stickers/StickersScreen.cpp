@@ -59,7 +59,9 @@ void AddCategories(Widget tab, View& view) {
 void AddStickerShelf(Widget tab, Editor& editor, View& view) {
     const Widget shelf = tab.Row("Shelf", 8).At(Anchor::kBottom, {0, kShelfMargin}).Size(1232, kShelfHeight);
     view.stickersListPanel = shelf.Background().Padding(10).Hidden();
-    AddTool(shelf, "ToCategories", "view-grid", kCategories).Size(120, kTile).OnClick(view, &View::OpenStickeCategories);
+    AddTool(shelf, "ToCategories", "view-grid", kCategories)
+        .Size(120, kTile)
+        .OnClick(view, &View::OpenStickeCategories);
     const Widget list = shelf.Scroll("List", true, 8).Flex();
     view.stickersListScrollRect = list;
     view.editTextButton =
@@ -97,7 +99,8 @@ void AddPlacement(Widget tab, Editor& editor, View& view) {
     view.placementScreen = placement;
     AddHandle(placement, editor, view);
 
-    const Widget colors = placement.Column("Colors").At(Anchor::kTopRight, {kMargin, GarageWidgets::kBelowShell}).Width(342);
+    const Widget colors =
+        placement.Column("Colors").At(Anchor::kTopRight, {kMargin, GarageWidgets::kBelowShell}).Width(342);
     view.colorPicker = GarageWidgets::AddColorPicker(colors.Background().Padding(14));
 
     const Widget tools = placement.Row("Tools", 8).At(Anchor::kBottom, {0, kAboveShelf}).Background().Padding(8);
@@ -147,7 +150,8 @@ void AddLayers(Widget tab, Editor& editor, View& view) {
     view.layersButtonClosedPosition = {kMargin, -kTop};
     view.layersButtonOpenPosition = {kMargin + kLayersWidth + 8, -kTop};
     const Widget badge = button.Picture("Badge", {}, {34, 34}).At(Anchor::kTopRight, {-10, -6});
-    view.layersCountText = badge.Tint(Theme::kAccent).Radius(17).Text("Count", "0", TextStyle::Small).Fill().Tint(Theme::kOnAccent);
+    view.layersCountText =
+        badge.Tint(Theme::kAccent).Radius(17).Text("Count", "0", TextStyle::Small).Fill().Tint(Theme::kOnAccent);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ void StickersScreenController::Fields(FieldList& fields) {
 }
 
 StickerProjector& StickersScreenController::projector() { return StickerSystemCore::Instance().projector(); }
-StickerProjector& StickersScreenController::mirrorProjector() { return StickerSystemCore::Instance().mirrorProjector(); }
+StickerProjector& StickersScreenController::mirrorProjector() {
+    return StickerSystemCore::Instance().mirrorProjector();
+}
 StickerLayers& StickersScreenController::Layers() const { return car->carStickers()->data.stickerLayers; }
 
 const StickerCategory& StickersScreenController::openedCategory() const {

@@ -84,7 +84,8 @@ void StickersScreenController::FollowPointer() {
         lastMovedHitPos = facingPlanePoint = hit->point;
         facingPlaneNormal = forward;
     } else {
-        const float reach = Dot(facingPlanePoint - ray.origin, facingPlaneNormal) / Dot(ray.direction, facingPlaneNormal);
+        const float reach =
+            Dot(facingPlanePoint - ray.origin, facingPlaneNormal) / Dot(ray.direction, facingPlaneNormal);
         if (!std::isfinite(reach) || reach <= 0) return;
         lastMovedHitPos = ClampPlaneHitPos(ray.At(reach));
     }

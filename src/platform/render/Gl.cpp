@@ -13,11 +13,9 @@ constexpr std::string_view kFeatureNames[] = {"LIT",       "PER_PIXEL",      "TE
                                               "SHADOWS",   "LAMPS",          "LIGHTMAP",       "BLENDED", "ADDITIVE",
                                               "PROJECTED", "TREE_BILLBOARD", "FLARE_BILLBOARD"};
 /// By Pass.
-constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {{"surface.vert", "surface.frag"},
-                                                                          {"surface.vert", "depth.frag"},
-                                                                          {"screen.vert", "sky.frag"},
-                                                                          {"screen.vert", "grading.frag"},
-                                                                          {"flat.vert", "flat.frag"}, {"decal.vert", "decal.frag"}};
+constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {
+    {"surface.vert", "surface.frag"}, {"surface.vert", "depth.frag"}, {"screen.vert", "sky.frag"},
+    {"screen.vert", "grading.frag"},  {"flat.vert", "flat.frag"},     {"decal.vert", "decal.frag"}};
 
 Vec4 DefaultOf(std::string_view property) {
     if (property == "_Tiling") return {1, 1, 0, 0};

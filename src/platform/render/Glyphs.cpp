@@ -107,7 +107,8 @@ ImageData Lettering(Font font, std::string_view text, int side) {
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
             for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
-                const int x = left + face->glyph->bitmap_left + column, y = baseline + face->glyph->bitmap_top - 1 - row;
+                const int x = left + face->glyph->bitmap_left + column,
+                          y = baseline + face->glyph->bitmap_top - 1 - row;
                 if (x < 0 || y < 0 || x >= side || y >= side) continue;
                 image.At(x, y).a = std::max(image.At(x, y).a, bitmap.buffer[row * bitmap.pitch + column]);
             }

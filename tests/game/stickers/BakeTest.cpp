@@ -56,7 +56,8 @@ protected:
     /// With `spot` in the middle of the picture.
     ImageData Photograph(float side, Vec3 spot, std::string_view name = {}) {
         const SceneObject& root = car->Object();
-        camera.Object().SetPose(root.TransformPoint(spot + kRight * (side * 6)), root.Rotation() * Euler(0, -90 * side, 0));
+        camera.Object().SetPose(root.TransformPoint(spot + kRight * (side * 6)),
+                                root.Rotation() * Euler(0, -90 * side, 0));
         return game.Screenshot(name);
     }
 
@@ -152,7 +153,8 @@ TEST_F(Bake, ARecordLosesWhatCannotBeDrawnAndAPlainCarCostsNothing) {
     const std::string good = ToJsonText(Layer("shapes.Star", {0, 0.5f, 0}, 0.3f));
     const std::string wild = R"({"prefabGuid":"text.Slab","stickerTarget":77,"size":-1e38,"projRot":{"w":0}})";
     stickers.ImportData(
-        FromJsonText<CarStickersData>(R"({"stickerLayers":[null,7,{"prefabGuid":"gone"},)" + good + "," + wild + "]}").value());
+        FromJsonText<CarStickersData>(R"({"stickerLayers":[null,7,{"prefabGuid":"gone"},)" + good + "," + wild + "]}")
+            .value());
     ASSERT_EQ(stickers.data.stickerLayers.size(), 2u);
     EXPECT_NE(car->carDataHolder()->ExportJson().find(R"("stickerLayers":[)" + good), std::string::npos);
     EXPECT_GT(FindMagenta(stickers.bakedStickersAtlas().ReadPixels()).pixels, 0);
