@@ -23,10 +23,10 @@ void AddStand(Screen& screen) {
         const Quat rotation = Euler(kPitch, 180, 0);
         return stand.AddChild(name, kUp * height + rotation * Vec3{kClearOfPanel, 0, -1} * distance, rotation);
     };
-    screen.characterCamPos = addView("Whole", 0.92f, 3.1f);
-    screen.hairCamPos = addView("Hair", 1.6f, 1.05f);
-    screen.topCamPos = addView("Top", 1.33f, 1.7f);
-    screen.bottomCamPos = addView("Bottom", 0.55f, 2.1f);
+    screen.characterCamPos = addView("Whole", 0.76f, 3.4f);
+    screen.hairCamPos = addView("Hair", 1.52f, 1.15f);
+    screen.topCamPos = addView("Top", 1.25f, 1.8f);
+    screen.bottomCamPos = addView("Bottom", 0.45f, 2.2f);
 }
 
 void AddChoice(Widget panel, Screen& screen, View& view) {

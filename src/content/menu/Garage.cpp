@@ -77,9 +77,9 @@ void MenuParts::AddGarage(MenuController& menu) {
     AddMusic();
     SceneObject& places = SceneObject::Create("Places");
     menu.garageCarPosition = places.AddChild("Car");
-    menu.characterMenuPosition = places.AddChild("Character", {-1.7f, 0, 1.9f}, Euler(0, 40, 0));
-    menu.garageCameraTarget = places.AddChild("CameraTarget", {0, 0.65f, 0});
-    menu.startCameraAngle = {215, 9, 7.6f};
+    menu.characterMenuPosition = places.AddChild("Character", {1.75f, 0, -0.9f}, Euler(0, 48, 0));
+    menu.garageCameraTarget = places.AddChild("CameraTarget", {0, 0.6f, 0.2f});
+    menu.startCameraAngle = {215, 10, 6.5f};
     menu.characterDefaultHairColor = Color::Hex(0x4a3222);
 }
 

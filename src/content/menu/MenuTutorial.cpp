@@ -20,11 +20,22 @@ public:
         : tutorial(tutorial), home(*view.homeScreen), back(view.backButton->Object()) {}
 
     /// Over a button at the foot of the home screen; `edge` is the corner to which its hint is aligned.
-    void PointAt(std::string_view path, Line text, Vec2 edge = Anchor::kTopLeft) {
-        const Widget button = home.Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, Next());
+    /// Returns its stage.
+    int PointAt(std::string_view path, Line text, Vec2 edge = Anchor::kTopLeft) {
+        const int id = Next();
+        const Widget button = home.Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, id);
         const Widget stage = AddHighlight(button, Theme::kControlRadius);
         AddArrow(stage, "arrow-down-bold", Anchor::kTop, {0, -kArrowSize - 4}, Axis::Vertical);
         AddBubble(stage, text, 330).At(edge, {0, -kArrowSize - 24}).As<UiRect>().SetPivot({edge.x, 0});
+        return id;
+    }
+
+    /// Under a tab at the head of a screen.
+    void PointAtTab(SceneObject& screen, std::string_view path, Line text) {
+        const Widget tab = Widget(screen).Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, Next());
+        const Widget stage = AddHighlight(tab, Theme::kControlRadius);
+        AddArrow(stage, "arrow-up-bold", Anchor::kBottom, {0, -kArrowSize - 20}, Axis::Vertical);
+        AddBubble(stage, text, 300).At(Anchor::kBottom, {0, -kArrowSize - 24}).As<UiRect>().SetPivot(Anchor::kTop);
     }
 
     /// Along the top of a screen, until the player has done what it says.
@@ -86,9 +97,10 @@ void MenuParts::AddTutorial(Widget canvas, const MenuUI& view) {
     tutorial.tutorialCanvas = canvas.Group("Tutorial");
     StageBuilder stages(tutorial, view);
     stages.PointAt("Sections/Cars", Lines::kTutorialOpenDealer);
+    stages.PointAtTab(*view.carsScreen, "Tabs/Dealer", Lines::kTutorialDealerTab);
     stages.Advise(*view.carsScreen, Lines::kTutorialBuyCar);
-    tutorial.boughtCarStage = stages.LeadHome(Lines::kTutorialGoHome);
-    stages.PointAt("Sections/Tuning", Lines::kTutorialOpenTuning);
+    tutorial.boughtCarStage = stages.PointAt("Sections/Tuning", Lines::kTutorialOpenTuning);
+    stages.PointAtTab(*view.tuningScreen, "Tabs/Appearance", Lines::kTutorialAppearanceTab);
     stages.Advise(*view.tuningScreen, Lines::kTutorialPaint);
     tutorial.paintColorStage = stages.LeadHome(Lines::kTutorialPainted);
     stages.PointAt("Sections/Character", Lines::kTutorialOpenCharacter);

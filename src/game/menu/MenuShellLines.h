@@ -40,7 +40,7 @@ constexpr Line kChangesHouses{617};
 constexpr Line kChangesOnline{618};
 constexpr Line kTutorialOpenDealer{620};
 constexpr Line kTutorialBuyCar{621};
-constexpr Line kTutorialGoHome{622};
+constexpr Line kTutorialDealerTab{622};
 constexpr Line kTutorialOpenTuning{623};
 constexpr Line kTutorialPaint{624};
 constexpr Line kTutorialPainted{625};
@@ -49,5 +49,6 @@ constexpr Line kTutorialDress{627};
 constexpr Line kTutorialDressed{628};
 constexpr Line kTutorialOpenPlay{629};
 constexpr Line kTutorialDrive{630};
+constexpr Line kTutorialAppearanceTab{631};
 
 }  // namespace ct::MenuShellLines

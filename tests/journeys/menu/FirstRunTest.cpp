@@ -1,0 +1,47 @@
+#include "journeys/menu/Owner.h"
+
+namespace ct {
+namespace {
+
+TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
+    Player player;
+    ReachMenu(player);
+    EXPECT_EQ(player.TextOf("Balance/Money"), "25,000 CR");
+    int shots = 0;
+    const auto expectHint = [&](std::string_view hint) {
+        player.WaitForText(hint, 2);
+        player.Wait(0.5f);
+        player.Shot(Format("tutorial-{:02}", shots++));
+    };
+    const auto follow = [&](std::string_view hint, std::initializer_list<const char*> buttons) {
+        expectHint(hint);
+        for (const char* button : buttons) player.Press(button);
+    };
+
+    follow("Let's get you a car", {"Sections/Cars"});
+    follow("at the dealer", {"Tabs/Dealer"});
+    follow("Pick a car", {"Next", "Buy", "Yes"});  // The dearest on offer must leave enough for the rest.
+    const Json dealerColor = SelectedCar(player)["bodyData"]["bodyColor"];
+    follow("make it your own", {"Sections/Tuning"});
+    follow("paint shop", {"Tabs/Appearance"});
+    DragColorSlider(player, "Hue", 0.8f);
+    DragColorSlider(player, "Saturation", 0.7f);
+    follow("mix a colour", {"Buy"});
+    follow("Looking good", {"TopBar/Back"});
+    follow("new look", {"Sections/Character"});
+    follow("something new to wear", {"Categories/Top", "Next", "Buy"});
+    follow("Very sharp", {"TopBar/Back"});
+    follow("Time to drive", {"HomeScreen/Play"});
+    EXPECT_EQ(Saved(player, "Money").Int(), 25000 - 21000 - 1000 - 600);
+    follow("roam the city", {"Modes/Singleplayer", "Harbourside"});
+
+    player.WaitForScene("Harbourside");
+    player.Wait(2);
+    player.Shot("tutorial-first-drive");
+    const Json painted = SelectedCar(player)["bodyData"]["bodyColor"];
+    EXPECT_NE(painted.Dump(), dealerColor.Dump());
+    EXPECT_EQ(player.Get("CarBody.data")["bodyColor"].Dump(), painted.Dump());
+}
+
+}  // namespace
+}  // namespace ct

@@ -1,0 +1,82 @@
+#include "journeys/menu/Owner.h"
+
+namespace ct {
+namespace {
+
+using Home = Owner;
+
+TEST_F(Home, BackLeadsUpOneLevelAndEscapeAsksToExitEverywhere) {
+    struct Trip {
+        std::vector<const char*> presses;
+        std::vector<const char*> landmarks;  ///< After each press of Back, but the last.
+    };
+    const Trip trips[] = {{{"Sections/Cars", "Tabs/Dealer"}, {}},
+                          {{"Sections/Tuning"}, {}},
+                          {{"Sections/Tuning", "Tabs/Stickers"}, {}},
+                          {{"Sections/Character"}, {}},
+                          {{"Sections/House"}, {}},
+                          {{"FreeCash"}, {}},
+                          {{"HomeScreen/Play", "Singleplayer"}, {"Singleplayer"}},
+                          {{"HomeScreen/Play", "Groups/Parking"}, {"Singleplayer"}},
+                          {{"HomeScreen/Play", "Modes/Multiplayer"}, {"Singleplayer"}}};
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.presses.back());
+        for (const char* button : trip.presses) player.Press(button);
+        player.PressKey("Escape");
+        player.Press("MessageBox/Box/Choice/No");
+        for (const char* landmark : trip.landmarks) {
+            player.Press("TopBar/Back");
+            player.WaitUntil(landmark, [&] { return player.CanPress(landmark); });
+        }
+        player.Press("TopBar/Back");
+        player.WaitUntil("the home screen", [&] { return player.CanPress("Sections/Cars"); });
+        EXPECT_FALSE(player.Find("TopBar/Back"));
+    }
+    player.PressKey("Escape");
+    Confirm();
+    if (!player.HasQuit()) player.Wait(0.1f);
+    EXPECT_TRUE(player.HasQuit());
+}
+
+TEST_F(Home, TheServicesMendTheCarAndFeedTheDriverForAWatchedAd) {
+    Json car = Car(), driver = Json::Parse(Saved(player, "CharacterData").String()).value();
+    const auto set = [](Json& record, const char* part, const char* field, float value) {
+        Json changed = record[part];
+        changed.Set(field, value);
+        record.Set(part, changed);
+    };
+    set(car, "stateData", "fuel", 0.2f);
+    set(car, "bodyData", "dirtiness", 0.8f);
+    set(car, "damageData", "frontDamage", 0.6f);
+    set(driver, "customizationData", "hunger", 0.7f);
+    set(driver, "customizationData", "thirst", 0.9f);
+    const Json wornOut = Json::Object({{car["guid"].String(), car.Dump()}, {"CharacterData", driver.Dump()}});
+    const std::vector services{"Services/Refuel", "Services/Wash", "Services/Repair", "Services/Eat", "Services/Drink"};
+    const auto watch = [&](const char* button) {
+        player.Press(button);
+        WatchAd(player);
+        Acknowledge(player);
+    };
+    const auto needed = [&] { return std::ranges::count_if(services, [&](auto it) { return !!player.Find(it); }); };
+
+    RestartWith(player, wornOut);
+    player.Shot("home-worn-out");
+    player.Press(services[0]);
+    player.Press("CloseAd");
+    for (long left = std::ssize(services); const char* service : services) {
+        EXPECT_EQ(needed(), left--);
+        watch(service);
+        EXPECT_FALSE(player.Find(service));
+    }
+    RestartWith(player, Json::Object());
+    EXPECT_EQ(needed(), 0);
+
+    RestartWith(player, wornOut);
+    watch("RecoverAll");
+    RestartWith(player, Json::Object());
+    EXPECT_EQ(needed(), 0);
+    EXPECT_EQ(Spent(), 0);
+}
+
+}  // namespace
+}  // namespace ct

@@ -1,0 +1,82 @@
+#include "journeys/menu/Owner.h"
+
+namespace ct {
+namespace {
+
+/// A tour of the menu; a stop is the buttons that lead on from the one before.
+const std::vector<std::pair<const char*, std::vector<const char*>>> kTour = {
+    {"home", {}},
+    {"settings", {"Profile/Settings"}},
+    {"news", {"Head/Close", "Profile/News"}},
+    {"ladder", {"Changelog/Box/Close", "FreeCash"}},
+    {"garage", {"TopBar/Back", "Sections/Cars"}},
+    {"dealer", {"Tabs/Dealer", "Next"}},
+    {"dealer-locked", {"Previous", "Previous"}},
+    {"engine", {"TopBar/Back", "Sections/Tuning"}},
+    {"gearbox", {"Categories/Gearbox"}},
+    {"brakes", {"Categories/Brakes", "Next"}},
+    {"tires", {"Categories/Tires", "Next"}},
+    {"weight", {"Categories/Weight"}},
+    {"drive", {"Categories/Drive"}},
+    {"suspension", {"Categories/Suspension"}},
+    {"paint", {"Tabs/Appearance", "Pearl"}},
+    {"horn", {"Categories/Horn"}},
+    {"neon", {"Categories/Neon", "Buy"}},
+    {"plate", {"Categories/Plate"}},
+    {"spoiler", {"Categories/Spoiler", "Next", "Next"}},
+    {"muffler", {"Categories/Muffler", "Next"}},
+    {"roof-rack", {"Categories/RoofRack", "Next"}},
+    {"scoop", {"Categories/Scoop", "Next"}},
+    {"rims", {"Tabs/Wheels", "Groups/Sport"}},
+    {"wheel-size", {"Categories/Size", "Sides/Rear"}},
+    {"wheel-color", {"Categories/Color"}},
+    {"character", {"TopBar/Back", "Sections/Character"}},
+    {"house", {"TopBar/Back", "Sections/House"}},
+    {"play", {"TopBar/Back", "HomeScreen/Play"}},
+    {"maps", {"Modes/Singleplayer"}},
+    {"missions", {"TopBar/Back", "Groups/Parking"}},
+    {"rooms", {"TopBar/Back", "Modes/Multiplayer"}},
+};
+
+bool Overlap(Rect a, Rect b) {
+    constexpr float kSlackPixels = 8;
+    const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
+    return shared.x > kSlackPixels && shared.y > kSlackPixels;
+}
+
+void ExpectNoControlsOverlap(const std::vector<WidgetInfo>& widgets) {
+    for (auto back = widgets.begin(); back != widgets.end(); ++back) {
+        for (auto front = back + 1; back->pressable && front != widgets.end(); ++front) {
+            EXPECT_FALSE(front->pressable && !front->path.starts_with(back->path) && Overlap(back->rect, front->rect))
+                << front->path << " lies on " << back->path;
+        }
+    }
+}
+
+struct Display {
+    int language;
+    const char* size;
+};
+
+class Screens : public Owner, public testing::WithParamInterface<Display> {};
+
+TEST_P(Screens, EveryOneIsReachedAndNoControlsOverlap) {
+    player.options.size = GetParam().size;
+    RestartWith(player, Json::Object({{"LanguageId", GetParam().language}}));
+    for (const auto& [name, buttons] : kTour) {
+        SCOPED_TRACE(name);
+        for (const char* button : buttons) player.Press(button);
+        player.Wait(1.5f);  // For the camera.
+        player.Shot(Format("menu-{}-{}-{}", GetParam().language, GetParam().size, name));
+        ExpectNoControlsOverlap(player.Widgets());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, Screens,
+                         testing::Values(Display{0, "1280x720"}, Display{1, "1024x768"}, Display{1, "1680x720"}),
+                         [](const auto& test) {
+                             return Format("Language{}At{}", test.param.language, test.param.size);
+                         });
+
+}  // namespace
+}  // namespace ct
