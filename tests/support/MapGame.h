@@ -6,11 +6,12 @@
 #include "game/gameplay/GameplayController.h"
 #include "game/gameplay/MapsInfo.h"
 #include "game/gameplay/PlayerSpawner.h"
+#include "game/services/AdsController.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarDataHolder.h"
 #include "game/vehicle/CarDriverController.h"
 #include "game/vehicle/CarState.h"
-#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Ui.h"
 #include "support/TestGame.h"
 
@@ -33,6 +34,7 @@ public:
             owned->carDataHolder()->SaveCar();
             DestroyNow(&owned->Object());
         }
+        AdsController::LoadRewarded();
         Run(1.1f);  // A map that opens any sooner ignores the menu's configuration.
     }
 
@@ -74,11 +76,43 @@ public:
         InputFeed::KeyChange(key, false);
         Frames(2);
     }
+    /// Presses a button that asks first, and answers yes.
+    void Agree(std::string_view button) {
+        Press(button);
+        Frames(2);
+        Press("Yes");
+        Frames(2);
+    }
+    /// Presses a button that costs an ad, and watches that to its end.
+    void WatchAd(std::string_view button) {
+        EXPECT_TRUE(RunUntil([&] { return CanPress(button); }, 3)) << button;
+        Press(button);
+        Run(5.5f);
+        if (CanPress("CloseAd")) Press("CloseAd");
+        Run(0.5f);
+    }
+    /// The nearest object with that tag, active or not.
+    static SceneObject& Tagged(std::string_view tag, Ref<SceneObject> within = {}) {
+        std::vector<SceneObject*> found;
+        for (SceneObject* root : within ? std::vector{within.Pointer()} : World::Roots()) {
+            root->Walk([&](SceneObject& it) {
+                if (it.tag == tag) found.push_back(&it);
+            });
+        }
+        if (found.empty()) throw std::runtime_error(Format("Nothing is tagged {}", tag));
+        return *std::ranges::min(found, {}, [](SceneObject* it) { return Distance(it->Position(), Car().Position()); });
+    }
     static bool CanPress(std::string_view textOrPath) {
         return std::ranges::any_of(Ui::VisibleWidgets(), [&](const WidgetInfo& widget) {
             return widget.pressable && (widget.text == textOrPath || widget.path.ends_with(Format("/{}", textOrPath)));
         });
     }
+};
+
+/// The same as a fixture.
+class MapTest : public testing::Test, public MapGame {
+public:
+    using MapGame::Run;
 };
 
 }  // namespace ct

@@ -29,7 +29,9 @@ void AddController() {
 
 void AddCamera() {
     SceneObject& rig = SceneObject::Create("GameplayCamera");
-    rig.Add<GameplayCamera>();
+    GameplayCamera& camera = rig.Add<GameplayCamera>();
+    camera.followCloseSettings = {.targetAngleY = 11, .distance = 6.5f, .vertOffset = 0.45f};
+    camera.followFarSettings = {.targetAngleY = 15, .distance = 9.5f, .vertOffset = 0.6f};
     SceneObject& lens = rig.AddChild("Camera");
     lens.Add<Camera>().nearClip = 0.2f;
     lens.Add<AudioListener>();

@@ -139,12 +139,12 @@ void AddHud() {
     ui.screens.canvasParent = canvas;
     AddGameplayScreen(canvas, ui);
     AddBigMap(canvas, ui);
+    AddToast(canvas, ui);
     AddMissionScreens(canvas, ui);
     AddRewardScreens(canvas, ui);
     AddTutorialScreen(canvas, ui);
     AddRoomScreens(canvas, ui);
     ui.screens.inventoryScreen = AddInventoryScreen(screen);
-    AddToast(canvas, ui);
 }
 
 }  // namespace ct

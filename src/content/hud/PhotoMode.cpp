@@ -56,6 +56,7 @@ void AddPanel(Widget screen, PhotoMode& photo) {
 
 void BuildPhotoMode(SceneObject& root) {
     PhotoMode& photo = root.Add<PhotoMode>();
+    photo.startDistance = 8.5f;
     SceneObject& rig = root.AddChild("Orbit");
     photo.photoModeCamera = rig.Add<PhotoModeCamera>();
     SceneObject& lens = rig.AddChild("Camera");

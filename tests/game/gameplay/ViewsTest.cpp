@@ -1,0 +1,125 @@
+#include "support/MapGame.h"
+
+#include "game/gameplay/GameplayCamera.h"
+#include "game/gameplay/Gameplay_UI.h"
+#include "game/gameplay/MapMarker.h"
+#include "game/vehicle/CarDamage.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+
+namespace ct {
+namespace {
+
+using enum GameplayCameraMode;
+
+float CameraYaw() { return GameplayCamera::Instance->Object().EulerAngles().y; }
+float YawFromCar() { return DeltaAngle(MapGame::Car().Object().EulerAngles().y, CameraYaw()); }
+
+TEST(GameplayCamera, StepsThroughItsViewsAndRemembersThem) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    const GameplayCamera& camera = *GameplayCamera::Instance;
+    for (const GameplayCameraMode next :
+         {DrivingFollowFar, DrivingLookAt, DrivingInterior, DrivingHood, DrivingFollowClose, DrivingFollowFar}) {
+        game.PressKey(Key::C);
+        game.Run(1);
+        EXPECT_EQ(camera.mode, next);
+        game.Screenshot(Format("camera-{}", next));
+    }
+    game.Press("GetOut");
+    game.Run(0.5f);
+    game.Press("Camera");
+    EXPECT_EQ(camera.mode, Character1stPerson);
+    game.Controller().EnterCar();
+    EXPECT_EQ(camera.mode, DrivingFollowFar);
+}
+
+TEST(GameplayCamera, HoldsASwipeWhileStandingAndLooksBackInReverse) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    game.Press("Reverse");
+    game.Run(2);
+    EXPECT_NEAR(std::abs(YawFromCar()), 180, 2);
+    game.Press("Reverse");
+    game.Run(2);
+    game.Drag({500, 400}, {740, 400});
+    game.Run(5);
+    EXPECT_NEAR(YawFromCar(), 60, 8);
+}
+
+TEST(GameplayCamera, StaysInFrontOfAWallAndShakesOnlyBriefly) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    const SceneObject& car = game.Car().Object();
+    World::Assemble([&] {
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetPose(car.TransformPoint({0, 2, -3.5f}), car.Rotation());
+        wall.Add<BoxCollider>().size = {8, 6, 1};
+    });
+    game.Run(1);
+    const GameplayCamera& camera = *GameplayCamera::Instance;
+    EXPECT_NEAR(car.InverseTransformPoint(camera.Position()).z, -2.7f, 0.1f);
+
+    game.Car().carDamage()->OnCarCollision(20'000);
+    game.Frames(3);
+    EXPECT_GT(Length(camera.cam()->Object().LocalPosition()), 0.01f);
+    game.Run(1);
+    EXPECT_LT(Length(camera.cam()->Object().LocalPosition()), 0.002f);
+}
+
+Vec2 OnScreen(const MapMarker& marker) { return marker.Get<UiRect>()->ScreenRect().Center(); }
+
+TEST(Maps, TheMiniMapTurnsWithTheCarAndKeepsFarMarksOnItsEdge) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    game.PutCar(game.Car().Position(), Euler(0, 90, 0));
+    Gameplay_UI& ui = *Gameplay_UI::Instance;
+    SceneObject& target = SceneObject::Create("Target");
+    const Ref<MapMarker> marker = ui.AddMiniMapMarker("icon:star", kWhite, target, true, true, true);
+    const Rect area = ui.maps.mapArea->ScreenRect();
+    const std::pair<Vec3, Vec2> cases[] = {{{50, 0, 0}, {0, 50 * ui.maps.miniMapScale}},  // East is ahead, so up.
+                                           {{0, 0, -900}, {area.width / 2, 0}}};
+    for (const auto& [away, expected] : cases) {
+        target.SetPosition(game.Car().Position() + away);
+        game.Frames(2);
+        EXPECT_LT(Distance(OnScreen(*marker) - area.Center(), expected), 3);
+    }
+    Destroy(&target);
+    game.Frames(3);
+    EXPECT_FALSE(marker);
+}
+
+TEST(Maps, ATapMarksThatPlaceOfTheWorldAndASecondRemovesIt) {
+    MapGame game;
+    game.StartFreePlay();
+    SceneObject& place = SceneObject::Create("Place");
+    place.SetPosition(game.Car().Position() * 0.8f);
+    const Ref<MapMarker> marker =
+        Gameplay_UI::Instance->AddBigMapMarker("icon:star", kWhite, place, true, false, "", false);
+    game.PressKey(Key::M);
+    game.Frames(2);
+    game.Drag({400, 400}, {440, 420});
+    game.Run(2);
+    EXPECT_FALSE(World::Find("CustomMark")) << "a drag is no tap";
+
+    game.Tap(OnScreen(*marker));
+    game.Frames(2);
+    game.Screenshot("big-map");
+    ASSERT_TRUE(World::Find("CustomMark"));
+    EXPECT_LT(Length(ProjectOnPlane(World::Find("CustomMark")->Position() - place.Position(), kUp)), 2);
+    EXPECT_TRUE(game.Shows("Your mark"));
+    EXPECT_EQ(std::ranges::count(Ui::VisibleWidgets(), "Taxi mission", &WidgetInfo::text), 1)
+        << "one line for three jobs";
+    game.Tap({300, 300});
+    game.Frames(3);
+    EXPECT_FALSE(World::Find("CustomMark"));
+    EXPECT_FALSE(game.Shows("Your mark"));
+}
+
+}  // namespace
+
+}  // namespace ct

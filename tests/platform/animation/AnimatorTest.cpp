@@ -1,0 +1,67 @@
+#include "platform/animation/Animator.h"
+
+#include "platform/render/Model.h"
+#include "support/TestGame.h"
+
+namespace ct {
+namespace {
+
+/// Holds the one node at a height.
+ClipData Holding(std::string name, float height, float seconds, bool loop, std::vector<ClipEvent> events = {}) {
+    return {std::move(name), seconds, loop, {{0, {0}, {kUp * height}}}, std::move(events)};
+}
+
+TEST(Animator, BlendsByParameterAndPlaysATriggeredClipOnce) {
+    TestGame game;
+    SceneObject& figure = SceneObject::Create("Figure");
+    const SceneObject& bone = figure.AddChild("Bone");
+    Animator& animator = figure.Add<Animator>();
+    animator.model = std::make_shared<Model>();
+    animator.model->data.nodes = {{"Bone"}};
+    animator.model->data.clips = {Holding("idle", 0, 1, true), Holding("run", 4, 0.5f, true, {{0.25f, "Step"}}),
+                                  Holding("jump", 10, 1, false, {{0.5f, "Up"}})};
+    animator.states = {{"Move", {"idle", "run"}, "Speed", {0, 1}},
+                       {.name = "Jump", .clips = {"jump"}, .trigger = "Jump"}};
+    std::vector<std::string> events;
+    animator.onEvent.Subscribe(&animator, [&](const std::string& name) { events.push_back(name); });
+
+    animator.SetFloat("Speed", 0.25f);
+    game.Frames();
+    EXPECT_FLOAT_EQ(bone.LocalPosition().y, 1);
+    animator.SetFloat("Speed", 1);
+    game.Run(1);
+    EXPECT_EQ(std::exchange(events, {}), (std::vector<std::string>{"Step", "Step"}));
+
+    animator.SetTrigger("Jump");
+    game.Run(0.7f);
+    EXPECT_FLOAT_EQ(bone.LocalPosition().y, 10);
+    EXPECT_EQ(events, std::vector<std::string>{"Up"});
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(bone.LocalPosition().y, 4);
+}
+
+TEST(TwoBoneIk, ReachesItsTargetWithTheElbowTowardThePole) {
+    TestGame game;
+    SceneObject& upper = SceneObject::Create("Upper");
+    SceneObject& lower = upper.AddChild("Lower", {0, -0.3f, 0});
+    SceneObject& hand = lower.AddChild("Hand", {0, -0.3f, 0});
+    SceneObject &target = SceneObject::Create("Target"), &pole = SceneObject::Create("Pole");
+    TwoBoneIk& arm = hand.Add<TwoBoneIk>();
+    arm.upper = upper;
+    arm.lower = lower;
+    arm.hand = hand;
+    arm.Reach(target, pole);
+    pole.SetPosition(kRight);
+
+    target.SetPosition({0, 0.1f, 0.4f});
+    game.Frames();
+    EXPECT_LT(Distance(hand.Position(), target.Position()), 1e-3f);
+    EXPECT_GT(lower.Position().x, 0.15f);
+    target.SetPosition({0, 0, 5});
+    game.Frames();
+    EXPECT_LT(Distance(hand.Position(), {0, 0, 0.6f}), 0.01f) << "out of reach, it points there";
+}
+
+}  // namespace
+
+}  // namespace ct
