@@ -102,7 +102,7 @@ void main() {
     float gloss = _Gloss;
     float glint = _Gloss;
 #ifdef PAINT
-    color.rgb *= mix(_PaintColor.rgb, _RimColor.rgb, smoothstep(0.15, 0.75, grazing));
+    color.rgb *= mix(_PaintColor.rgb, _RimColor.rgb, smoothstep(0.35, 1.0, grazing));
     gloss = _ReflectPower;
     glint = _SpecColor.r * 1.4;
 #endif

@@ -190,7 +190,7 @@ void Generate(const Generator& generator) {
     generator.Write("Garage/Hues", Painter(8, 256).Shade([](Vec2 uv) { return Color::FromHsv(uv.y, 1, 1); }).image);
     generator.Write("Garage/Fade", Painter(8, 256).Shade([](Vec2 uv) { return kWhite.WithAlpha(uv.y); }).image);
     const auto spotlight = [](Vec2 uv) {
-        return Lerp(Color::Hex(0x53688a), Color::Hex(0x131a28), SmoothStep(0, 1, Length((uv - 0.5f) * Vec2{4.2f, 3})));
+        return Lerp(Color::Hex(0x7488aa), Color::Hex(0x323f5a), SmoothStep(0, 1, Length((uv - 0.5f) * Vec2{4.2f, 3})));
     };
     generator.Write("Garage/Backdrop", Painter(512, 256).Shade(spotlight).image);
     WriteIcons(generator);

@@ -45,6 +45,7 @@ Widget AddNeon(Widget panel, Screen& screen, View& view) {
 
 Widget AddPlate(Widget panel, Screen& screen, View& view) {
     const Widget page = panel.Column("Plate");
+    page.Text("Title", kPlate, TextStyle::Heading).FontSize(27);
     view.licensePlateTextInputField = page.Field("PlateText", kPlateHint, kLongestPlate);
     view.licensePlateTextInputField->onValueChanged.Bind(view, &View::SetLicensePlateText);
     const Widget buy = AddPayButton(page, "Buy", kBuy).OnClick(screen, &Screen::BuyLicensePlateText);
@@ -65,6 +66,7 @@ void AddBrowsedParts(Widget panel, Screen& screen, View& view) {
     };
     const Widget horn =
         page("Horn", {}, view.leftHornButton, &Screen::PrevHorn, view.rightHornButton, &Screen::NextHorn);
+    horn.Text("Title", kHorn, TextStyle::Heading).FontSize(27).Object().SetAsFirstSibling();
     view.hornScreen = horn;
     view.hornNameText = horn.Child("Name");
     std::tie(view.hornBuyButton, view.hornInstallButton, view.hornInstalledLabel, view.hornPriceText) =
@@ -122,7 +124,7 @@ Widget AddAppearanceTab(Widget page) {
     screen.hornPreviewSource = object.Add<AudioSource>();
     screen.hornPreviewSource->loop = true;
     screen.plateFocusAngle = {195, 8, 34};
-    screen.spoilerFocusAngle = {325, 16, 48};
+    screen.spoilerFocusAngle = {322, 32, 56};
     screen.mufflerFocusAngle = {342, 6, 40};
     screen.roofRackFocusAngle = {228, 22, 56};
     screen.scoopFocusAngle = {210, 26, 48};

@@ -19,7 +19,7 @@ FillSlider& AddRating(Widget card, std::string name, Line caption) {
 }
 
 void AddCard(Widget page, CarsMenu& menu, CarsMenuUI& view) {
-    const Widget card = AddSidePanel(page).Width(320).At(Anchor::kBottomRight, Vec2{Theme::kMargin});
+    const Widget card = AddSidePanel(page).Width(300);
     view.carInfoPanel = card;
     view.carNameText = card.Text("Name", "", TextStyle::Heading).Align(Anchor::kLeft);
     view.powerSlider = AddRating(card, "Power", kPower);
@@ -47,7 +47,7 @@ void AddCard(Widget page, CarsMenu& menu, CarsMenuUI& view) {
 
 void AddCarBrowser(Widget page, CarsMenu& menu, CarsMenuUI& view) {
     const Widget row =
-        page.Row("Browser", 18).Background(Theme::kPanel, 44).Padding(8).At(Anchor::kBottom, {-80, Theme::kMargin});
+        page.Row("Browser", 18).Background(Theme::kPanel, 44).Padding(8).At(Anchor::kBottom, {0, Theme::kMargin});
     row.IconButton("Previous", "chevron-left", 72, ButtonStyle::Normal)
         .OnClick(menu, &CarsMenu::LoadPrevCar)
         .Shortcut(Key::Left);
@@ -77,7 +77,7 @@ Widget AddCarsScreen(Widget canvas) {
         tabs.Button("MyGarage", kMyGarage, ButtonStyle::Normal, "car").OnClick(view, &CarsMenuUI::OpenMyGarage);
     view.carDealerButton =
         tabs.Button("Dealer", kDealer, ButtonStyle::Normal, "store").OnClick(view, &CarsMenuUI::OpenCarDealer);
-    const Widget empty = page.Column("NoCars").Background().Padding(32, 26).Width(460).At(Anchor::kCenter);
+    const Widget empty = page.Column("NoCars").Background().Padding(32, 26).Width(460).At(Anchor::kCenter, {0, -90});
     empty.Icon("Icon", "car", 64, Theme::kMutedText);
     empty.Text("Text", kNoCars);
     view.noCarsMessage = empty;

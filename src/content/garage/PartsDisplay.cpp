@@ -13,7 +13,7 @@ namespace {
 constexpr Vec3 kStage{0, 0, 1000};
 constexpr float kCameraMetres = 2.1f;
 constexpr float kPartsApartMetres = 2.6f;  // Out of the picture even at 21:9.
-constexpr float kTurntableDegreesPerSecond = 22;
+constexpr float kTurntableDegreesPerSecond = 12;
 constexpr int kBrakeLevels = 4, kTireTypes = 5, kRimsInGroup = 4;
 
 /// A hidden original for the screen to copy; returns the holder that its model goes on.
@@ -38,13 +38,13 @@ void AddModels(SceneObject& stage, PerformanceScreenController& screen) {
     const CarResources& parts = *screen.carResources;
     for (int type = 0; Ref<SceneObject> * prefab : {&screen.i4EnginePrefab, &screen.i6EnginePrefab,
                                                     &screen.v6EnginePrefab, &screen.v8EnginePrefab}) {
-        SceneObject& holder = AddExhibit(stage, "Engine", *prefab, 1.1f, 130);
+        SceneObject& holder = AddExhibit(stage, "Engine", *prefab, 1.15f, 112);
         holder.SetLocalPosition(kDown * 0.16f);
         holder.Add<RotateObject>().rotation = kUp * kTurntableDegreesPerSecond;
         Instantiate(*parts.GetEnginePrefab(static_cast<EngineType>(type++)), holder);
     }
 
-    SceneObject& gearbox = AddExhibit(stage, "Gearbox", screen.transmissionPrefab, 1.15f, 18);
+    SceneObject& gearbox = AddExhibit(stage, "Gearbox", screen.transmissionPrefab, 1.f, 18);
     Model::Require("Garage/Gearbox")->AddTo(gearbox);
     gearbox.Require("Upper").Add<RotateObject>().rotation = kRight * 50.f;
     gearbox.Require("Lower").Add<RotateObject>().rotation = kRight * -50.f;
@@ -55,7 +55,7 @@ void AddModels(SceneObject& stage, PerformanceScreenController& screen) {
         brake.Require("Disc").Add<RotateObject>().rotation = kForward * 30.f;
     }
     for (int type = 0; type < kTireTypes; ++type) {
-        SceneObject& wheel = AddExhibit(stage, "Tire", screen.tirePrefabs.emplace_back(), 1.3f, -48);
+        SceneObject& wheel = AddExhibit(stage, "Tire", screen.tirePrefabs.emplace_back(), 1.12f, -48);
         wheel.Add<RotateObject>().rotation = kRight * 25.f;
         Instantiate(*parts.GetTirePrefab(static_cast<TireType>(type)), wheel);
         const int group = static_cast<TireType>(type) == TireType::Offroad ? 2 : type > 0;

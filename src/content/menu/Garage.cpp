@@ -79,7 +79,7 @@ void MenuParts::AddGarage(MenuController& menu) {
     menu.garageCarPosition = places.AddChild("Car");
     menu.characterMenuPosition = places.AddChild("Character", {1.75f, 0, -0.9f}, Euler(0, 48, 0));
     menu.garageCameraTarget = places.AddChild("CameraTarget", {0, 0.6f, 0.2f});
-    menu.startCameraAngle = {215, 10, 6.5f};
+    menu.startCameraAngle = {215, 9, 6.8f};
     menu.characterDefaultHairColor = Color::Hex(0x4a3222);
 }
 

@@ -1,0 +1,49 @@
+#include "game/garage/ColorPicker.h"
+
+#include "content/garage/GarageWidgets.h"
+#include "support/TestGame.h"
+
+namespace ct {
+namespace {
+
+TEST(ColorPicker, ADragStopsAtTheTracksEndAndTheClipboardServesAnotherPicker) {
+    TestGame game;
+    const Widget canvas = Widget::Screen(SceneObject::Create("Canvas"));
+    struct Owner {
+        Ref<ColorPicker> picker;
+        std::optional<Color> color;
+        int finished = 0;
+    } left, right;
+    for (Owner* owner : {&left, &right}) {
+        const Widget column = canvas.Column(owner == &left ? "Left" : "Right").Width(300);
+        owner->picker = GarageWidgets::AddColorPicker(column.At(owner == &left ? Anchor::kLeft : Anchor::kRight));
+        ColorPicker* picker = owner->picker.Pointer();
+        picker->SetOnColorChangedCallback({picker, [owner](Color color) { owner->color = color; }},
+                                          {picker, [owner] { ++owner->finished; }});
+        picker->SetColor({0, 0, 0.5f, 0.25f});
+    }
+    game.Frames(2);
+    game.Press("Right/ColorPicker/Clipboard/Paste");  // Nothing was copied yet.
+    game.Frames(2);
+    game.Press("Ok");
+    EXPECT_FALSE(left.color || right.color);
+
+    const Vec2 middle = left.picker->valSlider->Get<UiRect>()->ScreenRect().Center();
+    game.Drag(middle, middle + Vec2{80, 300});
+    game.Frames(2);
+    game.Press("Left/ColorPicker/Clipboard/Copy");
+    game.Frames(2);
+    game.Press("Ok");
+    game.Frames(2);
+    game.Press("Right/ColorPicker/Clipboard/Paste");
+    for (const Owner& owner : {left, right}) {
+        EXPECT_EQ(owner.finished, 1);
+        ASSERT_TRUE(owner.color);
+        EXPECT_NEAR(owner.color->r + owner.color->g, 0, 1e-3f);
+        EXPECT_NEAR(owner.color->b, 1, 1e-3f);
+        EXPECT_NEAR(owner.color->a, 0.25f, 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace ct
