@@ -22,7 +22,7 @@ public:
     /// Over a button at the foot of the home screen; `edge` is the corner to which its hint is aligned.
     /// Returns its stage.
     int PointAt(std::string_view path, Line text, Vec2 edge = Anchor::kTopLeft) {
-        const int id = Next();
+        const int id = lastAtHome = Next();
         const Widget button = home.Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, id);
         const Widget stage = AddHighlight(button, Theme::kControlRadius);
         AddArrow(stage, "arrow-down-bold", Anchor::kTop, {0, -kArrowSize - 4}, Axis::Vertical);
@@ -32,6 +32,7 @@ public:
 
     /// Under a tab at the head of a screen.
     void PointAtTab(SceneObject& screen, std::string_view path, Line text) {
+        StartOverAtHome();
         const Widget tab = Widget(screen).Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, Next());
         const Widget stage = AddHighlight(tab, Theme::kControlRadius);
         AddArrow(stage, "arrow-up-bold", Anchor::kBottom, {0, -kArrowSize - 20}, Axis::Vertical);
@@ -40,14 +41,14 @@ public:
 
     /// Along the top of a screen, until the player has done what it says.
     void Advise(SceneObject& screen, Line text) {
+        StartOverAtHome();
         AddBubble(AddStage(Widget(screen)), text, 520).At(Anchor::kTop, {-110, 12});
     }
 
     /// Beside the back button, until the player is home. Returns its stage.
     int LeadHome(Line text) {
         const int id = Next();
-        home.Object().GetOrAdd<OnEnableDisableHandler>().OnEnableCallback.Bind(tutorial, &Tutorial::OnTappedDuringStage,
-                                                                               id);
+        OnComingHome().Bind(tutorial, &Tutorial::OnTappedDuringStage, id);
         const Widget stage = AddHighlight(back, 1000);
         AddArrow(stage, "arrow-left-bold", Anchor::kRight, {-kArrowSize - 4, 0}, Axis::Horizontal);
         AddBubble(stage, text, 480).At(Anchor::kRight, {-kArrowSize - 24, 0}).As<UiRect>().SetPivot(Anchor::kLeft);
@@ -56,6 +57,10 @@ public:
 
 private:
     int Next() const { return static_cast<int>(tutorial.tutorialStageScreens.size()); }
+
+    Event<>& OnComingHome() const { return home.Object().GetOrAdd<OnEnableDisableHandler>().OnEnableCallback; }
+    /// For the stage that is added next.
+    void StartOverAtHome() const { OnComingHome().Bind(tutorial, &Tutorial::OnLeftDuringStage, Next(), lastAtHome); }
 
     Widget AddStage(Widget parent) {
         const Widget stage = parent.Group("TutorialStage").Fill().Hidden();
@@ -88,6 +93,7 @@ private:
 
     Tutorial& tutorial;
     Widget home, back;
+    int lastAtHome = 0;
 };
 
 }  // namespace

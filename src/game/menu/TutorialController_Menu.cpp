@@ -35,6 +35,10 @@ void TutorialController_Menu::OnTappedDuringStage(int stageId) {
     if (stageId == tutorialStage) OnTappedTargetButton(stageId);
 }
 
+void TutorialController_Menu::OnLeftDuringStage(int stageId, int wayThere) {
+    if (stageId == tutorialStage) GoTo(wayThere);
+}
+
 void TutorialController_Menu::GoTo(int id) {
     if (GameData::isTutorial) ActivateStage(id);
 }

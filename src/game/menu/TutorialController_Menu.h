@@ -21,6 +21,8 @@ public:
     void OnTappedTargetButton(int stageId) { GoTo(stageId + 1); }
     /// For a button that stays within reach at other stages too: the tap counts only while that stage is shown.
     void OnTappedDuringStage(int stageId);
+    /// The player has come home without doing what that stage asks: the way there is shown again.
+    void OnLeftDuringStage(int stageId, int wayThere);
 
     void Fields(FieldList& fields) override;
     void OnCreate() override;

@@ -23,6 +23,8 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     follow("Pick a car", {"Next", "Buy", "Yes"});  // The dearest on offer must leave enough for the rest.
     const Json dealerColor = SelectedCar(player)["bodyData"]["bodyColor"];
     follow("make it your own", {"Sections/Tuning"});
+    follow("paint shop", {"TopBar/Back"});  // Whoever wanders off is shown the way again.
+    follow("make it your own", {"Sections/Tuning"});
     follow("paint shop", {"Tabs/Appearance"});
     DragColorSlider(player, "Hue", 0.8f);
     DragColorSlider(player, "Saturation", 0.7f);

@@ -78,5 +78,39 @@ TEST_F(Home, TheServicesMendTheCarAndFeedTheDriverForAWatchedAd) {
     EXPECT_EQ(Spent(), 0);
 }
 
+TEST_F(Home, ASwipeOrbitsWithinLimitsAndTakesTheCameraOffAFocusedPart) {
+    const auto camera = [&](const char* field) { return player.Get(Format("MenuCamera.{}", field)); };
+    const float yaw = camera("x").Float();
+    player.Drag({640, 300}, {840, 600});
+    EXPECT_NEAR(camera("x").Float(), yaw + 50, 6);
+    EXPECT_EQ(camera("y").Float(), 0);
+
+    player.Press("Sections/Tuning");
+    player.Press("Tabs/Wheels");
+    player.Wait(2);
+    player.Press("Categories/Size");
+    const Vec2 slider = player.Find("Width")->rect.Center();
+    player.Drag(slider, slider + Vec2{-400, 0});  // A finger that came down on a widget never turns the view.
+    EXPECT_TRUE(camera("focused").Bool());
+    player.Drag({500, 300}, {520, 300});
+    EXPECT_FALSE(camera("focused").Bool());
+}
+
+TEST(MenuVisits, BringTheChangelogOnceTheReviewQuestionOnceAndTheTracksInTurn) {
+    Player player;
+    for (int visit = 1; visit <= 7; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit > 1) player.Restart();
+        if (visit == 1) ReachMenu(player);
+        player.WaitForScene("Menu");
+        player.Wait(0.5f);
+        EXPECT_EQ(player.Find("Changelog/Box/Close").has_value(), visit == 2);
+        EXPECT_EQ(player.Sees("Are you enjoying"), visit == 6);
+        EXPECT_EQ(Saved(player, "LastUsedTrackId").Int(), visit % 2);
+    }
+    RestartWith(player, Json::Object({{"LastUsedTrackId", -5}}));
+    EXPECT_EQ(Saved(player, "LastUsedTrackId").Int(), 1);
+}
+
 }  // namespace
 }  // namespace ct
