@@ -42,8 +42,10 @@ void BuildMessageBox(SceneObject& root) {
     const Widget choice = box.Row("Choice");
     controller.yesNoButtons = choice;
     controller.noText = choice.Button("No", "").Flex().OnClick(controller, &MessageController::No);
-    controller.yesText =
-        choice.Button("Yes", "", ButtonStyle::Primary).Flex().OnClick(controller, &MessageController::Yes);
+    controller.yesText = choice.Button("Yes", "", ButtonStyle::Primary)
+                             .Flex()
+                             .OnClick(controller, &MessageController::Yes)
+                             .Shortcut(Key::Return);
 
     const Widget input = box.Row("Input");
     controller.inputFieldHolder = input;

@@ -32,6 +32,8 @@ void AddCamera() {
     GameplayCamera& camera = rig.Add<GameplayCamera>();
     camera.followCloseSettings = {.targetAngleY = 11, .distance = 6.5f, .vertOffset = 0.45f};
     camera.followFarSettings = {.targetAngleY = 15, .distance = 9.5f, .vertOffset = 0.6f};
+    // High enough to look over the head where a wall pushes it close.
+    camera.character3rdPersonSettings = {.height = 1.85f, .distance = 3.7f, .targetAngleY = 14};
     SceneObject& lens = rig.AddChild("Camera");
     lens.Add<Camera>().nearClip = 0.2f;
     lens.Add<AudioListener>();
