@@ -112,19 +112,22 @@ void Editor::Load(const Path& file) {
     const Ref<SceneObject> loaded = LoadSubtree(Json::Parse(*text).value_or(Json()));
     if (!loaded) Fail("{} holds no saved subtree", file.string());
     selected = loaded;
+    lastFiled = {selected, file};
 }
 
-void Editor::Save(const Path& file) const {
+void Editor::Save(const Path& file) {
     // A subtree is loaded at the top of a scene, so it must be saved with its place in the world.
     Json json = SaveSubtree(Selection());
     json.Set("position", ToJson(Selection().Position()));
     json.Set("rotation", ToJson(Selection().Rotation()));
     json.Set("scale", ToJson(Selection().WorldScale()));
     if (!WriteFile(file, json.Dump() + '\n')) Fail("cannot write {}", file.string());
+    lastFiled = {selected, file};
     Log::Info("Saved {}", file.string());
 }
 
-Path Editor::AuthoredFile() const {
+Path Editor::FileOfSelection() const {
+    if (selected && lastFiled.first == selected) return lastFiled.second;
     return (ProgramFolder() / "../assets/source/authored" / Scenes::CurrentName() / (Selection().name + ".json"))
         .lexically_normal();
 }

@@ -20,9 +20,9 @@ public:
     /// Adds a saved subtree to the scene, and selects it.
     void Load(const Path& file);
     /// Writes the selection with all that is below it.
-    void Save(const Path& file) const;
-    /// Where the current scene looks for the selection as it loads.
-    Path AuthoredFile() const;
+    void Save(const Path& file);
+    /// Where the selection was loaded from or last saved; or else where the current scene looks for it as it loads.
+    Path FileOfSelection() const;
 
     /// By its name, or by names from the top down: "Town/Walls".
     static SceneObject& Find(const std::string& names);
@@ -64,6 +64,7 @@ private:
     Ref<Camera> view;
     bool gameView = false;
     std::vector<Ref<Component>> hidden;  ///< The scene's cameras and canvases, while the free camera is in use.
+    std::pair<Ref<SceneObject>, Path> lastFiled;
     Random random;
     int listener;
 };

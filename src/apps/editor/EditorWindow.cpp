@@ -94,10 +94,10 @@ private:
 
     void ShowSelection() {
         if (editor.selected) {
-            if (ImGui::Button("Save")) pending = "save " + (file.empty() ? editor.AuthoredFile().string() : file);
+            if (ImGui::Button("Save")) pending = "save " + (file.empty() ? editor.FileOfSelection().string() : file);
             ImGui::SameLine();
             ImGui::SetNextItemWidth(-1);
-            ImGui::InputTextWithHint("##file", "with this scene, or to this file", &file);
+            ImGui::InputTextWithHint("##file", "another file", &file);
             if (ImGui::Button("Look at")) editor.LookAtSelection();
             ImGui::SameLine();
             if (ImGui::Button("New child")) pending = "new-child Object";

@@ -1,4 +1,4 @@
-// Rooms are lit by even light, so the shading that tells one wall from the next is painted on.
+// Rooms take no light: their shading is painted on, and so is the same in a map and under the menu's sun.
 
 #include "art/houses/Houses.h"
 #include "platform/core/Fields.h"
@@ -45,7 +45,7 @@ void AddWall(Storey& storey, Vec2 from, Vec2 to, Vec2 inward, const std::string&
             Surface({Up(a + face, foot), Up(b + face, foot), Up(b + face, kStoreyMetres), Up(a + face, kStoreyMetres)},
                     Up(inward, 0), material);
         storey.Add(wall.EachCorner(
-            [&](Corner& it) { it.color = kWhite.Shaded((inward.x == 0 ? 0.9f : 0.8f) + 0.03f * it.position.y); }));
+            [&](Corner& it) { it.color = kWhite.Shaded((inward.x == 0 ? 0.86f : 0.77f) + 0.04f * it.position.y); }));
         if (foot > 0) return;
         storey.seen += Surface(
             {Up(a + face * 1.2f, 0), Up(b + face * 1.2f, 0), Up(b + face * 1.2f, 0.12f), Up(a + face * 1.2f, 0.12f)},
@@ -80,8 +80,8 @@ void AddRoom(Storey& storey, const HousePlan::Room& room, size_t index) {
         const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()], along = Normalized(to - from);
         AddWall(storey, from, to, {-along.y, along.x}, Format("Wall{}", index));
     }
-    storey.Add(
-        Level(room.from, room.to, room.floor > 0 ? stairs : std::nullopt, 0, kUp, Format("Floor{}", index), kWhite));
+    storey.Add(Level(room.from, room.to, room.floor > 0 ? stairs : std::nullopt, 0, kUp, Format("Floor{}", index),
+                     kWhite.Shaded(0.92f)));
     storey.Add(Level(room.from, room.to, room.floor == 0 ? stairs : std::nullopt, kCeilingMetres, kDown, "Glow",
                      Color::Hex(0xe4e0d8)));
     storey.seen += Lathe({{0, -0.1f}, {0.2f, -0.08f}, {0.3f, 0}}, 10)
@@ -121,8 +121,9 @@ void AddStairs(Storey& storey, const HousePlan::Room& stairs) {
     for (int step = 1; step <= kSteps; ++step) {
         const float top = kStoreyMetres * static_cast<float>(step) / kSteps,
                     z = stairs.to.y - tread * (static_cast<float>(step) - 0.5f);
-        storey.seen += Slab({middle.x, 0, z}, {size.x, top - 0.04f, tread}, kIvory.Shaded(0.85f));
-        storey.seen += Slab({middle.x, top - 0.04f, z + 0.015f}, {size.x + 0.03f, 0.04f, tread + 0.03f}, kOak);
+        storey.seen += Slab({middle.x, 0, z}, {size.x, top - 0.04f, tread}, kIvory);
+        storey.seen += Slab({middle.x, top - 0.04f, z + 0.015f}, {size.x + 0.03f, 0.04f, tread + 0.03f},
+                            kOak.Shaded(step % 2 ? 0.9f : 1));
         storey.seen += Slab({stairs.from.x + 0.04f, top, z}, {0.04f, 0.9f, 0.04f}, kIvory);
     }
     storey.seen += Rod({stairs.from.x + 0.04f, 1, stairs.to.y},
@@ -165,9 +166,15 @@ void AddHouseInterior(ModelBuilder& builder, const HousePlan& plan, int parent) 
         }
         if (floor == 0) {
             storey.seen += onInnerWall(Door(plan.door), 0, {plan.doorX, 0, plan.size.y / 2});
-            storey.obstacles.push_back(Bounds::FromCenter({plan.doorX, 1, plan.size.y / 2 - 0.8f}, {1.5f, 2, 1.8f}));
+            storey.obstacles.push_back(Bounds::FromCenter({plan.doorX, 1, plan.size.y / 2 - 1.35f}, {1.2f, 2, 2.9f}));
         }
         if (plan.stairs) AddStairs(storey, *plan.stairs);
+        storey.seen +=
+            storey.seen.Take([](const Face& face) { return face.material == "Lit"; })
+                .Use("Glow")
+                .EachCorner([](Corner& it) {
+                    it.color = it.color.ToColor().Shaded(0.84f + 0.14f * it.normal.y + 0.09f * std::abs(it.normal.z));
+                });
         const int node = builder.Add(Format("Floor{}", floor), storey.seen.Move(lift), lift, parent);
         builder.Add("Collider", storey.solid.Use("Lit").Move(lift), lift, node);
         for (const Bounds& box : storey.obstacles) obstacles.Add(ToJson(Bounds{box.min + lift, box.max + lift}));

@@ -48,14 +48,14 @@ ModelData Site() {
                 std::array<Vec3, 4>{{{from.x, y, from.y}, {from.x, y, to.y}, {to.x, y, to.y}, {to.x, y, from.y}}})
             .Paint(Color::Hex(color));
     };
-    Shape site = patch({9, -6}, {14.6f, 17}, 0, 0x8b8d92);
+    Shape site = patch({9, -6}, {14.6f, 17}, 0, 0x7d7a76);
     for (int stripe = 0; stripe < 16; ++stripe) {
         const float z = 2.f * static_cast<float>(stripe) - 16;
-        site += patch({-14, z}, {8.5f, z + 2}, 0, stripe % 2 ? 0x86bb5c : 0x7db254);
+        site += patch({-14, z}, {8.5f, z + 2}, 0, stripe % 2 ? 0x74a24e : 0x6c9a47);
     }
     for (const float z : {17.f, 29.f}) site += Slab({0, -0.2f, z + 1.5f}, {300, 0.2f, 3}, Color::Hex(0xcdc8be));
     for (float x = -150; x < 150; x += 9) site += patch({x, 24.4f}, {x + 4, 24.6f}, -0.02f, 0xf6f4ea);
-    site += patch({-150, 20}, {150, 29}, -0.04f, 0x64676e) += patch(Vec2{-150}, Vec2{150}, -0.08f, 0x659a4a);
+    site += patch({-150, 20}, {150, 29}, -0.04f, 0x64676e) += patch(Vec2{-150}, Vec2{150}, -0.08f, 0x5a8840);
     ModelBuilder builder;
     builder.Add("Site", site);
     return builder.model;

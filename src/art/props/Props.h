@@ -47,7 +47,7 @@ inline Shape Table(Vec2 size, float height, Color top, Color legs) {
 
 /// A ball of leaves.
 inline Shape Shrub(Vec3 middle, Vec3 radii, Color color = kLeaf) {
-    return Sphere(radii, 7).Smooth(0).Turn({0, middle.x * 170 + middle.y * 90, 0}).Move(middle).Paint(color);
+    return Sphere(radii, 8).Smooth(0).Turn({0, middle.x * 170 + middle.y * 90, 0}).Move(middle).Paint(color);
 }
 
 }  // namespace ct::art

@@ -103,8 +103,11 @@ InteractiveBuilding& Buildings::AddDoor(SceneObject& root, Vec3 door, Line legen
     building.exterior = root.Require("Exterior");
     building.interior = root.Require("Interior");
     building.enterMark = AddMarker(root, "EnterMarker", door + Vec3{0, -0.04f, 1.3f}, 0, "BuildingEntrance", kDoorGlow);
-    building.exitMark =
-        AddMarker(*building.interior, "ExitMarker", door - kForward * 1.1f, 180, "BuildingExit", kDoorGlow);
+    // The player comes in a little beyond the marker, so that the camera has room behind them.
+    SceneObject& exit =
+        AddMarker(*building.interior, "Doormat", door - kForward * 1.1f, 180, "BuildingExit", kDoorGlow);
+    building.exitMark = exit.AddChild("ExitMarker", kForward * 1.3f);
+    Props::AddTrigger(*building.exitMark, "BuildingExit", {1.5f, 2, 1});
     building.legendCaptionStringId = legend.index + 1;
     building.mapSprite = std::move(mapSprite);
     return building;

@@ -25,11 +25,11 @@ T Extra(const Json& json) {
 }
 
 /// Each house begins the list at another finish, which is the one that it comes with.
-std::vector<HouseMaterial> Finishes(std::string_view list, int first) {
+std::vector<HouseMaterial> Finishes(std::string_view list, int first, const char* shader = "Lit") {
     std::vector<HouseMaterial> finishes;
     for (int i = 0; i < kFinishesPerList; ++i) {
         const std::string path = Format("Houses/{}{}", list, (first + i) % kFinishesPerList);
-        finishes.push_back({Material::Create(), path});
+        finishes.push_back({Material::Create(shader), path});
         finishes.back().material->SetTexture("_MainTex", Texture::Load(path));
     }
     return finishes;
@@ -57,7 +57,7 @@ void AddRooms(SceneObject& root, HouseCustomization& look, const Json& rooms) {
         const Renderer& floor = *look.interiorRenderers.at(entry["floor"].Int());
         const size_t index = look.rooms.size();
         // From a front corner, across the room and down enough for its floor to show above the list of materials.
-        SceneObject& view = root.AddChild("RoomView", {bounds.min.x + 0.4f, bounds.min.y + 2.2f, bounds.max.z - 0.4f});
+        SceneObject& view = root.AddChild("RoomView", {bounds.min.x + 0.9f, bounds.min.y + 2.2f, bounds.max.z - 0.4f});
         view.LookAt({bounds.max.x - 0.3f, bounds.min.y + 0.1f, bounds.min.z + 0.3f});
         look.rooms.push_back({entry["floor"].Int(), view, SlotOf(floor, Format("Wall{}", index)),
                               SlotOf(floor, Format("Floor{}", index))});
@@ -95,17 +95,12 @@ void AddCustomization(SceneObject& root, const Json& extras, int id) {
     for (SceneObject* floor : root.Require("Interior").Children()) {
         if (!floor->name.starts_with("Floor")) continue;
         look.interiorRenderers.push_back(floor->Get<Renderer>());
-        auto& lamp = floor->AddChild("Lamp", kUp * 2.6f).Add<Light>();  // It gives furniture and people their form.
-        lamp.kind = Light::Kind::Point;
-        lamp.color = {1, 0.93f, 0.8f};
-        lamp.intensity = 0.3f;
-        lamp.range = 22;
     }
     look.floorsCount = static_cast<int>(look.interiorRenderers.size());
     look.exteriorWallMaterials = Finishes("ExteriorWall", id);
     look.roofMaterials = Finishes("Roof", id);
-    look.interiorWallMaterials = Finishes("InteriorWall", id);
-    look.floorMaterials = Finishes("Floor", id);
+    look.interiorWallMaterials = Finishes("InteriorWall", std::array{0, 1, 2, 1}.at(id), "Unlit");
+    look.floorMaterials = Finishes("Floor", std::array{0, 1, 2, 0}.at(id), "Unlit");
     AddRooms(root, look, extras["rooms"]);
     AddPlacementAids(root, look, extras);
     if (id == 0) ReadJson(Resources::JsonFile("data/CabinFurniture.json"), look.data.furnitureProps);
@@ -119,7 +114,13 @@ void AddLock(SceneObject& root, const InteractiveBuilding& building) {
     state.interactionElementsParent = markers;
     state.enterMarker = building.enterMark;
     state.enterMarker->SetParent(markers);
-    state.exitMarker = building.exitMark;
+    state.exitMarker = building.exitMark->Parent();
+    // In a map, where this marker shows, there is no sun indoors to give furniture and people their form.
+    auto& lamp = state.exitMarker->AddChild("Lamp", {0, 4, 3}).Add<Light>();
+    lamp.kind = Light::Kind::Point;
+    lamp.color = {1, 0.93f, 0.8f};
+    lamp.intensity = 0.35f;
+    lamp.range = 30;
     state.lockedSprite = Props::AddBadge(markers, "lock", Color::Hex(0xe5484d), badge, 0.24f);
     state.unlockedSprite = Props::AddBadge(markers, "lock-open", Color::Hex(0x35c47c), badge, 0.24f);
 }

@@ -53,6 +53,7 @@ void AddCamera() {
     MenuCamera& orbit = rig.Add<MenuCamera>();
     orbit.orbitMoveSpeed = 0.25f;
     orbit.distanceSpeed = 0.01f;
+    orbit.gardenVertOffset = 33;
     orbit.cameraBlockLayer = MaskOf(Layer::kHouseInterior);
     SceneObject& eye = rig.AddChild("Camera");
     eye.Add<Camera>().farClip = 350;  // The house site lies beyond it.

@@ -47,7 +47,7 @@ void HouseProp::OnFrame() {
         collidesWithWalls = false;
 }
 
-// "Swipe" is held only by a touch that no button took.
+// "Swipe" is held only by a touch that no widget took, and is let go a frame after it ends.
 bool HouseProp::AnswersTaps() const { return VirtualInput::Held("Swipe") && IsPageOpen(); }
 
 void HouseProp::FindShadow() {

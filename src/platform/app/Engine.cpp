@@ -86,9 +86,9 @@ void Engine::RunFrame(bool draw) {
 void Engine::DispatchInput() {
     Window::PumpEvents();
     InputFeed::BeginFrame();
-    Pick();  // Before the widgets, while whatever the touch holds is still held.
     Ui::DispatchInput();
     VirtualInput::Advance();
+    Pick();
 }
 
 void Engine::Pick() {

@@ -118,7 +118,11 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
     glScissor(corner.x, corner.y, extent.x, extent.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (preload) Preload();
+    if (preload) {
+        const FrameStatistics sceneOnly = Statistics();
+        Preload();
+        Statistics() = sceneOnly;
+    }
     SetBlend(Blend::Opaque);
     const Color clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);

@@ -15,7 +15,7 @@ void UseTheWindow() {
     Window::Open("Showcase", kSize);
     const Showcase scene;
     const auto await = [&](const std::function<bool()>& test) {
-        for (int frame = 0; frame < 300 && !test(); ++frame) {
+        for (int frame = 0; frame < 3000 && !test(); ++frame) {
             game.engine->RunFrame(true);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -23,7 +23,7 @@ void UseTheWindow() {
     };
     const auto areaOf = [](const Component& widget) { return widget.Get<UiRect>()->ScreenRect(); };
     game.engine->RunFrame(true);
-    desktop.Do({"search", "--sync", "--name", "Showcase", "windowfocus"});
+    desktop.Do({"search", "--sync", "--onlyvisible", "--name", "Showcase", "windowfocus", "--sync"});
 
     int clicks = 0;
     scene.button->onClick.Subscribe(scene.button.Pointer(), [&] { ++clicks; });

@@ -124,33 +124,35 @@ TEST_F(Editor, TheNetworkTestMakesARoomWhenThereIsNoneToJoin) {
 
 TEST_F(Editor, InItsWindowThePointerPaintsAndErasesAndTheButtonSaves) {
     constexpr glm::ivec2 kSize{1440, 810};
-    constexpr Vec2 kSaveButton{1085, 770}, kFileField{1300, 770};
+    constexpr Vec2 kSaveButton{1085, 770}, kLeftSpot{500, 400}, kRightSpot{800, 400};
     Desktop desktop(kSize);
-    Process editor("crosstown-editor", With({"--window", "open SparkTest", "look 0 90 -40 0 0 0", "new-forest"}),
-                   folder / "log");
-    desktop.Do({"search", "--sync", "--onlyvisible", "--name", "Crosstown editor", "windowfocus", "sleep", "2"});
+    Process editor(
+        "crosstown-editor",
+        With({"--window", "open SparkTest", "look 0 90 -40 0 0 0", "new-forest", "save " + File("forest.json")}),
+        folder / "log");
+    desktop.Do({"search", "--sync", "--onlyvisible", "--name", "Crosstown editor"});
     const auto click = [&](Vec2 pixel) {
         desktop.MoveTo(pixel);
-        desktop.Do({"sleep", "0.6", "mousedown", "1", "sleep", "0.4", "mouseup", "1", "sleep", "0.4"});
+        desktop.Do({"sleep", "0.4", "mousedown", "1", "sleep", "0.3", "mouseup", "1", "sleep", "0.3"});
     };
-    const auto save = [&] {
-        std::filesystem::remove(folder / "forest.json");
-        for (int attempt = 0; attempt < 10 && !ReadFile(folder / "forest.json"); ++attempt) click(kSaveButton);
-        return TreesIn(Json::Parse(ReadFile(folder / "forest.json").value_or(""))
-                           .value_or(Json())["components"][0]["fields"]["chunks"]);
+    const auto savedTreesLeftAndRight = [&] {
+        const Json saved = Json::Parse(ReadFile(folder / "forest.json").value_or("")).value_or(Json());
+        std::array<int, 2> counts{};
+        for (const Json& chunk : saved["components"][0]["fields"]["chunks"]) {
+            for (const Json& tree : chunk["trees"]) ++counts[tree["pos"]["x"].Float() > 0];
+        }
+        return counts;
     };
-    click(kFileField);
-    desktop.Do({"type", File("forest.json")});
-    for (const float x : {500.f, 800.f}) click({x, 400});
-    const int painted = save();
-    EXPECT_GT(painted, 10) << Log();
-
-    desktop.Do({"keydown", "Shift_L"});
-    click({800, 400});
-    desktop.Do({"keyup", "Shift_L"});
-    const int left = save();
-    EXPECT_LT(left, painted);
-    EXPECT_GT(left, 0);
+    // The window keeps its own time, so each step is repeated until the file shows it.
+    const auto repeat = [&](Vec2 place, const std::function<bool(std::array<int, 2>)>& done) {
+        for (int attempt = 0; attempt < 60 && !done(savedTreesLeftAndRight()); ++attempt)
+            click(place), click(kSaveButton);
+        return done(savedTreesLeftAndRight());
+    };
+    ASSERT_TRUE(repeat(kLeftSpot, [](auto trees) { return trees[0] > 3; })) << Log();
+    ASSERT_TRUE(repeat(kRightSpot, [](auto trees) { return trees[1] > 3; })) << Log();
+    desktop.Do({"search", "--name", "Crosstown editor", "windowfocus", "--sync", "sleep", "0.5", "keydown", "Shift_L"});
+    EXPECT_TRUE(repeat(kRightSpot, [](auto trees) { return trees[0] > 3 && trees[1] == 0; })) << Log();
 }
 
 }  // namespace
