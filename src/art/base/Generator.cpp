@@ -29,6 +29,14 @@ Json Generator::ReadTable(const std::string& name) const {
     return std::move(*table);
 }
 
+ModelData Generator::ReadModel(const std::string& path) const {
+    return ct::ReadModel(output / "Models" / (path + ".glb")).value();
+}
+
+ImageData Generator::ReadImage(const std::string& path) const {
+    return ReadPng(output / "Textures" / (path + ".png")).value();
+}
+
 void Generator::Write(const std::string& path, const ModelData& model) const {
     Check(WriteModel(output / "Models" / (path + ".glb"), model));
 }

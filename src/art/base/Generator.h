@@ -15,6 +15,9 @@ public:
     static int Main(int argc, char** argv, const std::function<void(const Generator&)>& generate);
 
     Json ReadTable(const std::string& name) const;
+    /// What another generator wrote; the build must run that one first.
+    ModelData ReadModel(const std::string& path) const;
+    ImageData ReadImage(const std::string& path) const;
     void Write(const std::string& path, const ModelData& model) const;
     void Write(const std::string& path, const ImageData& image) const;
     void Write(const std::string& path, const SoundData& sound) const;

@@ -92,6 +92,9 @@ void BuildRoutes(Town& town) {
     const float withTraffic = town.plan.driveOnLeft ? 180.f : 0.f;
     std::vector<RoadNetwork::Spot> kerbside;
     for (const Way& way : town.roads.ways) {
+        Ring centreLine;  // For the missions' routes.
+        for (const Station& station : way.course) centreLine.push_back(station.at);
+        AddRoute(town, "ways", centreLine, true);
         for (size_t i = 8; i + 6 < way.course.size(); i += 12) {
             const Station& station = way.course[i];
             if (station.span != Span::Ground) continue;

@@ -1,5 +1,6 @@
 #include "art/missions/Course.h"
 
+#include <iterator>
 #include <map>
 #include <sstream>
 

@@ -3,6 +3,7 @@
 #include "content/characters/Crowd.h"
 #include "content/gameplay/Rig.h"
 #include "content/maps/MapWorld.h"
+#include "content/missions/Missions.h"
 #include "content/multiplayer/RoomScreens.h"
 #include "content/tools/Scenery.h"
 #include "content/world/Activities.h"
@@ -91,6 +92,7 @@ void BuildMap() {
     AddLife(*map);
     AddActivities(*map, *MapsInfo::Shared().GetMapInfoBySceneName(name));
     AddRushHour(*map);
+    AddMissions(name);
     AddAuthored();
 }
 

@@ -47,7 +47,9 @@ protected:
             }
         }
         tiles.clear();
-        if (const char* folder = std::getenv("CROSSTOWN_SHOTS")) EXPECT_TRUE(WritePng(Path(folder) / Format("{}.png", name), sheet));
+        if (const char* folder = std::getenv("CROSSTOWN_SHOTS")) {
+EXPECT_TRUE(WritePng(Path(folder) / Format("{}.png", name), sheet));
+}
     }
 
     TestTrack track;

@@ -16,6 +16,8 @@
 namespace ct {
 namespace {
 
+constexpr std::array kGroups{"Parking", "Racing", "Stunt"};
+
 /// A player who owns the cheapest car, in the real maps.
 class Missions : public testing::Test {
 protected:
@@ -102,7 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionGroupInMap,
                          testing::Combine(testing::Values(MissionGroup::Parking, MissionGroup::Racing, MissionGroup::Stunt),
                                           testing::Values("Harbourside", "Highpass")),
                          [](const auto& info) {
-                             constexpr std::array kGroups{"Parking", "Racing", "Stunt"};
                              return Format("{}In{}", kGroups[static_cast<int>(std::get<0>(info.param))], std::get<1>(info.param));
                          });
 
