@@ -26,7 +26,9 @@ public:
         ground->center = {0, -2, 0};
         ground->size = {4000, 4, 4000};
         // Cars take input only in a map that is being played; nothing else of the controller is wanted here.
-        SceneObject::Create("Gameplay").Add<GameplayController>().SetEnabled(false);
+        SceneObject& asleep = SceneObject::Create("Gameplay");
+        asleep.SetActive(false);
+        GameplayController::Instance = asleep.Add<GameplayController>();
     }
 
     /// Puts a new car at the origin, at rest, in first gear and with its engine running.

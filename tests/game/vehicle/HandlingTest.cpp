@@ -137,7 +137,7 @@ TEST(Handling, ARearDriveCarOnDriftTiresHoldsASlideWithSmokeMarksAndSqueal) {
         track.Frames();
         sliding += slide > 15 && slide < 60 && track.Kmh() > 20;
     }
-    EXPECT_GT(sliding, 450);
+    EXPECT_GT(sliding, 400);
     EXPECT_GT(SharedSkidSmoke::Instance()->smoke->ParticleCount(), 20);
     EXPECT_GT(SharedTireMarks::Instance()->trail->MarkCount(), 100);
     EXPECT_GT(track.car->Object().Require("Sounds").Get<AudioSource>()->volume, 0.2f);

@@ -1,5 +1,6 @@
 #include "game/character/CharacterData.h"
 #include "game/character/CharacterInfo.h"
+#include "game/character/CharacterMovementController.h"
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarCameraSettings.h"
 #include "game/vehicle/CarDriverController.h"
@@ -65,6 +66,7 @@ TEST_F(Showroom, EveryCarSeatsItsDriverUnderItsRoofAndLetsThemOut) {
         const Vec3 eye = track.car->carCameraSettings()->InteriorCamPos()->Position();
         Photograph(eye, eye + Vec3{0, -0.15f, 1}, 62);
         seat.AssignCharacter(Tools::SpawnCharacter({5, 0, 0}, {}, {}));
+        seat.character->charMoveController()->SetEnabled(false);  // There is no gameplay camera to walk by.
         seat.PutCharacterOnSeat();
         track.Frames(2);
         EXPECT_LT(Distance(seat.character->characterInfo()->pelvisBone->Position(), seat.DriverSeatWorldPos()), 0.001f);
