@@ -82,7 +82,7 @@ struct CarDesign {
     float DriverHeight() const { return Lerp(0.76f, 0.7f, InverseLerp(20, 32, cabin.recline)); }
     /// Of a driver on the right.
     Vec3 Hip() const {
-        return {width * 0.195f, std::min(cabin.roof - 0.09f - DriverHeight(), Belt(cabin.cowl) - 0.38f), cabin.seat};
+        return {width * 0.195f, std::min(cabin.roof - 0.09f - DriverHeight(), Belt(cabin.cowl) - 0.27f), cabin.seat};
     }
 
     void Fields(FieldList& fields) {

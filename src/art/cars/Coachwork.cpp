@@ -150,7 +150,7 @@ void Coachwork::CutArch(float z) {
     for (int step = 0; step <= kSteps + 2; ++step) {
         const auto onSkin = [&](float size) {
             const Vec2 at = arc(step, size);
-            return OnSide(at.x, Clamp(at.y, design.clearance + 0.015f, design.Belt(at.x) - 0.012f));
+            return OnSide(at.x, Clamp(at.y, Underside(design, at.x) + 0.015f, design.Belt(at.x) - 0.012f));
         };
         const Vec3 edge = onSkin(radius - 0.004f), crest = onSkin(radius + lipWidth * 0.4f);
         lip.push_back({edge - kRight * 0.03f, edge + kRight * lipHeight, crest + kRight * lipHeight,
@@ -176,7 +176,7 @@ void Coachwork::CutHood() {
     const Outline outline{{-0.2f, hinge}, {half + 0.05f, hinge}, {half - 0.03f, lip}, {-0.2f, lip}};
     Shape opening = CutOut(body, Region::FromAbove(Rounded(outline, 0.08f)));
     hood = CutOut(opening, Region::FromAbove(Rounded(Inset(outline, kPanelGap), 0.075f)));
-    trim += opening.Paint(kShadowed);
+    body += opening.Paint(kWhite.Shaded(0.4f));
     hoodHinge = OnTop(0, hinge);
 
     // The bay's rim follows the hood, and its floor is level.

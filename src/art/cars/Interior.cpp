@@ -6,8 +6,8 @@ namespace ct::art {
 namespace {
 
 // From the driver's hip joint.
-constexpr Vec3 kWheelCentre{0, 0.39f, 0.37f};
-constexpr Vec3 kDials{0, 0.45f, 0.53f};
+constexpr Vec3 kWheelCentre{0, 0.32f, 0.36f};
+constexpr Vec3 kDials{0, 0.365f, 0.53f};
 constexpr float kWheelRadius = 0.17f;
 constexpr float kWheelTilt = 18;  // Degrees.
 constexpr Color kMarking = Color::Hex(0xe8eef5);
@@ -23,9 +23,9 @@ Shape Seat(Color color, float width, float recline, float height) {
 Shape Dashboard(const CarDesign& design) {
     const Vec3 hip = design.Hip();
     const float half = CabinPlan(design, 0)[6].x - 0.03f, face = hip.z + kDials.z + 0.04f;
-    const float cowl = design.Belt(design.cabin.cowl), top = std::min(hip.y + 0.42f, cowl + 0.05f);
+    const float cowl = design.Belt(design.cabin.cowl), top = std::min(hip.y + 0.35f, cowl + 0.05f);
     const float foot = std::max(design.cabin.cowl - design.cabin.bow, face + 0.12f);
-    Shape dash = Extrude({{face, hip.y + 0.2f},
+    Shape dash = Extrude({{face, hip.y + 0.13f},
                           {face - 0.02f, top - 0.05f},
                           {face + 0.04f, top},
                           {foot, cowl - 0.01f},
@@ -48,6 +48,10 @@ Shape Dashboard(const CarDesign& design) {
     dash += Box({0.2f, 0.24f, 0.8f}, 0.03f).Paint(kPlastic).Move({0, hip.y - 0.05f, hip.z + 0.25f});
     dash += Cylinder({0, hip.y, hip.z + 0.33f}, {0, hip.y + 0.17f, hip.z + 0.3f}, 0.01f, 6).Paint(kChrome);
     dash += Sphere(Vec3{0.026f}, 8).Paint(kShadowed).Move({0, hip.y + 0.18f, hip.z + 0.3f});
+    const Outline plan = CabinPlan(design, 0);
+    std::vector<Vec3> scuttle{{0, cowl, foot - 0.1f}};
+    for (size_t i = 0; i <= 6; ++i) scuttle.emplace_back(plan[i].x, cowl, plan[i].y);
+    dash += Shape().AddPolygon(scuttle).Paint(kPlastic).AddMirror();
     return dash;
 }
 
@@ -142,7 +146,7 @@ void AddInterior(ModelBuilder& builder, const CarDesign& design, Shape lining) {
         AddDials(builder, name, seat + kDials);
         builder.Node(Format("{}Seat", name), seat);
         builder.Node(Format("{}SteeringWheelPos", name), seat + kWheelCentre);
-        builder.Node(Format("{}InteriorCam", name), seat + Vec3{0, design.DriverHeight() - 0.1f, -0.17f});
+        builder.Node(Format("{}InteriorCam", name), seat + Vec3{0, design.DriverHeight() - 0.1f, -0.1f});
     }
 }
 

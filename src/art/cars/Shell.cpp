@@ -7,15 +7,10 @@ namespace {
 
 constexpr float kRingSpacing = 0.17f;
 constexpr float kPillarRadius = 0.075f;
-constexpr float kRoofCamber = 0.075f;  // From the roof's edge up to its middle.
+constexpr float kRoofCamber = 0.055f;  // From the roof's edge up to its middle.
 constexpr float kRearBowShare = 0.5f;
 
 float Bump(float distance, float reach) { return SmoothStep(1, 0, std::abs(distance) / reach); }
-
-float Underside(const CarDesign& design, float z) {
-    const EndDesign& end = z > 0 ? design.front : design.rear;
-    return design.clearance + end.chin * InverseLerp(design.wheelbase / 2, std::abs(end.z), std::abs(z));
-}
 
 /// From the middle of the floor round the right flank to the middle of the top.
 Ring Section(const CarDesign& design, float z, float sideInset = 0, float edgeInset = 0) {
@@ -83,6 +78,11 @@ Shape SmoothHalf(const std::vector<Ring>& rings) {
 }
 
 }  // namespace
+
+float Underside(const CarDesign& design, float z) {
+    const EndDesign& end = z > 0 ? design.front : design.rear;
+    return design.clearance + end.chin * InverseLerp(design.wheelbase / 2, std::abs(end.z), std::abs(z));
+}
 
 float BodyHalfWidth(const CarDesign& design, float z) {
     return design.HalfWidth() - design.haunches * (1 - Bump(std::abs(z) - design.wheelbase / 2, 1.1f));

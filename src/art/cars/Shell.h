@@ -11,6 +11,7 @@ Shape LoftBody(const CarDesign& design);
 /// From the shoulders up.
 Shape LoftCabin(const CarDesign& design);
 
+float Underside(const CarDesign& design, float z);
 float BodyHalfWidth(const CarDesign& design, float z);
 /// The height of the roof's side edge.
 float RoofEdge(const CarDesign& design, float z);
