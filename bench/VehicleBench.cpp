@@ -55,5 +55,8 @@ int main() {
         spent += std::chrono::steady_clock::now() - start;
     }
     const size_t allocated = allocations - allocationsBefore;
-    std::cout << Json::Object({{"carStepMs", spent.count() / kSteps}, {"carStepAllocations", allocated}, {"cars", cars}}).Dump() << '\n';
+    std::cout << Json::Object(
+                     {{"carStepMs", spent.count() / kSteps}, {"carStepAllocations", allocated}, {"cars", cars}})
+                     .Dump()
+              << '\n';
 }

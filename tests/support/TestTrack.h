@@ -12,7 +12,8 @@
 
 namespace ct {
 
-constexpr std::array<std::string_view, 8> kCarNames{"Hatch", "Saloon", "Van", "Pickup", "Offroader", "Muscle", "Sport", "Super"};
+constexpr std::array<std::string_view, 8> kCarNames{"Hatch",     "Saloon", "Van",   "Pickup",
+                                                    "Offroader", "Muscle", "Sport", "Super"};
 
 /// A proving ground: a level plain with real physics, and a real car that is driven through the virtual inputs.
 class TestTrack : public TestGame {
@@ -78,7 +79,6 @@ public:
     Ref<BoxCollider> ground;
     Ref<CarComponents> car;
     Ref<CarController> controller;
-
 };
 
 }  // namespace ct

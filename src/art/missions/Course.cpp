@@ -9,8 +9,8 @@
 namespace ct::art {
 namespace {
 
-constexpr std::string_view kFixtures[] = {"bay",    "kerb",  "box",  "garage", "finish", "hoop",   "crates",
-                                          "tunnel", "rows",  "slider", "gate", "hammer", "cone"};
+constexpr std::string_view kFixtures[] = {"bay",    "kerb", "box",    "garage", "finish", "hoop", "crates",
+                                          "tunnel", "rows", "slider", "gate",   "hammer", "cone"};
 
 float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
@@ -40,11 +40,13 @@ public:
             {"kick", [&] { Advance(n[0], 0, [&](float t) { return n[1] * std::pow(t, 1.5f); }); }},
             {"gap", [&] { Leap(n[0], n[1]); }},
             {"land", [&] { Advance(n[0], 0, [&](float t) { return -n[1] * (1 - std::pow(1 - t, 1.5f)); }); }},
-            {"bumps", [&] { Advance(n[0] * n[1], 0, [&](float t) { return n[2] * (1 - std::cos(2 * kPi * n[0] * t)) / 2; }); }},
+            {"bumps",
+             [&] { Advance(n[0] * n[1], 0, [&](float t) { return n[2] * (1 - std::cos(2 * kPi * n[0] * t)) / 2; }); }},
             {"shift", [&] { Weave(n[0], [&](float t) { return SmoothStep(0, n[1], t); }); }},
             {"slalom", [&] { Slalom(RoundToInt(n[0]), n[1], n[2]); }}};
         if (const auto found = verbs.find(verb); found != verbs.end()) return found->second();
-        if (std::ranges::count(kFixtures, verb) == 0) throw std::runtime_error(Format("\"{}\" is no word of a course", verb));
+        if (std::ranges::count(kFixtures, verb) == 0)
+            throw std::runtime_error(Format("\"{}\" is no word of a course", verb));
         course.fixtures.push_back({verb, now, n[0]});
     }
 
@@ -142,9 +144,11 @@ Course Course::Trace(const std::string& script, const RoadGraph& roads, const Bo
     Course& course = tracer.course;
     if (course.stations.at(0).onRoad) return course;
 
+    course.yard = yard;
     const Bounds extent = course.Extent();
     if (extent.Size().x > yard.Size().x || extent.Size().z > yard.Size().z)
-        throw std::runtime_error(Format("at {:.0f} by {:.0f} m it does not fit the yard", extent.Size().x, extent.Size().z));
+        throw std::runtime_error(
+            Format("at {:.0f} by {:.0f} m it does not fit the yard", extent.Size().x, extent.Size().z));
     const Vec3 offset = yard.Center() - extent.Center() * Vec3{1, 0, 1};
     for (Station& station : course.stations) station.at += offset;
     for (Fixture& fixture : course.fixtures) fixture.where.at += offset;
@@ -153,7 +157,8 @@ Course Course::Trace(const std::string& script, const RoadGraph& roads, const Bo
 
 Bounds Course::Extent() const {
     Bounds extent;
-    for (const Station& station : stations) extent.Add(Bounds::FromCenter(station.at, {station.width + 2, 0, station.width + 2}));
+    for (const Station& station : stations)
+        extent.Add(Bounds::FromCenter(station.at, {station.width + 2, 0, station.width + 2}));
     return extent;
 }
 

@@ -9,9 +9,9 @@ namespace ct::art {
 /// One place on a course's centre line. They lie about a metre apart.
 struct Station {
     Vec3 at;
-    float yaw = 90;   ///< Of the travel, which is the car's tail while it reverses.
-    float height = 0; ///< Of a built deck above the ground.
-    float bank = 0;   ///< Degrees; positive raises the right side.
+    float yaw = 90;    ///< Of the travel, which is the car's tail while it reverses.
+    float height = 0;  ///< Of a built deck above the ground.
+    float bank = 0;    ///< Degrees; positive raises the right side.
     float width = 6;
     float kmh = 200;  ///< The most that the reference route does here.
     std::string edge = "none";
@@ -50,6 +50,7 @@ private:
 struct Course {
     std::vector<Station> stations;
     std::vector<Fixture> fixtures;
+    Bounds yard;  ///< The level ground that it stands on, unless it follows roads.
 
     /// A course that does not begin with "road" is centred in `yard`. One that does not fit, or a wrong word, throws.
     static Course Trace(const std::string& script, const RoadGraph& roads, const Bounds& yard);

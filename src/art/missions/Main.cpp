@@ -12,16 +12,19 @@ namespace ct::art {
 namespace {
 
 constexpr glm::ivec2 kPictureSize{288, 144};
-constexpr float kYardMargin = 4;  // m.
+constexpr float kWidestView = 115;  // m.
+constexpr float kYardMargin = 4;    // m.
 
 struct Map {
-    Map(const Generator& generator, const std::string& name) : model(generator.ReadModel("Maps/" + name)), roads(model.extras["ways"]) {
+    Map(const Generator& generator, const std::string& name)
+        : model(generator.ReadModel("Maps/" + name)), roads(model.extras["ways"]) {
         Vec3 at, size;
         ReadJson(model.extras["yards"][size_t{0}]["at"], at);
         ReadJson(model.extras["yards"][size_t{0}]["size"], size);
         yard = Bounds::FromCenter(at, {size.x - kYardMargin, 0, size.z - kYardMargin});
         for (const MaterialData& material : model.materials) {
-            if (material.textures.contains("_MainTex")) textures[material.name] = generator.ReadImage(material.textures.at("_MainTex"));
+            if (material.textures.contains("_MainTex"))
+                textures[material.name] = generator.ReadImage(material.textures.at("_MainTex"));
         }
     }
 
@@ -62,12 +65,13 @@ struct Map {
     std::map<std::string, ImageData> textures;
 };
 
-/// The course where it stands in its map: whole if it is small, and otherwise its end.
+/// The course where it stands in its map: in a yard its middle, and on the roads its end.
 ImageData TakePicture(const Map& map, const Course& course, Shape scene) {
     const bool onRoad = course.stations[0].onRoad, parking = !course.Find("finish");
     const Vec3 size = course.Extent().Size();
-    const float width = onRoad ? (parking ? 55 : 150) : std::max(size.x, size.z * 1.3f) * 1.12f + 8;
-    const Vec3 focus = onRoad ? course.stations[course.stations.size() - (parking ? 8 : 45)].at : course.Extent().Center();
+    const float width = onRoad ? (parking ? 55 : 150) : std::min(std::max(size.x, size.z * 1.3f) + 10, kWidestView);
+    const Vec3 focus =
+        onRoad ? course.stations[course.stations.size() - (parking ? 8 : 45)].at : course.Extent().Center();
     PhotoSettings settings{.size = kPictureSize, .yaw = 22, .pitch = onRoad ? 62.f : 36.f};
     settings.frame = Rect{-width / 2, -width / 4, width, width / 2};
     settings.paint = [&map](const std::string& material, Vec2 uv, Vec2) { return map.Surface(material, uv); };
@@ -97,12 +101,15 @@ void WriteAll(const Generator& generator) {
         prop.Add(name, shape);
         generator.Write(Format("Missions/{}", name), prop.model);
     }
-    generator.Write("Missions/Arrow", Painter(64, 64, kWhite.WithAlpha(0)).Polygon({{8, 4}, {32, 32}, {8, 60}, {26, 60}, {50, 32}, {26, 4}}, kWhite).image);
+    generator.Write("Missions/Arrow", Painter(64, 64, kWhite.WithAlpha(0))
+                                          .Polygon({{8, 4}, {32, 32}, {8, 60}, {26, 60}, {50, 32}, {26, 4}}, kWhite)
+                                          .image);
 
     const Json table = generator.ReadTable("missions/Courses.json");
     std::vector<std::future<void>> maps;
     for (const std::string& name : table.Keys())
-        maps.push_back(std::async(std::launch::async, WriteCourses, std::cref(generator), name, std::cref(table[name])));
+        maps.push_back(
+            std::async(std::launch::async, WriteCourses, std::cref(generator), name, std::cref(table[name])));
     for (std::future<void>& map : maps) map.get();
 }
 

@@ -33,8 +33,10 @@ RoadGraph::RoadGraph(const Json& ways) {
     }
     for (const size_t last : lasts) {
         for (const size_t first : firsts) {
-            const Vec3 in = nodes[last] - nodes[last - 1], out = nodes[first + 1] - nodes[first], across = nodes[first] - nodes[last];
-            if (Length(across) < kJunctionMetres && Angle(in, out) < kSharpestTurn && Dot(in, across) >= 0 && Dot(out, across) >= 0)
+            const Vec3 in = nodes[last] - nodes[last - 1], out = nodes[first + 1] - nodes[first],
+                       across = nodes[first] - nodes[last];
+            if (Length(across) < kJunctionMetres && Angle(in, out) < kSharpestTurn && Dot(in, across) >= 0 &&
+                Dot(out, across) >= 0)
                 onward[last].push_back(first);
         }
     }
@@ -58,7 +60,7 @@ std::vector<size_t> RoadGraph::ShortestPath(const std::vector<size_t>& from, Vec
     std::vector<float> costs(nodes.size(), kInfinity);
     std::priority_queue<std::pair<float, size_t>, std::vector<std::pair<float, size_t>>, std::greater<>> open;
     for (const size_t start : from) open.emplace(costs[start] = 0, start);
-    for (; !open.empty(); ) {
+    for (; !open.empty();) {
         const auto [cost, node] = open.top();
         open.pop();
         if (std::ranges::count(goals, node) > 0) {
@@ -91,10 +93,12 @@ std::vector<Vec3> RoadGraph::Route(const std::vector<Vec2>& via) const {
         }
         constexpr int kSteps = 16;
         const float handle = Distance(nodes[a], nodes[b]) * 0.39f;
-        const Vec3 in = nodes[a] + Normalized(nodes[a] - nodes[a - 1]) * handle, out = nodes[b] - Normalized(nodes[b + 1] - nodes[b]) * handle;
+        const Vec3 in = nodes[a] + Normalized(nodes[a] - nodes[a - 1]) * handle,
+                   out = nodes[b] - Normalized(nodes[b + 1] - nodes[b]) * handle;
         for (int step = 1; step <= kSteps; ++step) {
             const float t = static_cast<float>(step) / kSteps, u = 1 - t;
-            line.push_back(nodes[a] * (u * u * u) + in * (3 * u * u * t) + out * (3 * u * t * t) + nodes[b] * (t * t * t));
+            line.push_back(nodes[a] * (u * u * u) + in * (3 * u * u * t) + out * (3 * u * t * t) +
+                           nodes[b] * (t * t * t));
         }
     }
     return Resampled(line);

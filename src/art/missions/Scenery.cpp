@@ -6,10 +6,13 @@ namespace {
 constexpr Color kOrange = Color::Hex(0xff7a1c), kRed = Color::Hex(0xd9362f), kYellow = Color::Hex(0xffc82e);
 constexpr Color kChalk = Color::Hex(0xf2f2ee), kConcrete = Color::Hex(0xb9b7b0), kSteel = Color::Hex(0x4c5560);
 constexpr Color kGuide = Color::Hex(0x35e08a), kDeck = Color::Hex(0x3f78c8), kWater = Color::Hex(0x3db5d8);
-constexpr Color kPaints[] = {Color::Hex(0xc4452f), Color::Hex(0x2f6fb3), Color::Hex(0x3c9a62), Color::Hex(0xe0a526), Color::Hex(0xdfe2e5)};
+constexpr Color kPaints[] = {Color::Hex(0xc4452f), Color::Hex(0x2f6fb3), Color::Hex(0x3c9a62), Color::Hex(0xe0a526),
+                             Color::Hex(0xdfe2e5)};
 constexpr float kSlab = 0.35f;       // m.
 constexpr float kDrivable = 0.004f;  // m; a lower deck is the ground itself.
 constexpr float kPaintLift = 0.025f;
+constexpr float kConeInPicture = 2.4f;  // At its true size it would be less than a pixel.
+constexpr float kOverviewTurn = 14;     // Degrees; the overview's panel covers the right of the screen.
 
 Json PointToJson(Vec3 point) {
     const Vec3 rounded = glm::round(point * 100.f) / 100.f;
@@ -18,9 +21,13 @@ Json PointToJson(Vec3 point) {
 
 Mat4 PlaceOf(const Station& station) { return Compose(station.at, station.Heading()); }
 
-Shape Block(Vec3 foot, Vec3 size, Color color, float bevel = 0) { return Box(size, bevel).Paint(color).Move(foot + kUp * (size.y / 2)); }
+Shape Block(Vec3 foot, Vec3 size, Color color, float bevel = 0) {
+    return Box(size, bevel).Paint(color).Move(foot + kUp * (size.y / 2));
+}
 
-Shape Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) { return Shape().AddPolygon(std::array{a, b, c, d}).Paint(color); }
+Shape Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
+    return Shape().AddPolygon(std::array{a, b, c, d}).Paint(color);
+}
 
 /// Lying on the ground.
 Shape Patch(Vec2 middle, Vec2 size, Color color, float lift = kPaintLift) {
@@ -40,7 +47,8 @@ Shape Hazard(Vec3 foot, Vec3 size) {
     const int stripes = std::max(RoundToInt(size.x / 0.6f), 1);
     Shape bar;
     for (int i = 0; i < stripes; ++i)
-        bar += Block(foot + kRight * (size.x * ((i + 0.5f) / stripes - 0.5f)), {size.x / stripes, size.y, size.z}, i % 2 ? kSteel.Shaded(0.5f) : kYellow);
+        bar += Block(foot + kRight * (size.x * ((i + 0.5f) / stripes - 0.5f)), {size.x / stripes, size.y, size.z},
+                     i % 2 ? kSteel.Shaded(0.5f) : kYellow);
     return bar;
 }
 
@@ -96,7 +104,7 @@ void Scenery::Solid(const Shape& shape) {
 
 void Scenery::Prop(const std::string& name, const Shape& shape, const Mat4& place) {
     builder.Node(name, Vec3(place[3]), ModelBuilder::kRoot, glm::quat_cast(place));
-    likeness += Shape(shape).Transform(place);
+    likeness += Shape(shape).Scale(Vec3{name == "Cone" ? kConeInPicture : 1}).Transform(place);
 }
 
 void Scenery::ParkCar(Vec3 at, float yaw) {
@@ -114,7 +122,9 @@ void Scenery::BuildDeck() {
         const Station &a = course.stations[i - 1], &b = course.stations[i];
         if (a.gap || b.gap || std::max(a.height, b.height) < kDrivable) continue;
         const auto strip = [&](float from, float to, float inset, Color color) {
-            const auto across = [&](const Station& s, float side) { return s.Beside(side * (s.width / 2 - inset), 0.01f); };
+            const auto across = [&](const Station& s, float side) {
+                return s.Beside(side * (s.width / 2 - inset), 0.01f);
+            };
             return Quad(across(a, from), across(b, from), across(b, to), across(a, to), color);
         };
         const auto under = [](const Station& s, float side) {
@@ -126,13 +136,17 @@ void Scenery::BuildDeck() {
         floor += strip(-1, 1, 0, kDeck);
         Shape hull = Quad(under(a, 1), under(b, 1), under(b, -1), under(a, -1), kSteel);
         for (const float side : {-1.f, 1.f}) {
-            const auto top = [&](const Station& s, float inset) { return s.Beside(side * (s.width / 2 - inset), 0.01f); };
+            const auto top = [&](const Station& s, float inset) {
+                return s.Beside(side * (s.width / 2 - inset), 0.01f);
+            };
             Shape border = Quad(top(a, kBorder), top(b, kBorder), top(b, 0), top(a, 0), i % 2 ? kChalk : kYellow);
             Shape flank = Quad(top(a, 0), top(b, 0), under(b, side), under(a, side), kSteel.Shaded(1.5f));
             visible += side > 0 ? border : border.Flip();
             hull += side > 0 ? flank : flank.Flip();
         }
-        const auto cap = [&](const Station& s) { return Quad(under(s, -1), s.Beside(-s.width / 2), s.Beside(s.width / 2), under(s, 1), kYellow); };
+        const auto cap = [&](const Station& s) {
+            return Quad(under(s, -1), s.Beside(-s.width / 2), s.Beside(s.width / 2), under(s, 1), kYellow);
+        };
         if (i < 2 || course.stations[i - 2].gap) hull += cap(a);
         if (i + 1 == course.stations.size() || course.stations[i + 1].gap) hull += cap(b).Flip();
         Solid(hull);
@@ -141,7 +155,8 @@ void Scenery::BuildDeck() {
         const bool overRoute = std::ranges::any_of(course.stations, [&](const Station& s) {
             return s.at.y < b.at.y - 2 && Length((s.at - foot) * Vec3{1, 0, 1}) < s.width / 2 + 1.2f;
         });
-        if (i % kPillarEvery == 0 && b.height >= 1.6f && !overRoute) Solid(Block(foot, {0.7f, b.height - kSlab - 0.1f, 0.7f}, kConcrete));
+        if (i % kPillarEvery == 0 && b.height >= 1.6f && !overRoute)
+            Solid(Block(foot, {0.7f, b.height - kSlab - 0.1f, 0.7f}, kConcrete));
     }
 }
 
@@ -152,13 +167,16 @@ void Scenery::BuildEdgePiece(const std::string& kind, Vec3 from, Vec3 to, int nu
         Prop("Cone", Cone(), Compose(to + kUp * 0.012f));
     } else if (kind == "barriers") {
         Solid(Extrude({{-0.26f, 0}, {-0.12f, 0.3f}, {-0.09f, 0.8f}, {0.09f, 0.8f}, {0.12f, 0.3f}, {0.26f, 0}}, length)
-                  .Paint(number % 2 ? kChalk : kRed).Transform(place));
+                  .Paint(number % 2 ? kChalk : kRed)
+                  .Transform(place));
     } else if (kind == "rails") {
         visible += Block({0, 0.5f, 0}, {0.1f, 0.22f, length}, kChalk).Transform(place);
         visible += Block({0, 0, length / 2}, {0.09f, 0.55f, 0.09f}, kSteel).Transform(place);
         walls += Block({}, {0.12f, 1, length}, kChalk).Transform(place);
     } else if (kind == "hedges") {
-        Solid(Block({}, {0.8f, 1.5f + 0.04f * (number % 3), length + 0.3f}, Color::Hex(0x3f8a45).Shaded(1 - 0.06f * (number % 3)), 0.14f).Transform(place));
+        Solid(Block({}, {0.8f, 1.5f + 0.04f * (number % 3), length + 0.3f},
+                    Color::Hex(0x3f8a45).Shaded(1 - 0.06f * (number % 3)), 0.14f)
+                  .Transform(place));
     } else if (kind == "containers") {
         visible += Container({1.2f, 2.4f, length}, kPaints[number % std::size(kPaints)]).Transform(place);
         walls += Block({}, {1.2f, 2.4f, length}, kChalk).Transform(place);
@@ -168,18 +186,26 @@ void Scenery::BuildEdgePiece(const std::string& kind, Vec3 from, Vec3 to, int nu
 }
 
 void Scenery::BuildEdges() {
+    const Station& first = course.stations.front();
+    if (first.edge != "none" && first.edge != "cones")
+        Solid(Hazard({0, 0, -0.6f}, {first.width, 0.8f, 0.3f}).Transform(PlaceOf(first)));
     for (const float side : {-1.f, 1.f}) {
         std::optional<Vec3> last;
         int number = side > 0 ? 0 : 3;
         for (const Station& station : course.stations) {
-            const float thickness = station.edge == "containers" ? 0.6f : station.edge == "hedges" ? 0.4f : station.height > 0 ? -0.1f : 0.2f;
+            const float thickness = station.edge == "containers" ? 0.6f
+                                    : station.edge == "hedges"   ? 0.4f
+                                    : station.height > 0         ? -0.1f
+                                                                 : 0.2f;
             const Vec3 point = station.Beside(side * (station.width / 2 + thickness));
             // Where the route crosses itself or turns back, the edge leaves it open.
             if (station.edge == "none" || station.gap || OnRoute(point, station.width / 2 + thickness - 0.45f)) {
                 last.reset();
                 continue;
             }
-            const float spacing = station.edge == "containers" ? 3.8f : station.edge == "cones" ? (station.kmh > 30 ? 5.5f : 2.8f) : 1.8f;
+            const float spacing = station.edge == "containers" ? 3.8f
+                                  : station.edge == "cones"    ? (station.kmh > 30 ? 5.5f : 2.8f)
+                                                               : 1.8f;
             if (last && Distance(*last, point) < spacing) continue;
             if (last && Distance(*last, point) < spacing + 2.5f) BuildEdgePiece(station.edge, *last, point, number++);
             last = point;
@@ -187,31 +213,37 @@ void Scenery::BuildEdges() {
     }
 }
 
-/// Water below the high parts of a course: touching it fails the run.
+/// Water below the high parts of a course and around the rest. Touching it fails the run, so there is no short cut.
 void Scenery::BuildPool() {
-    constexpr float kCell = 4, kSpread = 13, kLowDeck = 1.3f;
+    constexpr float kCell = 4, kSpread = 15, kLowDeck = 1.3f;
     const Bounds extent = course.Extent();
     const auto wet = [&](Vec2 cell) {
-        bool belowDeck = false;
+        if (!course.yard.Contains({cell.x, course.yard.min.y, cell.y})) return false;
+        bool nearCourse = false;
         for (const Station& station : course.stations) {
             const Vec2 away = glm::abs(Vec2{station.at.x, station.at.z} - cell);
-            if (station.height < kLowDeck && !station.gap && std::max(away.x, away.y) < station.width / 2 + kCell * 0.9f) return false;
-            belowDeck |= station.pool && station.height >= kLowDeck && std::max(away.x, away.y) < kSpread;
+            if (station.height < kLowDeck && !station.gap &&
+                std::max(away.x, away.y) < station.width / 2 + kCell * 0.9f)
+                return false;
+            nearCourse |= station.pool && std::max(away.x, away.y) < kSpread;
         }
-        return belowDeck;
+        return nearCourse;
     };
     if (std::ranges::none_of(course.stations, &Station::pool)) return;
-    for (float z = extent.min.z - 2 * kCell; z < extent.max.z + 2 * kCell; z += kCell) {
+    for (float z = extent.min.z - kSpread; z < extent.max.z + kSpread; z += kCell) {
         int run = 0;
-        for (float x = extent.min.x - 2 * kCell; x < extent.max.x + kSpread + kCell; x += kCell) {
+        for (float x = extent.min.x - kSpread; x < extent.max.x + kSpread + kCell; x += kCell) {
             if (wet({x, z})) {
                 ++run;
                 for (const Vec2& step : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
-                    const Vec2 rim = Vec2{x, z} + step * (kCell / 2), size = glm::mix(Vec2{kCell + 0.3f}, Vec2{0.3f}, glm::abs(step));
-                    if (!wet(Vec2{x, z} + step * kCell)) visible += Block({rim.x, extent.min.y, rim.y}, {size.x, 0.2f, size.y}, kChalk);
+                    const Vec2 rim = Vec2{x, z} + step * (kCell / 2),
+                               size = glm::mix(Vec2{kCell + 0.3f}, Vec2{0.3f}, glm::abs(step));
+                    if (!wet(Vec2{x, z} + step * kCell))
+                        visible += Block({rim.x, extent.min.y, rim.y}, {size.x, 0.2f, size.y}, kChalk);
                 }
             } else if (run > 0) {
-                const Vec3 middle{x - kCell * (run + 1) / 2, extent.min.y, z}, size{kCell * std::exchange(run, 0), 0.9f, kCell};
+                const Vec3 middle{x - kCell * (run + 1) / 2, extent.min.y, z},
+                    size{kCell * std::exchange(run, 0), 0.9f, kCell};
                 visible += Patch({}, {size.x, size.z}, kWater, 0.12f).Move(middle);
                 builder.model.nodes[builder.Node("Pool", middle + kUp * (size.y / 2))].scale = size;
             }
@@ -227,10 +259,12 @@ void Scenery::BuildArrows() {
         const Station &a = stations[i - 1], &b = stations[i];
         if (a.gap || b.gap || a.reversing != b.reversing) continue;
         const float half = b.onRoad ? 0.8f : 0.4f, lift = b.onRoad ? 0.09f : 0.045f, scale = 0.3f / half;
-        Shape piece = Quad(a.Beside(-half, lift), b.Beside(-half, lift), b.Beside(half, lift), a.Beside(half, lift), b.reversing ? Color{1, 1, 0.3f} : kWhite);
+        Shape piece = Quad(a.Beside(-half, lift), b.Beside(-half, lift), b.Beside(half, lift), a.Beside(half, lift),
+                           b.reversing ? Color{1, 1, 0.3f} : kWhite);
         piece.EachCorner([&](Corner& corner) {
             const bool atEnd = Distance(corner.position, b.at) < Distance(corner.position, a.at);
-            corner.uv = {(i + atEnd) * scale, Dot(corner.position - (atEnd ? b : a).at, (atEnd ? b : a).Heading() * kRight) > 0};
+            corner.uv = {(i + atEnd) * scale,
+                         Dot(corner.position - (atEnd ? b : a).at, (atEnd ? b : a).Heading() * kRight) > 0};
         });
         const float turnAhead = DeltaAngle(b.yaw, stations[std::min(i + kLookAhead, stations.size() - 1)].yaw);
         if (!b.onRoad || i % kPeriod < kDash || std::abs(turnAhead) > 15) arrows += piece;
@@ -239,8 +273,12 @@ void Scenery::BuildArrows() {
         // On a road, signs float along the outside of each sharp bend.
         const float turn = DeltaAngle(stations[i - 3].yaw, stations[i + 3].yaw);
         if (!b.onRoad || std::abs(turn) < 11 || i % 6 != 0) continue;
-        const Shape sign = Extrude({{-0.7f, -0.8f}, {0, 0}, {-0.7f, 0.8f}, {0, 0.8f}, {0.7f, 0}, {0, -0.8f}}, 0.1f).Paint(kGuide).Use("Glow");
-        visible += Shape(sign).Turn({0, -90, 0}).Transform(Compose(b.Beside(-Sign(turn) * 6.5f, 1.5f), Euler(0, b.yaw + Sign(turn) * 25, 0)));
+        const Shape sign = Extrude({{-0.7f, -0.8f}, {0, 0}, {-0.7f, 0.8f}, {0, 0.8f}, {0.7f, 0}, {0, -0.8f}}, 0.1f)
+                               .Paint(kGuide)
+                               .Use("Glow");
+        visible += Shape(sign)
+                       .Turn({0, -90, 0})
+                       .Transform(Compose(b.Beside(-Sign(turn) * 6.5f, 1.5f), Euler(0, b.yaw + Sign(turn) * 25, 0)));
     }
     builder.Add("Arrows", arrows.Use("Arrow"));
 }
@@ -290,7 +328,8 @@ void Scenery::BuildFinish(const Station& where) {
         if (std::abs(x) < where.width / 2) gate += Patch({x, (row - 1) * kSquare}, {width, kSquare}, color, 0.07f);
     }
     visible += gate.Transform(PlaceOf(where));
-    builder.model.nodes[builder.Node("FinishLine", where.at + kUp * 2.5f, ModelBuilder::kRoot, where.Heading())].scale = {2 * half, 5, 0.5f};
+    builder.model.nodes[builder.Node("FinishLine", where.at + kUp * 2.5f, ModelBuilder::kRoot, where.Heading())]
+        .scale = {2 * half, 5, 0.5f};
 }
 
 /// Each blocks the way at the start of its cycle, and is well clear of it in the middle.
@@ -314,11 +353,16 @@ void Scenery::BuildObstacle(const Fixture& fixture) {
         Solid(Frame(at.width / 2 + 0.6f, 7, kRed).Move({0, 0, 1.2f}).Transform(place));
     }
     const Vec3 solidSize = moving.ComputeBounds().Size(), solidMiddle = moving.ComputeBounds().Center() - pivot;
-    if (pivot.y > 0) moving += Cylinder(kUp, pivot, 0.12f, 6).Paint(kSteel) += Cylinder(pivot, pivot + kForward * 1.3f, 0.2f, 8).Paint(kSteel);
+    if (pivot.y > 0)
+        moving += Cylinder(kUp, pivot, 0.12f, 6).Paint(kSteel) +=
+            Cylinder(pivot, pivot + kForward * 1.3f, 0.2f, 8).Paint(kSteel);
     likeness += moving.Transform(place);
     const int node = builder.Add("Obstacle", moving, TransformPoint(place, pivot), ModelBuilder::kRoot, at.Heading());
-    builder.model.nodes[node].extras = Json::Object({{"travel", ToJson(travel)}, {"swing", ToJson(swing)}, {"startPhase", fixture.value},
-                                                     {"size", ToJson(solidSize)}, {"center", ToJson(solidMiddle)}});
+    builder.model.nodes[node].extras = Json::Object({{"travel", ToJson(travel)},
+                                                     {"swing", ToJson(swing)},
+                                                     {"startPhase", fixture.value},
+                                                     {"size", ToJson(solidSize)},
+                                                     {"center", ToJson(solidMiddle)}});
 }
 
 void Scenery::BuildFixture(const Fixture& fixture) {
@@ -336,19 +380,25 @@ void Scenery::BuildFixture(const Fixture& fixture) {
     } else if (kind == "hoop") {
         for (int step = 0; step < 24; ++step) {
             const auto rim = [](int i) { return kUp * 2.2f + Euler(0, 0, 15.f * i) * kUp * 3.6f; };
-            visible += Cylinder(rim(step), rim(step + 1), 0.22f, 6).Paint(step % 2 ? kOrange : kYellow).Use("Glow").Transform(place);
+            visible += Cylinder(rim(step), rim(step + 1), 0.22f, 6)
+                           .Paint(step % 2 ? kOrange : kYellow)
+                           .Use("Glow")
+                           .Transform(place);
         }
     } else if (kind == "crates") {
         for (int row = 0; row < 3; ++row) {
-            for (int i = 0; i < 4 - row; ++i) Prop("Crate", Crate(), place * Compose({i - (3 - row) / 2.f, 0.02f + row * 0.905f, 0}));
+            for (int i = 0; i < 4 - row; ++i)
+                Prop("Crate", Crate(), place * Compose({i - (3 - row) / 2.f, 0.02f + row * 0.905f, 0}));
         }
     } else if (kind == "tunnel") {
-        for (float z = 0; z <= fixture.value; z += 3) Solid(Frame(at.width / 2 + 0.3f, 3.9f, z == 0 ? kYellow : kConcrete).Move({0, 0, z}).Transform(place));
+        for (float z = 0; z <= fixture.value; z += 3)
+            Solid(Frame(at.width / 2 + 0.3f, 3.9f, z == 0 ? kYellow : kConcrete).Move({0, 0, z}).Transform(place));
     } else if (kind == "rows") {
         for (float z = 1.5f; z < fixture.value; z += 3) {
             for (const float side : {-1.f, 1.f}) {
                 visible += Patch({side * (at.width / 2 + 2.6f), z - 1.5f}, {5, 0.12f}, kChalk).Transform(place);
-                if (RoundToInt(z + side) % 5 != 0) ParkCar(TransformPoint(place, {side * (at.width / 2 + 2.6f), 0, z}), at.yaw + side * 90);
+                if (RoundToInt(z + side) % 5 != 0)
+                    ParkCar(TransformPoint(place, {side * (at.width / 2 + 2.6f), 0, z}), at.yaw + side * 90);
             }
         }
     } else {
@@ -359,15 +409,23 @@ void Scenery::BuildFixture(const Fixture& fixture) {
 void Scenery::AddPosesAndRoute() {
     const Station& start = course.stations.at(3);
     const Station& end = course.Find("finish") ? course.Find("finish")->where : course.stations.back();
-    const auto camera = [&](const char* name, Vec3 from, Vec3 at) { builder.Node(name, from, ModelBuilder::kRoot, LookRotation(at - from)); };
+    const auto camera = [&](const char* name, Vec3 from, Vec3 at) {
+        builder.Node(name, from, ModelBuilder::kRoot, LookRotation(at - from));
+    };
     const Bounds extent = course.Extent();
     builder.Node("CarStart", start.at, ModelBuilder::kRoot, start.Heading());
     const float span = start.onRoad ? 20 : std::max(extent.Size().x, extent.Size().z);
-    const Vec3 focus = start.onRoad ? course.stations[std::min<size_t>(25, course.stations.size() - 1)].at : extent.Center();
-    camera("OverviewCamera", start.at - Normalized((focus - start.at) * Vec3{1, 0, 1}) * (7 + span * 0.12f) + kUp * (3 + span * 0.2f), Lerp(start.at, focus, 0.7f));
-    course.Find("finish") ? camera("ResultCamera", end.Beside(-2, 3.5f) - end.Heading() * kForward * 9.f, end.at + end.Heading() * kForward * 8.f + kUp * 2.f)
-                          : camera("ResultCamera", end.Beside(-3, 4.5f) - end.Heading() * kForward * 7.f, end.at + kUp * 0.6f);
-    builder.model.nodes[builder.Node("Bounds", extent.Center())].scale = extent.Size() + (start.onRoad ? Vec3{90, 80, 90} : Vec3{24, 60, 24});
+    const Vec3 focus =
+        start.onRoad ? course.stations[std::min<size_t>(25, course.stations.size() - 1)].at : extent.Center();
+    const Vec3 eye =
+        start.at - Normalized((focus - start.at) * Vec3{1, 0, 1}) * (8 + span * 0.22f) + kUp * (2 + span * 0.2f);
+    camera("OverviewCamera", eye, eye + Euler(0, kOverviewTurn, 0) * (Lerp(start.at, focus, 0.4f) - eye));
+    course.Find("finish")
+        ? camera("ResultCamera", end.Beside(-2, 3.5f) - end.Heading() * kForward * 9.f,
+                 end.at + end.Heading() * kForward * 8.f + kUp * 2.f)
+        : camera("ResultCamera", end.Beside(-3, 4.5f) - end.Heading() * kForward * 7.f, end.at + kUp * 0.6f);
+    builder.model.nodes[builder.Node("Bounds", extent.Center())].scale =
+        extent.Size() + (start.onRoad ? Vec3{90, 80, 90} : Vec3{24, 60, 24});
 
     Json& route = builder.model.extras.Set("route", Json::Array());
     for (const Station& station : std::span(course.stations).subspan(3))

@@ -52,7 +52,23 @@ TEST(CarRecord, SurvivesExportAndImportUnchanged) {
     TestTrack track;
     track.Spawn("Sport", [](CarData& data) {
         data.guid = "Car_abcdefghij";
-        data.bodyData = {{0.1f, 0.2f, 0.3f}, BodyMaterial::Pearl, true, kWhite, 2, "HELLO", 0.05f, 3, 3, true, 4, kBlack, 3, kWhite, 2, kBlack, 0.4f};
+        data.bodyData = {{0.1f, 0.2f, 0.3f},
+                         BodyMaterial::Pearl,
+                         true,
+                         kWhite,
+                         2,
+                         "HELLO",
+                         0.05f,
+                         3,
+                         3,
+                         true,
+                         4,
+                         kBlack,
+                         3,
+                         kWhite,
+                         2,
+                         kBlack,
+                         0.4f};
         data.damageData = {0.2f, 0.3f, 0.4f};
         data.wheelsData.rearWheelsSettings->rimId = 3;
         data.purchaseData.purchasedRims = {{"1/3"}};
@@ -61,7 +77,8 @@ TEST(CarRecord, SurvivesExportAndImportUnchanged) {
     const Ref<CarComponents> other = Tools::SpawnCar("Cars/Sport", nullptr, {20, 0, 0}, {});
     other->carDataHolder()->ImportJson(text, false);
     EXPECT_EQ(other->carDataHolder()->ExportJson(), text);
-    EXPECT_TRUE(other->carBody()->policeFlasher && other->carBody()->spawnedMufflerRight && other->carBody()->spawnedSpoiler);
+    EXPECT_TRUE(other->carBody()->policeFlasher && other->carBody()->spawnedMufflerRight &&
+                other->carBody()->spawnedSpoiler);
     EXPECT_FALSE(other->carBody()->stockWing->ActiveSelf());
 }
 

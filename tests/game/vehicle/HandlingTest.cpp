@@ -78,9 +78,10 @@ TEST_P(EveryCar, StaysCalmAtBothEndsOfEverySlider) {
             data.bodyData.centerOfMassShift = big ? 0.1f : -0.1f;
             data.performanceData.driveRatio = tall ? 4.4f : 2.4f;
             data.suspensionData.maxSteerAngle = big ? 55 : 25;
-            data.suspensionData.frontData = data.suspensionData.rearData =
-                SuspensionSettings{stiff ? stiffest : 25000, tall ? 0.36f : 0.1f, big ? 5.f : -10.f, big ? 0.12f : -0.03f};
-            data.wheelsData.frontWheelsSettings->radius = data.wheelsData.rearWheelsSettings->radius = big ? 0.38f : 0.3f;
+            data.suspensionData.frontData = data.suspensionData.rearData = SuspensionSettings{
+                stiff ? stiffest : 25000, tall ? 0.36f : 0.1f, big ? 5.f : -10.f, big ? 0.12f : -0.03f};
+            data.wheelsData.frontWheelsSettings->radius = data.wheelsData.rearWheelsSettings->radius =
+                big ? 0.38f : 0.3f;
         });
         track.Drive(-1);
         track.Run(2);
@@ -92,7 +93,8 @@ TEST_P(EveryCar, StaysCalmAtBothEndsOfEverySlider) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Handling, EveryCar, testing::ValuesIn(kCarNames), [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Handling, EveryCar, testing::ValuesIn(kCarNames),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Handling, TheRangeRunsFromASlowVanToAQuickSupercar) {
     TestTrack track;

@@ -44,13 +44,14 @@ protected:
         ImageData sheet(kTile.x * kColumns, kTile.y * rows);
         for (int i = 0; i < std::ssize(tiles); ++i) {
             for (int y = 0; y < kTile.y; ++y) {
-                std::copy_n(&tiles[i].At(0, y), kTile.x, &sheet.At(i % kColumns * kTile.x, (rows - 1 - i / kColumns) * kTile.y + y));
+                std::copy_n(&tiles[i].At(0, y), kTile.x,
+                            &sheet.At(i % kColumns * kTile.x, (rows - 1 - i / kColumns) * kTile.y + y));
             }
         }
         tiles.clear();
         if (const char* folder = std::getenv("CROSSTOWN_SHOTS")) {
-EXPECT_TRUE(WritePng(Path(folder) / Format("{}.png", name), sheet));
-}
+            EXPECT_TRUE(WritePng(Path(folder) / Format("{}.png", name), sheet));
+        }
     }
 
     TestTrack track;
@@ -75,7 +76,8 @@ TEST_F(Showroom, EveryCarSeatsItsDriverUnderItsRoofAndLetsThemOut) {
         Photograph({-9, 1.2f, 0}, {0, 0.8f, 0});
         Photograph({4.5f, 2.4f, -7}, {0, 0.7f, -0.3f});
         seat.ExtractCharacterFromSeat();
-        EXPECT_LT(Distance(seat.character->Position(), seat.DriverSeatWorldPos() * Vec3{1, 0, 1} - kRight * 1.5f), 0.02f);
+        EXPECT_LT(Distance(seat.character->Position(), seat.DriverSeatWorldPos() * Vec3{1, 0, 1} - kRight * 1.5f),
+                  0.02f);
         if (tiles.size() == 16) WriteSheet(Format("CarsUpTo{}", name));
     }
 }

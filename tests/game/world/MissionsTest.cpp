@@ -1,17 +1,13 @@
 #include "game/foundation/SaveManager.h"
-#include "game/foundation/ToolsSpawn.h"
 #include "game/gameplay/GameplayController.h"
-#include "game/gameplay/MapsInfo.h"
 #include "game/vehicle/CarDataHolder.h"
-#include "game/vehicle/CarState.h"
 #include "game/world/MissionObjectHolder.h"
 #include "game/world/MissionsList.h"
 #include "game/world/RouteDriver.h"
 #include "platform/input/VirtualInput.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Scenes.h"
-#include "support/TestGame.h"
+#include "support/MapGame.h"
 
 namespace ct {
 namespace {
@@ -21,25 +17,16 @@ constexpr std::array kGroups{"Parking", "Racing", "Stunt"};
 /// A player who owns the cheapest car, in the real maps.
 class Missions : public testing::Test {
 protected:
-    Missions() {
-        const Ref<CarDataHolder> car = Tools::SpawnCar("Cars/Hatch", nullptr, {}, {})->carDataHolder();
-        car->AssignGuid("Car_0123456789");
-        car->SaveCar();
-        DestroyNow(&car->Object());
-    }
-
     static GameplayController& Gameplay() { return *GameplayController::Instance; }
     static bool In(GameplayState state) { return GameplayController::Instance && Gameplay().gameplayState == state; }
 
     void Open(const MissionInfo& mission) {
-        const MapInfo* map = MapsInfo::Shared().GetMapInfoBySceneName(mission.sceneName);
-        GameData::gameConfig = {GameMode::Mission, map, mission.missionGroup, mission.guid};
-        GameData::currentMapInfo = map;
-        if (Scenes::CurrentName() == mission.sceneName) {
-            Gameplay().gameConfig = GameData::gameConfig;
+        const GameConfig config{GameMode::Mission, GameData::currentMapInfo, mission.missionGroup, mission.guid};
+        if (GameplayController::Instance && Scenes::CurrentName() == mission.sceneName) {
+            Gameplay().gameConfig = GameData::gameConfig = config;
             Gameplay().StartMissionLogic();
         } else {
-            game.LoadScene(mission.sceneName);
+            game.Load(config, mission.sceneName);
         }
         game.Run(1);
         ASSERT_TRUE(In(GameplayState::MissionOverview));
@@ -67,17 +54,19 @@ protected:
         const Ref<SceneObject> spot = Gameplay().missionObjectHolder->parkingSpot;
         RouteDriver driver(Gameplay().car(), Model::Require("Missions/" + mission.guid)->data.extras["route"],
                            spot ? std::optional(spot->Position()) : std::nullopt);
-        const bool ended = game.RunUntil([&] {
-            driver.Drive();
-            return outcome || driver.Parked() || In(GameplayState::MissionFailed);
-        }, spot ? 100 : 2 * mission.goalTime + 100);
+        const bool ended = game.RunUntil(
+            [&] {
+                driver.Drive();
+                return outcome || driver.Parked() || In(GameplayState::MissionFailed);
+            },
+            spot ? 100 : 2 * mission.goalTime + 100);
         if (driver.Parked()) TurnKey();
-        EXPECT_TRUE(outcome) << mission.guid << (ended ? " failed" : " got stuck") << " after " << driver.Progress() << " m, at "
-                             << Format("{}", Gameplay().car()->Position());
+        EXPECT_TRUE(outcome) << mission.guid << (ended ? " failed" : " got stuck") << " after " << driver.Progress()
+                             << " m, at " << Format("{}", Gameplay().car()->Position());
         return outcome;
     }
 
-    TestGame game;
+    MapGame game;
     const MissionsList& list = MissionsList::Shared();
 };
 
@@ -101,10 +90,12 @@ TEST_P(MissionGroupInMap, TheReferenceRouteEarnsThreeStarsAndTheGoalTimeIsTight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionGroupInMap,
-                         testing::Combine(testing::Values(MissionGroup::Parking, MissionGroup::Racing, MissionGroup::Stunt),
+                         testing::Combine(testing::Values(MissionGroup::Parking, MissionGroup::Racing,
+                                                          MissionGroup::Stunt),
                                           testing::Values("Harbourside", "Highpass")),
                          [](const auto& info) {
-                             return Format("{}In{}", kGroups[static_cast<int>(std::get<0>(info.param))], std::get<1>(info.param));
+                             return Format("{}In{}", kGroups[static_cast<int>(std::get<0>(info.param))],
+                                           std::get<1>(info.param));
                          });
 
 TEST_F(Missions, ARewardCountsWhatEarlierRunsHavePaid) {

@@ -21,7 +21,8 @@ RouteDriver::RouteDriver(Ref<CarComponents> car, const Json& route, std::optiona
     for (const Json& entry : route) {
         const float kmh = entry[3].Float();
         if (legs.empty() || legs.back().reversing != (kmh < 0)) legs.push_back({{}, kmh < 0});
-        legs.back().points.push_back({{entry[size_t{0}].Float(), entry[1].Float(), entry[2].Float()}, std::abs(kmh) / kKmhPerMetrePerSecond});
+        legs.back().points.push_back(
+            {{entry[size_t{0}].Float(), entry[1].Float(), entry[2].Float()}, std::abs(kmh) / kKmhPerMetrePerSecond});
     }
     std::ranges::for_each(legs, PlanSpeeds);
 }
@@ -36,12 +37,14 @@ void RouteDriver::PlanSpeeds(Leg& leg) {
     std::vector<Point>& points = leg.points;
     for (int i = std::ssize(points) - 2; i >= 0; --i) {
         if (i >= kSpan && i + kSpan < std::ssize(points)) {
-            const Vec3 before = Flat(points[i].at - points[i - kSpan].at), after = Flat(points[i + kSpan].at - points[i].at);
+            const Vec3 before = Flat(points[i].at - points[i - kSpan].at),
+                       after = Flat(points[i + kSpan].at - points[i].at);
             const float radius = Length(before) / std::max(Angle(before, after) * kDegToRad, 1e-4f);
             points[i].speed = std::min(points[i].speed, std::sqrt(kCornering * radius));
         }
         const float room = Distance(points[i].at, points[i + 1].at);
-        points[i].speed = std::min(points[i].speed, std::sqrt(points[i + 1].speed * points[i + 1].speed + 2 * kBraking * room));
+        points[i].speed =
+            std::min(points[i].speed, std::sqrt(points[i + 1].speed * points[i + 1].speed + 2 * kBraking * room));
     }
 }
 
@@ -52,7 +55,10 @@ float RouteDriver::Steering(const Leg& leg, Vec3 axle) const {
     size_t ahead = pointIndex;
     while (ahead + 1 < leg.points.size() && Length(Flat(leg.points[ahead].at - axle)) < reach) ++ahead;
     const Vec3 onward = Normalized(leg.points.back().at - leg.points[leg.points.size() - 2].at);
-    const Vec3 target = leg.points[ahead].at + (ahead + 1 == leg.points.size() ? onward * std::max(reach - Dot(leg.points[ahead].at - axle, onward), 0.f) : Vec3{});
+    const Vec3 target =
+        leg.points[ahead].at + (ahead + 1 == leg.points.size()
+                                    ? onward * std::max(reach - Dot(leg.points[ahead].at - axle, onward), 0.f)
+                                    : Vec3{});
     const Vec3 local = Flat(car->Object().InverseTransformDirection(Flat(target - axle)));
     const float wheelbase = Distance(controller.wheels[0].wc->Position(), controller.wheels[2].wc->Position());
     const float degrees = std::atan(2 * wheelbase * local.x / LengthSquared(local)) * kRadToDeg;
@@ -87,15 +93,19 @@ void RouteDriver::Drive() {
     for (; pointIndex + 1 < leg.points.size() && away(pointIndex + 1) <= away(pointIndex); ++pointIndex) ++passed;
 
     VirtualInput::Release("AutomaticGearChangeDirection");
-    if (controller.reverse != leg.reversing && Time::FrameCount() % 4 == 0) VirtualInput::Press("AutomaticGearChangeDirection");
+    if (controller.reverse != leg.reversing && Time::FrameCount() % 4 == 0)
+        VirtualInput::Press("AutomaticGearChangeDirection");
 
     const float speed = std::abs(controller.speedLinear), room = MetresToNextStop(leg, axle);
     const size_t soon = std::min(pointIndex + 1 + static_cast<size_t>(speed * 0.25f), leg.points.size() - 1);
     const bool loose = controller.wheels[0].surfaceTypeId >= 0;
-    const float wanted = std::min(leg.points[soon].speed * (loose ? 0.82f : 1), std::sqrt(2 * kGentleBraking * std::max(room, 0.f)));
+    const float wanted =
+        std::min(leg.points[soon].speed * (loose ? 0.82f : 1), std::sqrt(2 * kGentleBraking * std::max(room, 0.f)));
     const bool stopping = room < 0.08f || controller.reverse != leg.reversing;
     const float shortfall = wanted - speed;
-    VirtualInput::SetAxis("Vertical", stopping ? -1 : shortfall > -0.6f ? Clamp01(0.45f + shortfall * 0.7f) : Clamp(shortfall * 0.5f, -1, 0));
+    VirtualInput::SetAxis("Vertical", stopping            ? -1
+                                      : shortfall > -0.6f ? Clamp01(0.45f + shortfall * 0.7f)
+                                                          : Clamp(shortfall * 0.5f, -1, 0));
     VirtualInput::SetAxis("Horizontal", Steering(leg, axle));
 
     if (room >= 0.08f || speed > 0.1f || leg.points.size() - pointIndex > 7) return;
