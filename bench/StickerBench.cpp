@@ -4,13 +4,11 @@
 #include <cstdio>
 
 #include "game/foundation/SaveManager.h"
-#include "game/foundation/ToolsSpawn.h"
 #include "game/menu/MenuController.h"
 #include "game/stickers/CarStickers.h"
 #include "game/stickers/StickersSettings.h"
-#include "game/vehicle/CarDataHolder.h"
 #include "platform/core/Build.h"
-#include "support/TestGame.h"
+#include "support/MapGame.h"
 
 namespace ct {
 namespace {
@@ -47,19 +45,17 @@ int main() {
     using namespace ct;
     constexpr int kFrames = 90;
 
-    TestGame game;
-    SaveManager::SetFirstGameLaunch(false);
+    MapGame game({1280, 720}, "Cars/Saloon");
+    SaveManager::SetInt("NetworkRegion", 0);
     SaveManager::SetLastPlayedVersion(kGameVersion);
-    const Ref<CarDataHolder> owned = Tools::SpawnCar("Cars/Saloon", nullptr, {}, {})->carDataHolder();
-    owned->AssignGuid("Car_decorated0");
-    owned->SaveCar();
     game.LoadScene("Menu");
     game.Run(1);
 
     CarStickers& stickers = *MenuController::Instance->car->carStickers();
     const auto bake = [&] { stickers.ImportData(FullLivery()); };
     SecondsOf(game, bake);  // Compiles the shaders.
-    const double bakeSeconds = SecondsOf(game, bake);
+    stickers.SetStockModification();  // Lets go of the pictures.
+    const double bakeSeconds = SecondsOf(game, bake), rebakeSeconds = SecondsOf(game, bake);
 
     stickers.data.stickerLayers.pop_back();
     for (const char* widget :
@@ -76,5 +72,5 @@ int main() {
         }
     });
     std::puts(
-        Json::Object({{"sticker_bake_s", bakeSeconds}, {"fps_sticker_drag", kFrames / dragSeconds}}).Dump().c_str());
+        Json::Object({{"sticker_bake_s", bakeSeconds}, {"sticker_rebake_s", rebakeSeconds}, {"fps_sticker_drag", kFrames / dragSeconds}}).Dump().c_str());
 }

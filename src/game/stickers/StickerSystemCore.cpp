@@ -47,9 +47,12 @@ void StickerSystemCore::ApplyStickers(CarStickers& car, StickerLayers& stickerLa
     int count = static_cast<int>(stickerLayers.size());
     // Another player's record may hold any number.
     if (car.IsNetworkedCar()) count = std::min(count, StickersSettings::Shared().stickersLayersLimit);
+    std::vector<std::shared_ptr<Texture>> pictures;
     for (int id = 0; id < count; ++id) {
-        if (id != excludeLayerId && stickerLayers[id]) BakeLayer(car, *stickerLayers[id]);
+        if (id == excludeLayerId || !stickerLayers[id] || !BakeLayer(car, *stickerLayers[id])) continue;
+        if (stickerLayers[id]->stickerText.empty()) pictures.push_back(projector().stickerTexture);
     }
+    lastPictures = std::move(pictures);
     DropUnknown(stickerLayers);
     ClearPreview();
 }

@@ -29,6 +29,8 @@ private:
 
     static inline Ref<StickerSystemCore> instance;
     Ref<StickerProjector> main, mirror;
+    /// The pictures of the last bake, held so that the next, mostly of the same layers, need not read them again.
+    std::vector<std::shared_ptr<Texture>> lastPictures;
 };
 
 }  // namespace ct

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kPaddingTexels = 2;
 constexpr int kCopies = 5;
+constexpr float kMarks = 1 << 16;
 
 bool TakesDecals(const Material* material) {
     return material && (material->shader == "CarPaint" || material->shader == "Glass");
@@ -59,18 +60,20 @@ void DrawDecal(RenderTexture& target, const Decal& decal, const PropertyBlock& l
 
     const glm::ivec2 size{target.Width(), target.Height()};
     gl::SetTarget(target.Framebuffer(), size);
-    // The depth test lets each texel be blended once: by the surface itself, or else by one of its padding copies.
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // Each texel is blended once: by the surface itself, or else by one of its padding copies. It is marked as done with
+    // a depth that is this decal's own, which saves clearing the whole buffer for each.
+    static uint16_t mark = 0;
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    glDepthFunc(GL_NOTEQUAL);
     gl::SetBlend(gl::Blend::Alpha);
     glDepthMask(GL_TRUE);
 
-    static PropertyBlock padding;
-    padding.SetVector("_Padding", Vec4(kPaddingTexels / Vec2(size), 0, 0));
+    static PropertyBlock values;
+    values.SetVector("_Padding", Vec4(kPaddingTexels / Vec2(size), 0, 0));
+    values.SetFloat("_Depth", static_cast<float>(++mark) / kMarks);
     gl::Program& program = gl::Program::For(gl::Pass::Decal);
     program.Use();
-    program.SetProperties(look, padding, 0);
+    program.SetProperties(look, values, 0);
     touched.Bind();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(data.indices.size()), GL_UNSIGNED_INT, nullptr, kCopies);
     glDepthFunc(GL_LEQUAL);

@@ -1,6 +1,6 @@
 #include "game/foundation/ToolsSpawn.h"
 #include "game/stickers/CarStickers.h"
-#include "game/stickers/Looking.h"
+#include "support/Magenta.h"
 #include "game/stickers/StickerSystemCore.h"
 #include "game/stickers/StickersSettings.h"
 #include "game/stickers/TextStickerCreator.h"

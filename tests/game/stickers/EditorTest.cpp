@@ -1,13 +1,12 @@
 #include "game/foundation/SaveManager.h"
-#include "game/foundation/ToolsSpawn.h"
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuController.h"
-#include "game/stickers/Looking.h"
+#include "support/Magenta.h"
 #include "game/stickers/StickersScreenController.h"
 #include "game/vehicle/CarDataHolder.h"
 #include "platform/core/Build.h"
 #include "platform/ui/UiRect.h"
-#include "support/TestGame.h"
+#include "support/MapGame.h"
 
 namespace ct {
 namespace {
@@ -20,12 +19,8 @@ constexpr Rect kStage{260, 230, 640, 300};
 class StickerEditor : public testing::Test {
 protected:
     StickerEditor() {
-        SaveManager::SetFirstGameLaunch(false);
-        SaveManager::SetTutorialDone(true);
+        SaveManager::SetInt("NetworkRegion", 0);
         SaveManager::SetLastPlayedVersion(kGameVersion);
-        const Ref<CarDataHolder> owned = Tools::SpawnCar("Cars/Saloon", nullptr, {}, {})->carDataHolder();
-        owned->AssignGuid("Car_decorated0");
-        owned->SaveCar();
         game.LoadScene("Menu");
         game.Run(1);
         Press({"Sections/Tuning", "Tabs/Stickers"});
@@ -50,7 +45,7 @@ protected:
     }
 
     static StickerLayers Saved() {
-        return FromJsonText<CarData>(SaveManager::GetCarJson("Car_decorated0")).value().stickersData.stickerLayers;
+        return FromJsonText<CarData>(SaveManager::GetCarJson("Car_test")).value().stickersData.stickerLayers;
     }
 
     void Type(std::string_view text) {
@@ -60,7 +55,7 @@ protected:
         Press({"Input/Submit"});
     }
 
-    TestGame game;
+    MapGame game{{1280, 720}, "Cars/Saloon"};
 };
 
 TEST_F(StickerEditor, AStickerIsDraggedTurnedAndScaledAndStaysWhereItWasPut) {
