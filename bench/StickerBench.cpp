@@ -53,7 +53,7 @@ int main() {
 
     CarStickers& stickers = *MenuController::Instance->car->carStickers();
     const auto bake = [&] { stickers.ImportData(FullLivery()); };
-    SecondsOf(game, bake);  // Compiles the shaders.
+    SecondsOf(game, bake);            // Compiles the shaders.
     stickers.SetStockModification();  // Lets go of the pictures.
     const double bakeSeconds = SecondsOf(game, bake), rebakeSeconds = SecondsOf(game, bake);
 
@@ -71,6 +71,9 @@ int main() {
             game.engine->RunFrame(true);
         }
     });
-    std::puts(
-        Json::Object({{"sticker_bake_s", bakeSeconds}, {"sticker_rebake_s", rebakeSeconds}, {"fps_sticker_drag", kFrames / dragSeconds}}).Dump().c_str());
+    std::puts(Json::Object({{"sticker_bake_s", bakeSeconds},
+                            {"sticker_rebake_s", rebakeSeconds},
+                            {"fps_sticker_drag", kFrames / dragSeconds}})
+                  .Dump()
+                  .c_str());
 }

@@ -60,8 +60,8 @@ void DrawDecal(RenderTexture& target, const Decal& decal, const PropertyBlock& l
 
     const glm::ivec2 size{target.Width(), target.Height()};
     gl::SetTarget(target.Framebuffer(), size);
-    // Each texel is blended once: by the surface itself, or else by one of its padding copies. It is marked as done with
-    // a depth that is this decal's own, which saves clearing the whole buffer for each.
+    // Each texel is blended once: by the surface itself, or else by one of its padding copies. It is marked as done
+    // with a depth that is this decal's own, which saves clearing the whole buffer for each.
     static uint16_t mark = 0;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_NOTEQUAL);

@@ -1,6 +1,5 @@
 #include "game/foundation/ToolsSpawn.h"
 #include "game/stickers/CarStickers.h"
-#include "support/Magenta.h"
 #include "game/stickers/StickerSystemCore.h"
 #include "game/stickers/StickersSettings.h"
 #include "game/stickers/TextStickerCreator.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
+#include "support/Magenta.h"
 #include "support/TestGame.h"
 
 namespace ct {

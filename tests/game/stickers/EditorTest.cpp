@@ -1,11 +1,11 @@
 #include "game/foundation/SaveManager.h"
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuController.h"
-#include "support/Magenta.h"
 #include "game/stickers/StickersScreenController.h"
 #include "game/vehicle/CarDataHolder.h"
 #include "platform/core/Build.h"
 #include "platform/ui/UiRect.h"
+#include "support/Magenta.h"
 #include "support/MapGame.h"
 
 namespace ct {
