@@ -36,7 +36,7 @@ AudioSource& AddSignal(SceneObject& object, std::string_view sound) {
 }
 
 LeaderboardUiElement& AddSampleRow(Widget list, float fontSize, bool withReward) {
-    const Widget row = list.Row("Row", 10).Height(fontSize * 1.45f).Hidden();
+    const Widget row = list.Row("Row", fontSize / 3).Height(fontSize * 1.45f).Hidden();
     LeaderboardUiElement& element = row.Add<LeaderboardUiElement>();
     element.placeText = row.Text("Place", "", TextStyle::Strong).FontSize(fontSize).Width(fontSize * 1.5f);
     element.playerNameText = row.Text("Name", "").FontSize(fontSize).Align(Anchor::kLeft).Flex();
@@ -103,11 +103,11 @@ void AddRushHourScreens(SceneObject& holder, Widget elements) {
 
     const Widget board = elements.Column("Leaderboard", 0)
                              .Background(Theme::kHudPanel, Theme::kControlRadius)
-                             .Padding(12, 8)
-                             .Width(260)
+                             .Padding(8, 8)
+                             .Width(192)
                              .At(Anchor::kTopLeft, Vec2{Theme::kMargin});
     view.leaderboardParent = board;
-    view.leaderboardUiElementPrefab = AddSampleRow(board, 18, false);
+    view.leaderboardUiElementPrefab = AddSampleRow(board, 16, false);
     AddResults(elements, view);
 }
 
