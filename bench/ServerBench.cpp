@@ -17,7 +17,9 @@ using wire::Kind;
 
 constexpr int kRooms = 100;
 constexpr double kTickSeconds = 0.1, kMeasuredSeconds = 5, kSetUpSeconds = 60;
-constexpr std::string_view kSnapshot = "0|123.4567%1.234567%-345.6789|0%0.7071068%0%0.7071068|27.77778%0%0.1234567|81.2|81.4|3|0|0|0.8|0.46|0|1|0|0|4|0;0;0;0|";
+constexpr std::string_view kSnapshot =
+    "0|123.4567%1.234567%-345.6789|0%0.7071068%0%0.7071068|27.77778%0%0.1234567|81.2|81.4|3|0|0|0.8|0.46|0|1|0|0|4|0;0;"
+    "0;0|";
 
 struct Client {
     std::unique_ptr<wire::Transport> transport;
@@ -33,13 +35,16 @@ public:
         for (size_t i = 0; i < clients.size(); ++i) {
             clients[i].transport = wire::Transport::Connect(server);
             // Each room has a lobby to itself, so that a random join finds it.
-            while (clients[i].number == 0 && wire::Clock() < giveUp) Serve(clients[i], firstRoom + static_cast<int>(i) / wire::kMostPlayers, i % wire::kMostPlayers == 0, 1);
+            while (clients[i].number == 0 && wire::Clock() < giveUp)
+                Serve(clients[i], firstRoom + static_cast<int>(i) / wire::kMostPlayers, i % wire::kMostPlayers == 0, 1);
             if (clients[i].number == 0) throw std::runtime_error("A client could not join");
         }
     }
 
     void Run(double from, double until) {
-        for (size_t i = 0; i < clients.size(); ++i) clients[i].nextTick = wire::Clock() + kTickSeconds * static_cast<double>(i) / static_cast<double>(clients.size());
+        for (size_t i = 0; i < clients.size(); ++i)
+            clients[i].nextTick =
+                wire::Clock() + kTickSeconds * static_cast<double>(i) / static_cast<double>(clients.size());
         measuredFrom = from;
         while (wire::Clock() < until) {
             for (Client& client : clients) {
@@ -57,7 +62,9 @@ public:
 
 private:
     void Serve(Client& client, int room, bool hosts, int waitMilliseconds) {
-        const auto say = [&](Kind kind, std::initializer_list<Json> arguments) { client.transport->Send(0, {kind, Json::Array(arguments)}); };
+        const auto say = [&](Kind kind, std::initializer_list<Json> arguments) {
+            client.transport->Send(0, {kind, Json::Array(arguments)});
+        };
         const auto greet = [&](int) {
             say(Kind::Hello, {"bench", "1", std::to_string(room), "Client"});
             hosts ? say(Kind::CreateRoom, {wire::kMostPlayers, Json::Object(), ""}) : say(Kind::JoinRandomRoom, {});
@@ -68,10 +75,12 @@ private:
                 if (sentAt >= measuredFrom) delays.push_back(wire::Clock() - sentAt);
             } else if (bytes[0] == static_cast<char>(Kind::Joined)) {
                 client.number = wire::Message::Decode(bytes).value()[0].Int();
-                say(Kind::Instantiate, {client.number, "Cars/Hatch", Json::Object(), Json::Object(), Json::Array({std::string(4000, 'x')})});
+                say(Kind::Instantiate, {client.number, "Cars/Hatch", Json::Object(), Json::Object(),
+                                        Json::Array({std::string(4000, 'x')})});
             }
         };
-        client.transport->Service({greet, hear, [](int) { throw std::runtime_error("A client was dropped"); }}, waitMilliseconds);
+        client.transport->Service({greet, hear, [](int) { throw std::runtime_error("A client was dropped"); }},
+                                  waitMilliseconds);
     }
 
     std::vector<Client> clients;
@@ -86,7 +95,9 @@ double Stat(const Process& process, int field) {
     return std::stod(word);
 }
 
-double CpuSeconds(const Process& process) { return (Stat(process, 14) + Stat(process, 15)) / static_cast<double>(sysconf(_SC_CLK_TCK)); }
+double CpuSeconds(const Process& process) {
+    return (Stat(process, 14) + Stat(process, 15)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 Json Measure() {
     constexpr int kThreads = 4;
@@ -107,7 +118,9 @@ Json Measure() {
     std::vector<double> delays;
     for (const auto& crowd : crowds) delays.insert(delays.end(), crowd->delays.begin(), crowd->delays.end());
     std::ranges::sort(delays);
-    return Json::Object({{"server_cpu_cores", static_cast<float>(cores)}, {"server_rss_mb", static_cast<float>(Stat(server, 24) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20))},
+    return Json::Object({{"server_cpu_cores", static_cast<float>(cores)},
+                         {"server_rss_mb", static_cast<float>(Stat(server, 24) *
+                                                              static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20))},
                          {"relay_p99_ms", static_cast<float>(delays.at(delays.size() * 99 / 100) * 1000)},
                          {"relayed_per_s", static_cast<int>(static_cast<double>(delays.size()) / kMeasuredSeconds)}});
 }

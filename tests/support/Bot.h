@@ -9,18 +9,27 @@ namespace ct {
 class Bot {
 public:
     explicit Bot(const std::string& server, std::string_view nickname = "Bot")
-        : connection(Address::Parse(server).value(), {wire::Kind::Hello, Json::Array({"crosstown", kGameVersion, "eu", nickname})}) {
+        : connection(Address::Parse(server).value(),
+                     {wire::Kind::Hello, Json::Array({"crosstown", kGameVersion, "eu", nickname})}) {
         Await(wire::Kind::Welcome);
     }
 
-    void Say(wire::Kind kind, std::initializer_list<Json> arguments = {}) { connection.Send({kind, Json::Array(arguments)}); }
-    void Call(std::string_view name, std::initializer_list<Json> arguments = {}, int target = wire::kOthers) { Say(wire::Kind::Call, {number, target, name, Json::Array(arguments)}); }
+    void Say(wire::Kind kind, std::initializer_list<Json> arguments = {}) {
+        connection.Send({kind, Json::Array(arguments)});
+    }
+    void Call(std::string_view name, std::initializer_list<Json> arguments = {}, int target = wire::kOthers) {
+        Say(wire::Kind::Call, {number, target, name, Json::Array(arguments)});
+    }
     void Snapshot(std::string_view text) { Say(wire::Kind::Snapshot, {number, Clock(), text}); }
-    void Spawn(const Json& spawnData, std::string_view path = "Cars/Hatch") { Say(wire::Kind::Instantiate, {number, path, Json::Object(), Json::Object(), spawnData}); }
+    void Spawn(const Json& spawnData, std::string_view path = "Cars/Hatch") {
+        Say(wire::Kind::Instantiate, {number, path, Json::Object(), Json::Object(), spawnData});
+    }
     double Clock() const { return connection.ServerTime() - roomCreatedAt; }
 
     void Host(int mode) {
-        Say(wire::Kind::CreateRoom, {wire::kMostPlayers, Json::Object({{"sceneName", "Harbourside"}, {"roomName", "Bots"}, {"onlineGameMode", mode}}), ""});
+        Say(wire::Kind::CreateRoom,
+            {wire::kMostPlayers,
+             Json::Object({{"sceneName", "Harbourside"}, {"roomName", "Bots"}, {"onlineGameMode", mode}}), ""});
         Enter();
     }
 
@@ -32,7 +41,9 @@ public:
     /// Returns once the server has passed on all that was said before.
     void Sync() {
         Say(wire::Kind::PlayerProperties, {number, Json::Object({{"sync", ++syncs}})});
-        while (Await(wire::Kind::PlayerProperties).arguments != Json::Array({number, Json::Object({{"sync", syncs}})})) {}
+        while (Await(wire::Kind::PlayerProperties).arguments !=
+               Json::Array({number, Json::Object({{"sync", syncs}})})) {
+        }
     }
 
     /// The next message of that kind; throws when none comes.

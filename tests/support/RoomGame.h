@@ -32,7 +32,8 @@ public:
     /// Runs frames, no faster than the network needs, until the test holds; throws when it does not in time.
     void Await(std::string_view what, const std::function<bool()>& test, float seconds = 40) {
         for (int step = 0; !test(); ++step) {
-            if (static_cast<float>(step) * kStepSeconds > seconds) throw std::runtime_error(Format("Waited in vain for {}", what));
+            if (static_cast<float>(step) * kStepSeconds > seconds)
+                throw std::runtime_error(Format("Waited in vain for {}", what));
             Step();
         }
     }
@@ -44,7 +45,8 @@ public:
     }
 
     void Host(OnlineGameMode mode = OnlineGameMode::FreePlay) {
-        MultiplayerManager::HostRoom("Cruise", MapsInfo::Shared().maps.at(0), MultiplayerManager::maxRoomPlayers, "", mode);
+        MultiplayerManager::HostRoom("Cruise", MapsInfo::Shared().maps.at(0), MultiplayerManager::maxRoomPlayers, "",
+                                     mode);
         AwaitSpawn();
     }
 
@@ -60,7 +62,9 @@ public:
     /// Runs until all that the bot has said has been handled here.
     void Hear(Bot& bot) {
         bot.Sync();
-        const auto synced = [&](const Ref<NetPlayer>& player) { return player->number == bot.number && player->properties["sync"].Int() == bot.syncs; };
+        const auto synced = [&](const Ref<NetPlayer>& player) {
+            return player->number == bot.number && player->properties["sync"].Int() == bot.syncs;
+        };
         Await("the bot", [&] { return std::ranges::any_of(Rooms::Players(), synced); });
         Frames(2);
     }

@@ -1,13 +1,13 @@
-#include "platform/core/Random.h"
 #include "game/character/CharacterInventory.h"
-#include "game/character/InventorySettings.h"
 #include "game/character/EmotionsController.h"
 #include "game/character/HouseComponents.h"
 #include "game/character/HouseState.h"
-#include "game/vehicle/CarBody.h"
+#include "game/character/InventorySettings.h"
 #include "game/gameplay/InteractionScreenController.h"
 #include "game/gameplay/SpawnPosition.h"
+#include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDriverController.h"
+#include "platform/core/Random.h"
 #include "support/RoomGame.h"
 
 namespace ct {
@@ -37,11 +37,12 @@ TEST_F(RoomTest, TheHoodTheLockAndEmotionsTravelAndALeaverTakesEverythingAlong) 
         wire::Message heard;
         do heard = bot.Await(kind);
         while (heard.arguments.Dump().find(about) == std::string::npos);
-        kind == wire::Kind::Call ? bot.Say(kind, {bot.number, heard[1], heard[2], heard[3]}) : bot.Say(kind, {bot.number, heard[1]});
+        kind == wire::Kind::Call ? bot.Say(kind, {bot.number, heard[1], heard[2], heard[3]})
+                                 : bot.Say(kind, {bot.number, heard[1]});
     };
     game.Car().carNetworkView()->UpdateHoodOpen(true);
     game.Car().carDriverController()->house->houseState()->ChangeLockState(true);
-    game.Hear(bot);
+    game.Frames(2);
     echo(wire::Kind::PlayerProperties, R"("HoodOpen":true)");
     echo(wire::Kind::PlayerProperties, R"("HouseLockedState":true)");
     Json spawnData = Json::Array({game.StockSpawnData(1)[0], "{}", R"({"houseId":0})", 1});
@@ -53,7 +54,7 @@ TEST_F(RoomTest, TheHoodTheLockAndEmotionsTravelAndALeaverTakesEverythingAlong) 
     EXPECT_TRUE(house->houseState()->KeepsPlayerOut());
 
     EmotionsController::Instance->ShowEmotion(3);
-    game.Hear(bot);
+    game.Frames(2);
     echo(wire::Kind::Call, "ShowEmotionRpc");
     game.Hear(bot);
     EXPECT_EQ(EmotionsController::Instance->shownEntries.size(), 2u);
@@ -112,13 +113,15 @@ TEST_F(RoomTest, NoForgeryCrashesAnybodyOrChangesAnything) {
     const float fuel = game.Car().carState()->data.fuel;
     const Json wild[] = {Json(), -1, 1e30, INT32_MIN, "text", Json::Object()};
     for (const Json& value : wild) {
-        for (const char* call : {"UpdateDirtinessRpc", "ShowEmotionRpc", "ShowGestureRpc", "GetOccupyTrainerEvent", "GetDeoccupyTrainerEvent", "GetMoneyRPC",
-                                 "GetFuelRPC", "GetPropRPC", "GetRaceInvitation", "GetRaceAccept", "GetOtherFinishInfo", "Unknown"}) {
+        for (const char* call : {"UpdateDirtinessRpc", "ShowEmotionRpc", "ShowGestureRpc", "GetOccupyTrainerEvent",
+                                 "GetDeoccupyTrainerEvent", "GetMoneyRPC", "GetFuelRPC", "GetPropRPC",
+                                 "GetRaceInvitation", "GetRaceAccept", "GetOtherFinishInfo", "Unknown"}) {
             bot.Call(call, {value});
         }
         bot.Call("GetInitRaceCountdownEvent", {value, value, value, value});
         bot.Call("SomePlayerPickedRushHourTarget", {value, value});
-        for (const char* key : {"Turnlights", "TurnlightsMode", "Headlights", "FrontDamage", "EngineState", "DoorsLocked", "HouseLockedState", "rushHourPoints"}) {
+        for (const char* key : {"Turnlights", "TurnlightsMode", "Headlights", "FrontDamage", "EngineState",
+                                "DoorsLocked", "HouseLockedState", "rushHourPoints"}) {
             bot.Say(wire::Kind::PlayerProperties, {bot.number, Json::Object({{key, value}})});
         }
         bot.Say(wire::Kind::RoomProperties, {Json::Object({{"moneyCase", value}})});
@@ -146,7 +149,8 @@ TEST_F(RoomTest, ACarAtAHundredMovesWithoutAJumpOverASlowAndLossyLink) {
     for (int frame = 0; frame < 1200; ++frame) {
         const float time = static_cast<float>(frame) * kFrameSeconds;
         const PlayerWebData sent{.carPos = {0, 500, kSpeed * time}, .carVel = {0, 0, kSpeed}};
-        if (frame % 6 == 0 && (frame == 0 || !losses.Chance(0.05f))) puppet.netView()->OnSnapshot(sent.Serialize(), Rooms::NetworkTime() - kDelaySeconds);
+        if (frame % 6 == 0 && (frame == 0 || !losses.Chance(0.05f)))
+            puppet.netView()->OnSnapshot(sent.Serialize(), Rooms::NetworkTime() - kDelaySeconds);
         const Vec3 before = puppet.Position();
         game.Frames();
         ASSERT_LT(Distance(puppet.Position(), before), 2.5f * kSpeed * kFrameSeconds) << "frame " << frame;

@@ -31,7 +31,9 @@ public:
     Random random{7};
 
 private:
-    static constexpr const char* kNumbers[] = {"0", "-1", "1", "2", "3", "9", "99", "0.5", "-0.0", "1e-40", "999999", "-999999", "3e38", "-3e38", "1e999", "2147483647", "-2147483648"};
+    static constexpr const char* kNumbers[] = {"0",    "-1",    "1",     "2",          "3",          "9",
+                                               "99",   "0.5",   "-0.0",  "1e-40",      "999999",     "-999999",
+                                               "3e38", "-3e38", "1e999", "2147483647", "-2147483648"};
     static constexpr const char* kValues[] = {"null", "true", "[]", "{}", "\"\"", "\"Cars/Hatch\"", "\"../x\"", "nan"};
 
     void Damage(std::string& text) {
@@ -40,7 +42,8 @@ private:
         if (roll < 0.85f) {
             const size_t from = text.find_first_of("-0123456789", at);
             if (from == std::string::npos) return;
-            text.replace(from, text.find_first_not_of("-.e0123456789", from) - from, roll < 0.75f ? random.Pick(kNumbers) : random.Pick(kValues));
+            text.replace(from, text.find_first_not_of("-.e0123456789", from) - from,
+                         roll < 0.75f ? random.Pick(kNumbers) : random.Pick(kValues));
         } else if (roll < 0.92f) {
             text[at] = static_cast<char>(random.Next());
         } else if (roll < 0.96f) {

@@ -54,7 +54,8 @@ public:
 
     /// As WaitUntil, but no faster than a server can answer.
     void AwaitNetwork(std::string_view what, const std::function<bool()>& test) {
-        WaitUntil(what, [&] { return std::this_thread::sleep_for(std::chrono::milliseconds(40)), test(); }, 90);
+        WaitUntil(
+            what, [&] { return std::this_thread::sleep_for(std::chrono::milliseconds(40)), test(); }, 90);
     }
 
     size_t OtherCars() { return Get("MultiplayerManager.otherPlayerCars").Size(); }
@@ -74,7 +75,8 @@ private:
 TEST(Rooms, ALockedRoomTakesOnlyItsPasswordAndAKilledServerSendsEverybodyHomeOnce) {
     RoomGame ana;
     const TempFolder logs;
-    std::optional<Process> server(std::in_place, "crosstown-server", std::vector<std::string>{"--listen", "127.0.0.1:0"}, logs / "server.log");
+    std::optional<Process> server(std::in_place, "crosstown-server",
+                                  std::vector<std::string>{"--listen", "127.0.0.1:0"}, logs / "server.log");
     const std::string address = server->ReadLine().value().substr(std::size("Listening on"));
     Guest budi("Budi", address), citra("Citra", address);
     budi.Host("abc");
@@ -181,7 +183,8 @@ TEST(Rooms, ALateJoinerSeesEverythingGetsGiftsAndWinsARace) {
     for (int i = 0; i < 30; ++i) ana.Step();
     budi.Shot("online-race");
     budi.Send("key W down");
-    ana.Await("the payout", [&] { return ana.Money() > ana.kStartMoney; }, 90);
+    ana.Await(
+        "the payout", [&] { return ana.Money() > ana.kStartMoney; }, 90);
     ana.Screenshot("online-race-won");
     EXPECT_EQ(ana.Money(), 26000);
     EXPECT_EQ(SaveManager::XP(), 30);
@@ -214,7 +217,10 @@ TEST(Rooms, TenPlayersFinishARushHourRoundThatItsHostLeft) {
     // The round ends when this test says so, however slowly the machine runs it.
     RushHourController& round = *RushHourController::Instance;
     const double start = host->Clock() + 1, never = 1e6;
-    host->Say(wire::Kind::RoomProperties, {Json::Object({{"rushHourState", RushHourState::Countdown}, {"rushHourStartTime", start}, {"rushHourEndTime", never}, {"rushHourNextRoundStartTime", never}})});
+    host->Say(wire::Kind::RoomProperties, {Json::Object({{"rushHourState", RushHourState::Countdown},
+                                                         {"rushHourStartTime", start},
+                                                         {"rushHourEndTime", never},
+                                                         {"rushHourNextRoundStartTime", never}})});
     ana.Await("the start", [&] { return round.currentState == RushHourState::Gameplay; });
     host.reset();
     ana.Await("the new host", MultiplayerManager::IsHost);
@@ -227,7 +233,10 @@ TEST(Rooms, TenPlayersFinishARushHourRoundThatItsHostLeft) {
     ana.Await("the points on another board", [&] { return guests[0].TextOf("Leaderboard/Row/Points") == "10"; });
     guests[0].Shot("online-rush-hour");
     MultiplayerManager::UpdateRushHourState(RushHourState::Finished, start, Rooms::NetworkTime(), never);
-    ana.Await("the results", [&] { return std::ranges::all_of(guests, [](Guest& guest) { return guest.CanPress("Leave"); }) && ana.CanPress("Leave"); });
+    ana.Await("the results", [&] {
+        return std::ranges::all_of(guests, [](Guest& guest) { return guest.CanPress("Leave"); }) &&
+               ana.CanPress("Leave");
+    });
     ana.Screenshot("online-rush-hour-results");
 
     EXPECT_EQ(ana.Money(), ana.kStartMoney + round.moneyRewards[0]);

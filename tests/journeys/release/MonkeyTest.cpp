@@ -8,7 +8,8 @@ namespace {
 
 int Setting(const char* name, int fallback) { return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback; }
 
-/// Presses whatever is pressable, with a liking for what it has not tried, and now and then drags, types or holds a key.
+/// Presses whatever is pressable, with a liking for what it has not tried, and now and then drags, types or holds a
+/// key.
 class Monkey {
 public:
     Monkey(Player& player, int seed) : player(player), random(seed) {}
@@ -16,7 +17,9 @@ public:
     void Act() {
         if (player.HasQuit()) player.Restart();
         std::vector<WidgetInfo> choices;
-        player.WaitUntil("a way out of this screen", [&] { return player.HasQuit() || !(choices = Pressable()).empty(); }, kPatienceSeconds);
+        player.WaitUntil(
+            "a way out of this screen", [&] { return player.HasQuit() || !(choices = Pressable()).empty(); },
+            kPatienceSeconds);
         const float roll = random.Value();
         if (roll < 0.8f) {
             Press(choices);
@@ -39,7 +42,8 @@ public:
 
 private:
     static constexpr float kPatienceSeconds = 30;
-    static constexpr const char* kKeys[] = {"W", "W", "S", "A", "D", "Space", "F", "E", "Q", "Escape", "Return", "Backspace"};
+    static constexpr const char* kKeys[] = {"W", "W", "S", "A",      "D",      "Space",
+                                            "F", "E", "Q", "Escape", "Return", "Backspace"};
     static constexpr const char* kTexts[] = {"0", "-1", "99999999999", "<b>{0}{", "\u00e9\U0001F697", "%s;|"};
 
     std::vector<WidgetInfo> Pressable() {
@@ -49,7 +53,9 @@ private:
         return widgets;
     }
 
-    Vec2 PointIn(Rect area) { return area.Min() + area.Size() * Vec2{random.Range(0.2f, 0.8f), random.Range(0.2f, 0.8f)}; }
+    Vec2 PointIn(Rect area) {
+        return area.Min() + area.Size() * Vec2{random.Range(0.2f, 0.8f), random.Range(0.2f, 0.8f)};
+    }
 
     void Press(const std::vector<WidgetInfo>& choices) {
         const WidgetInfo &one = random.Pick(choices), &other = random.Pick(choices);
@@ -65,7 +71,7 @@ private:
 };
 
 /// A monkey must not stop at the pilot's goodbye, which comes whenever it finds "exit".
-void Run(Monkey& monkey, Player& player, int actions) {
+void LetLoose(Monkey& monkey, Player& player, int actions) {
     for (int i = 0; i < actions && !testing::Test::HasFailure(); ++i) {
         try {
             monkey.Act();
@@ -88,7 +94,7 @@ protected:
 
     void Play() {
         Monkey monkey(player, seed);
-        Run(monkey, player, Setting("CROSSTOWN_MONKEY_ACTIONS", 500));
+        LetLoose(monkey, player, Setting("CROSSTOWN_MONKEY_ACTIONS", 500));
     }
 
     const int seed = Setting("CROSSTOWN_MONKEY_SEED", 1);
@@ -107,7 +113,9 @@ TEST_F(Monkeys, InARoom) {
     for (const char* step : {"Play", "Multiplayer", "Host"}) player.Press(step);
     player.Type("RoomName", "Zoo");
     player.Press("Create");
-    player.WaitUntil("the room", [&] { return std::this_thread::sleep_for(std::chrono::milliseconds(20)), player.CanPress("Pause"); });
+    player.WaitUntil("the room", [&] {
+        return std::this_thread::sleep_for(std::chrono::milliseconds(20)), player.CanPress("Pause");
+    });
     Play();
 }
 
