@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec3 kStage{0, 0, 1000};
 constexpr float kCameraMetres = 2.1f;
-constexpr float kPartsApartMetres = 2.6f;  // Out of the picture even at 21:9.
+constexpr float kPartsApartMetres = 3.4f;  // Out of the picture even at 21:9.
 constexpr float kTurntableDegreesPerSecond = 12;
 constexpr int kBrakeLevels = 4, kTireTypes = 5, kRimsInGroup = 4;
 

@@ -68,7 +68,7 @@ void AddMainButtons(Widget home, MenuUI& view) {
 /// Marks a button as one that costs a watched ad.
 void AddAdBadge(Widget button) {
     const Widget badge =
-        button.Picture("AdBadge", {}, {26, 26}).Tint(Theme::kAccent).Radius(kRound).At(Anchor::kTopRight);
+        button.Picture("AdBadge", {}, {26, 26}).Tint(Theme::kAccent).Radius(kRound).At(Anchor::kTopLeft);
     badge.Icon("Icon", "play", 22, Theme::kOnAccent);
 }
 

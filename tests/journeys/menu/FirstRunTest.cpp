@@ -31,7 +31,7 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     follow("mix a colour", {"Buy"});
     follow("Looking good", {"TopBar/Back"});
     follow("new look", {"Sections/Character"});
-    follow("something new to wear", {"Categories/Top", "Next", "Buy"});
+    follow("Choose new hair", {"Categories/Top", "Next", "Buy"});
     follow("Very sharp", {"TopBar/Back"});
     follow("Time to drive", {"HomeScreen/Play"});
     EXPECT_EQ(Saved(player, "Money").Int(), 25000 - 21000 - 1000 - 600);
@@ -43,6 +43,16 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     const Json painted = SelectedCar(player)["bodyData"]["bodyColor"];
     EXPECT_NE(painted.Dump(), dealerColor.Dump());
     EXPECT_EQ(player.Get("CarBody.data")["bodyColor"].Dump(), painted.Dump());
+
+    player.Send("down 0 200 200");  // The walking stick, pushed ahead.
+    player.Send("move 0 200 245");
+    player.WaitUntil("the car's door", [&] { return player.CanPress("GetIn"); });
+    player.Send("up 0");
+    player.Press("GetIn");
+    player.Press("StartEngine");
+    player.Wait(2);
+    player.Hold("Gas", 1.5f);
+    EXPECT_GT(player.Get("CarController.speedKmh").Float(), 5);
 }
 
 }  // namespace
