@@ -3,6 +3,7 @@
 #include "content/world/Props.h"
 #include "content/world/Traffic.h"
 #include "game/foundation/Tools.h"
+#include "game/gameplay/InteractionMarker.h"
 #include "game/world/AmbientSound.h"
 #include "game/world/Business.h"
 #include "game/world/FuelStation.h"
@@ -118,7 +119,11 @@ void AddServiceBay(CarService service, Vec3 place, float yaw, Vec2 size) {
                                {"CarWash", "car-wash", kGoalBlue}};
     const Look& look = kLooks[static_cast<int>(service)];
     SceneObject& bay = Place(look.tag, place, yaw);
-    AddBadge(bay, look.icon, look.color, {0, 3.3f, 0}, 0.6f);
+    SceneObject& badge = AddBadge(bay, look.icon, look.color, {0, 3.3f, 0}, 0.6f);
+    InteractionMarker& marker = badge.Add<InteractionMarker>();
+    marker.markerMesh = badge;
+    marker.forCar = true;
+    marker.carMarkerScale = badge.LocalScale();
     AddTrigger(bay, look.tag, Vec3{size.x, 3, size.y});
     if (service == CarService::Fuel) bay.Add<FuelStation>().transferCarPos = bay.AddChild("TransferCarPos");
 }

@@ -1,5 +1,6 @@
 #include "content/world/Props.h"
 
+#include "game/gameplay/InteractionMarker.h"
 #include "game/tools/SceneUtilities.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/Model.h"
@@ -38,7 +39,10 @@ SceneObject& AddModel(SceneObject& parent, std::string_view name, Vec3 place) {
 
 SceneObject& AddHalo(SceneObject& parent, Color color, float radius, float height) {
     SceneObject& halo = AddModel(parent, "Halo");
-    halo.SetLocalScale({radius, height, radius});
+    InteractionMarker& marker = halo.Add<InteractionMarker>();
+    marker.markerMesh = halo;
+    marker.characterMarkerScale = {radius, height, radius};
+    halo.SetLocalScale(marker.characterMarkerScale);
     Tint(halo, color);
     return halo;
 }

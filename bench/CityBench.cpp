@@ -1,0 +1,95 @@
+// What the city costs: a drive round a downtown block at 1280x720, with the densest traffic.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "game/menu/SettingsController.h"
+#include "platform/render/Graphics.h"
+#include "support/LaneDriver.h"
+#include "support/MapGame.h"
+
+namespace {
+
+using namespace ct;
+
+constexpr Vec3 kDowntownLane{65, 0, -165};
+constexpr int kLapFrames = 45 * Time::kHighestFrameRate;
+constexpr int kFramesPerPicture = 9;  // Drawing some of the frames covers the whole lap in less time.
+constexpr int kHighestShadows = 3;
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Lap {
+    std::vector<double> logicMs;
+    double drawnMs = 0, worstMs = 0;
+    int drawn = 0, triangles = 0, drawCalls = 0;
+
+    double Fps() const { return 1000 * drawn / drawnMs; }
+};
+
+Lap DriveLap(MapGame& game) {
+    LaneDriver driver(game.Car(), kDowntownLane);
+    game.PutCar(driver.LastPoint(), driver.Heading());
+    game.Run(8);  // Traffic and walkers gather.
+    game.engine->Screenshot();
+    Lap lap;
+    for (int frame = 0; frame < kLapFrames; ++frame) {
+        driver.Drive();
+        if (frame % kFramesPerPicture != 0) {
+            lap.logicMs.push_back(Milliseconds([&] { game.Frames(); }));
+            continue;
+        }
+        // Reading the picture back waits until it is really drawn.
+        const double ms = Milliseconds([&] { game.Frames(), game.engine->Screenshot(); });
+        lap.drawnMs += ms;
+        lap.worstMs = std::max(lap.worstMs, ms);
+        lap.triangles += Graphics::Statistics().triangles;
+        lap.drawCalls += Graphics::Statistics().drawCalls;
+        ++lap.drawn;
+    }
+    std::ranges::sort(lap.logicMs);
+    return lap;
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmRSS:") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+}  // namespace
+
+int main() {
+    MapGame game;
+    SaveManager::SetInt("TrafficDensity", static_cast<int>(TrafficDensity::High));
+    SettingsController::ApplySettings();
+    game.engine->Screenshot();
+    const double loadMs = Milliseconds([&] {
+        game.Load({});
+        while (!PlayerSpawner::Car()) game.Frames();
+        game.engine->RunFrame(true);
+    });
+    game.Run(1);
+    game.StartDriving();
+    const Lap plain = DriveLap(game);
+    const double resident = ResidentMegabytes();
+
+    SaveManager::SetInt("ShadowsQuality", kHighestShadows);
+    SettingsController::ApplySettings();
+    const Lap shadowed = DriveLap(game);
+    std::puts(Json::Object({{"fps_default", plain.Fps()}, {"fps_shadows", shadowed.Fps()},
+                            {"logic_ms", plain.logicMs[plain.logicMs.size() / 2]}, {"worst_frame_ms", plain.worstMs},
+                            {"map_load_s", loadMs / 1000}, {"rss_mb", resident},
+                            {"triangles", plain.triangles / plain.drawn}, {"draw_calls", plain.drawCalls / plain.drawn}})
+                  .Dump().c_str());
+}
