@@ -16,7 +16,7 @@ using namespace ct;
 constexpr Vec3 kDowntownLane{65, 0, -165};
 constexpr int kLapFrames = 45 * Time::kHighestFrameRate;
 constexpr int kFramesPerPicture = 9;  // Drawing some of the frames covers the whole lap in less time.
-constexpr int kHighestShadows = 3;
+constexpr int kHighestShadows = 2;
 
 template <class Work>
 double Milliseconds(Work work) {

@@ -153,6 +153,15 @@ const Style* StyleAt(const Town& town, Vec3 point) {
     return found == std::end(kStyles) ? nullptr : found;
 }
 
+/// Claimed ground is too coarse to tell whether a corner juts out over the pavement.
+bool BlocksFootpath(const Town& town, const Site& site) {
+    constexpr float kRoomMetres = 0.9f;
+    const float reach = Length(site.size);
+    return std::ranges::any_of(town.footsteps, [&](Vec2 step) {
+        return Distance(step, Flat(site.at)) < reach && site.DistanceTo(step) < kRoomMetres;
+    });
+}
+
 bool TryToBuild(Town& town, const Style& style, Site site) {
     for (const Vec2& corner : RoundedRectangle(site.size, 0)) {
         const float ground = town.terrain.HeightAt(Flat(site.Point(Lift(corner, 0))));
@@ -161,6 +170,7 @@ bool TryToBuild(Town& town, const Style& style, Site site) {
     const Site grounds{site.Point({0, 0, style.setback * 0.4f}), site.yaw,
                        site.size + Vec2{style.gap * 0.7f, style.setback * 0.8f}};
     if (!town.IsFree(style.setback > 0 ? grounds : site)) return false;
+    if (BlocksFootpath(town, site)) return false;
     town.Claim(grounds);
     Lot lot(town, site);
     style.build(lot);

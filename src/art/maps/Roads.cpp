@@ -190,7 +190,7 @@ void AddPaint(Town& town, const Way& way, bool withCentre) {
 void AddStretch(Town& town, const Way& way, const Way& back) {
     const RoadKind& kind = *way.kind;
     const float edge = kind.halfWidth;
-    const Course course = Thinned(way.course, 0.1f, 0.008f, 40);
+    const Course course = Thinned(way.course, kind.lanesEachWay > 1 ? 0.1f : 0.05f, 0.008f, 40);
     // Both sides must turn at the same stations, and a piece is of the span that it begins in.
     Course opposite = Reversed(course);
     for (size_t i = 1; i < opposite.size(); ++i) opposite[i - 1].span = opposite[i].span;

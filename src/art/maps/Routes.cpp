@@ -42,7 +42,12 @@ void AddFootpaths(Town& town, std::vector<const Way*> round) {
         const bool goesOn = paved(round[(i + 1) % round.size()]);
         Append(points, town.roads, *round[i], goesOn, kKerbMetres,
                [](const RoadKind& kind) { return kind.halfWidth + kFootpathOffsetMetres; });
-        if (!goesOn || i + 1 == round.size()) AddRoute(town, "footpaths", std::exchange(points, {}), !loop);
+        if (goesOn && i + 1 < round.size()) continue;
+        for (size_t to = loop ? 0 : 1; to < points.size(); ++to) {
+            const Vec2 from = Flat(points[(to + points.size() - 1) % points.size()]), end = Flat(points[to]);
+            for (float along = 0; along < Distance(from, end); along += 0.5f) town.footsteps.push_back(MoveTowards(from, end, along));
+        }
+        AddRoute(town, "footpaths", std::exchange(points, {}), !loop);
     }
 }
 
@@ -114,7 +119,7 @@ void BuildRoutes(Town& town) {
     };
     spread("taxiPositions", kTaxiPoints, 0.6f);
     spread("taxiDestinations", kTaxiPoints, -2);
-    spread("moneyCases", kMoneyCases, 1.4f);
+    spread("moneyCases", kMoneyCases, 0.8f);
 }
 
 }  // namespace ct::art

@@ -66,6 +66,7 @@ struct Town {
     Shape walls;                          ///< Colliders.
     std::vector<Spinner> spinners;
     std::vector<Tree> trees;
+    std::vector<Vec2> footsteps;  ///< Places all along the footpaths.
     std::map<std::string, Json, std::less<>> marks;
 
 private:

@@ -38,7 +38,7 @@ void TrafficCar::OnEnable() { engineSound->volume = 0; }
 void TrafficCar::OnStart() { rb->SetCenterOfMass(Object().InverseTransformPoint(comPos->Position())); }
 
 void TrafficCar::StartMovement(TrafficRoute& newRoute, int firstPoint, Color color) {
-    disappearing = false;
+    disappearing = TrafficManager::Instance->trafficNotAllowed;
     SetAlpha(0);
     for (const TrafficCarRenderer& part : paintRenderers) part.Paint(color);
     route = newRoute;

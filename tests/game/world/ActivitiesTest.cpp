@@ -142,6 +142,7 @@ TEST_F(Activities, ATaxiRidePaysByDistanceAndHalfWhenLate) {
         game.Press("Yes");
         ASSERT_EQ(game.State(), GameplayState::TaxiDriving);
         if (late) game.Controller().taxiMissionTimer = game.Controller().currentTaxiMissionGoalTime;
+        game.Frames(2);
 
         const int before = game.Money();
         game.PutCar(to, job->myDestination->Rotation() * Euler(0, -90, 0));

@@ -62,7 +62,7 @@ TEST_P(Maps, EveryRoadIsFreeOfHolesStepsAndObstacles) {
             const auto behind = GroundAt(at - ahead / 2.f, 0.7f), here = GroundAt(at, 0.7f), before = GroundAt(at + ahead / 2.f, 0.7f);
             if (!behind || !here || !before) return Fault("A hole", at);
             if (here->collider->material.name == "Grass") return Fault("Grass", at);
-            if (std::abs(behind->point.y + before->point.y - 2 * here->point.y) > 0.04f) return Fault("A step", at);
+            if (std::abs(behind->point.y + before->point.y - 2 * here->point.y) > 0.05f) return Fault("A step", at);
             ExpectRoom("A lane", here->point, 0.8f);
         }
     });

@@ -107,6 +107,7 @@ TEST_F(Traffic, StandsForTenSecondsAfterACrash) {
 TEST_F(Traffic, ACarIsPooledOnceHoweverOftenItIsReturned) {
     TrafficCar& car = Approaching();
     Manager().trafficNotAllowed = true;
+    car.StartMovement(*car.route, 0, kWhite);
     game.Frames();
     EXPECT_FALSE(car.Object().ActiveSelf());
     car.ReturnToPool();
