@@ -87,9 +87,14 @@ int main() {
     SaveManager::SetInt("ShadowsQuality", kHighestShadows);
     SettingsController::ApplySettings();
     const Lap shadowed = DriveLap(game);
-    std::puts(Json::Object({{"fps_default", plain.Fps()}, {"fps_shadows", shadowed.Fps()},
-                            {"logic_ms", plain.logicMs[plain.logicMs.size() / 2]}, {"worst_frame_ms", plain.worstMs},
-                            {"map_load_s", loadMs / 1000}, {"rss_mb", resident},
-                            {"triangles", plain.triangles / plain.drawn}, {"draw_calls", plain.drawCalls / plain.drawn}})
-                  .Dump().c_str());
+    std::puts(Json::Object({{"fps_default", plain.Fps()},
+                            {"fps_shadows", shadowed.Fps()},
+                            {"logic_ms", plain.logicMs[plain.logicMs.size() / 2]},
+                            {"worst_frame_ms", plain.worstMs},
+                            {"map_load_s", loadMs / 1000},
+                            {"rss_mb", resident},
+                            {"triangles", plain.triangles / plain.drawn},
+                            {"draw_calls", plain.drawCalls / plain.drawn}})
+                  .Dump()
+                  .c_str());
 }

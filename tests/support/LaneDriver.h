@@ -37,7 +37,8 @@ public:
         const float bearing = SignedAngle(ProjectOnPlane(body.Forward(), kUp), way, kUp);
         const float turn = Angle(way, lane->points[lane->After(next)] - lane->points[next]) + std::abs(bearing);
         float wanted = Lerp(kmh, kCornerKmh, InverseLerp(4, 16, turn) * InverseLerp(40, 15, Length(way)));
-        if (Physics::SphereCast(body.Position() + kUp, 0.8f, body.Forward(), kLookAheadMetres, MaskOf(Layer::kTraffic))) wanted = -5;
+        if (Physics::SphereCast(body.Position() + kUp, 0.8f, body.Forward(), kLookAheadMetres, MaskOf(Layer::kTraffic)))
+            wanted = -5;
         VirtualInput::SetAxis("Horizontal", Clamp(bearing / kFullLockDegrees, -1, 1));
         VirtualInput::SetAxis("Vertical", Clamp((wanted - speed) / 6, -1, 1));
     }

@@ -114,8 +114,12 @@ void Business(Lot& lot, const Place& place) {
                                    kSize, color);
     lot.Add(Box({21, 1.5f, 3}, 0.15f).Move({0, 4.2f, 4}).Paint(color));
     lot.Sign(place.name, {0, 4.2f, 5.55f}, 1.15f, 19);
-    lot.Add(Block(roof + Vec3{0, 0, 6}, {17, 3, 0.4f}, kRoadPaint));
-    lot.Sign(place.name, roof + Vec3{0, 1.5f, 6.25f}, 2, 16, color);
+    lot.Add(Block(roof + Vec3{0, 0, 6}, {17, 3, 0.4f}, color));
+    lot.Sign(place.name, roof + Vec3{0, 1.5f, 6.25f}, 2, 16);
+    lot.Detail(Block({0, 0, 3}, {4, 3.1f, 0.3f}, color) +=
+               Block({0.85f, 0.1f, 3}, {1.55f, 2.7f, 0.4f}, Color::Hex(0x2c3c4c)).AddMirror());
+    lot.Detail(Block({0.2f, 0.9f, 3.25f}, {0.05f, 0.8f, 0.05f}, kRoadPaint).AddMirror());
+    lot.SolidDetail(Block({6, 0, 3.6f}, {5, 0.8f, 0.9f}, Color::Hex(0x4c8c42)).AddMirror());
     for (const float x : {-10.f, 10.f}) lot.Tree({x, 9.5f});
     Json& mark = lot.Mark("businesses", {0, 0, 8});
     mark.Set("guid", place.guid), mark.Set("price", place.value);

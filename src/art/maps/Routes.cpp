@@ -45,7 +45,8 @@ void AddFootpaths(Town& town, std::vector<const Way*> round) {
         if (goesOn && i + 1 < round.size()) continue;
         for (size_t to = loop ? 0 : 1; to < points.size(); ++to) {
             const Vec2 from = Flat(points[(to + points.size() - 1) % points.size()]), end = Flat(points[to]);
-            for (float along = 0; along < Distance(from, end); along += 0.5f) town.footsteps.push_back(MoveTowards(from, end, along));
+            for (float along = 0; along < Distance(from, end); along += 0.5f)
+                town.footsteps.push_back(MoveTowards(from, end, along));
         }
         AddRoute(town, "footpaths", std::exchange(points, {}), !loop);
     }

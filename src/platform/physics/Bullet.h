@@ -38,6 +38,7 @@ struct Collider::Native {
     physics::Pose pose;  ///< Of the shape, in the world.
     physics::Pose poseInBody;
     Bounds bounds;
+    btDbvt* tree = nullptr;      ///< The one that holds the leaf.
     btDbvtNode* leaf = nullptr;  ///< Set while it is in the world.
     Ref<RigidBody> body;
     std::unique_ptr<btCollisionObject> fixed;  ///< For a solid collider without a body.

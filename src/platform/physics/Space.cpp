@@ -9,6 +9,8 @@
 namespace ct::physics {
 namespace {
 
+constexpr size_t kManyColliders = 300;
+constexpr int kTreeBottomLeaves = 16;
 constexpr float kTreeSlack = 0.5f;      // m that a collider may move before its place in the tree changes.
 constexpr float kShiftInBody = 0.003f;  // m; less than this is rounding.
 constexpr float kTurnInBody = 0.2f;     // Degrees.
@@ -68,6 +70,9 @@ Space& Space::Current() {
         }
         native.pending = false;
     }
+    // A whole scene, put in one collider after another, makes lopsided trees.
+    if (space.pending.size() > kManyColliders)
+        space.solids.optimizeTopDown(kTreeBottomLeaves), space.triggers.optimizeTopDown(kTreeBottomLeaves);
     space.pending.clear();
     return space;
 }
@@ -85,7 +90,8 @@ void Space::Insert(Collider& collider) {
     if (!native.shape) return;
     native.pose = ShapePose(collider);
     native.bounds = native.shape->LocalBounds().Transformed(Compose(native.pose.position, native.pose.rotation));
-    native.leaf = tree.insert(VolumeOf(native.bounds), &collider);
+    native.tree = collider.isTrigger ? &triggers : &solids;
+    native.leaf = native.tree->insert(VolumeOf(native.bounds), &collider);
 
     // A walker stays a thing of its own, even while it stands below a car in the hierarchy.
     const bool walks = dynamic_cast<CapsuleMover*>(&collider) != nullptr;
@@ -120,7 +126,7 @@ void Space::Move(Collider& collider) {
     native.pose = pose;
     native.bounds = native.shape->LocalBounds().Transformed(Compose(pose.position, pose.rotation));
     btDbvtVolume volume = VolumeOf(native.bounds);
-    tree.update(native.leaf, volume, kTreeSlack);
+    native.tree->update(native.leaf, volume, kTreeSlack);
 
     if (collider.isTrigger) {
         SetRoaming(collider);
@@ -144,7 +150,7 @@ void Space::SetRoaming(Collider& collider) {
 void Space::Remove(Collider& collider) {
     Collider::Native& native = collider.Internals();
     native.stale = true;
-    if (native.leaf) tree.remove(std::exchange(native.leaf, nullptr));
+    if (native.leaf) native.tree->remove(std::exchange(native.leaf, nullptr));
     if (std::exchange(native.roams, false)) std::erase(roamers, &collider);
     if (native.fixed) world.removeCollisionObject(native.fixed.get());
     native.fixed.reset();
@@ -179,6 +185,11 @@ bool Space::Dispatcher::needsCollision(const btCollisionObject* a, const btColli
 }
 
 void Space::EachNear(const Bounds& bounds, Visitor<Collider&> visit) {
+    EachNear(solids, bounds, visit);
+    EachNear(triggers, bounds, visit);
+}
+
+void Space::EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&> visit) {
     const auto near = [&](Collider& collider) {
         if (collider.Internals().bounds.Intersects(bounds)) visit(collider);
     };
@@ -195,7 +206,8 @@ void Space::EachAlong(const Sweep& sweep, Visitor<Collider&> visit) {
         signs[axis] = inverse[axis] < 0;
     }
     LeafRelay relay(visit);
-    tree.rayTestInternal(tree.m_root, from, from, inverse, signs, sweep.reach, -extent, extent, treeStack, relay);
+    for (const btDbvt* tree : {&solids, &triggers})
+        tree->rayTestInternal(tree->m_root, from, from, inverse, signs, sweep.reach, -extent, extent, treeStack, relay);
 }
 
 std::optional<CastHit> Space::Cast(const Sweep& whole, ColliderFilter accept) {

@@ -23,6 +23,7 @@ public:
     bool Interact(const Collider& a, const Collider& b) const;
     /// The colliders whose bounds meet `bounds`.
     void EachNear(const Bounds& bounds, Visitor<Collider&> visit);
+    void EachTriggerNear(const Bounds& bounds, Visitor<Collider&> visit) { EachNear(triggers, bounds, visit); }
     std::optional<CastHit> Cast(const Sweep& sweep, ColliderFilter accept);
     /// At least those that the sweep could meet.
     void EachAlong(const Sweep& sweep, Visitor<Collider&> visit);
@@ -35,6 +36,7 @@ public:
     std::array<LayerMask, Layer::kCount> ignoredLayers{};
 
 private:
+    void EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&> visit);
     class Dispatcher : public btCollisionDispatcher {
     public:
         using btCollisionDispatcher::btCollisionDispatcher;
@@ -51,7 +53,8 @@ private:
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
-    btDbvt tree;
+    /// Triggers are few and looked for by everything that roams, so they have a tree apart.
+    btDbvt solids, triggers;
     btAlignedObjectArray<const btDbvtNode*> treeStack;
     std::vector<Ref<Collider>> pending;
     std::vector<RigidBody*> bodies;

@@ -44,14 +44,15 @@ bool Meet(const Collider::Native& a, const Collider::Native& b) {
 void FindOverlaps(Space& space) {
     for (Collider* roamer : space.Roamers()) {
         const Collider::Native& own = roamer->Internals();
-        space.EachNear(own.bounds, [&](Collider& collider) {
+        const auto meet = [&](Collider& collider) {
             const Collider::Native& other = collider.Internals();
-            if (!roamer->isTrigger && !collider.isTrigger) return;
+
             if (other.roams && other.id <= own.id) return;  // That one finds this pair.
             if (own.body && own.body == other.body) return;
             if (space.Interact(*roamer, collider) && Meet(own, other))
                 overlaps.push_back({std::minmax(own.id, other.id), roamer, collider});
-        });
+        };
+        roamer->isTrigger ? space.EachNear(own.bounds, meet) : space.EachTriggerNear(own.bounds, meet);
     }
     std::ranges::sort(overlaps, {}, &Overlap::ids);
 }

@@ -147,7 +147,8 @@ TEST_F(Activities, ATaxiRidePaysByDistanceAndHalfWhenLate) {
         const int before = game.Money();
         game.PutCar(to, job->myDestination->Rotation() * Euler(0, -90, 0));
         ASSERT_EQ(game.State(), GameplayState::TaxiResult);
-        EXPECT_NEAR(game.Money() - before, Distance(from, to) * (late ? 1 : 2), 1.5f);
+        EXPECT_NEAR(game.Money() - before, Distance(from, to) * game.Controller().taxiComfortLevel * (late ? 1 : 2),
+                    1.5f);
         game.Press("TaxiResult/Box/Buttons/Close");
         game.Run(0.5f);
     }

@@ -59,7 +59,8 @@ TEST_P(Maps, EveryRoadIsFreeOfHolesStepsAndObstacles) {
         ++metres;
         for (const float offset : {-0.8f, 0.8f, 3.f}) {
             const Vec3 at = point + Cross(kUp, ahead) * offset * towardsCentre;
-            const auto behind = GroundAt(at - ahead / 2.f, 0.7f), here = GroundAt(at, 0.7f), before = GroundAt(at + ahead / 2.f, 0.7f);
+            const auto behind = GroundAt(at - ahead / 2.f, 0.7f), here = GroundAt(at, 0.7f),
+                       before = GroundAt(at + ahead / 2.f, 0.7f);
             if (!behind || !here || !before) return Fault("A hole", at);
             if (here->collider->material.name == "Grass") return Fault("Grass", at);
             if (std::abs(behind->point.y + before->point.y - 2 * here->point.y) > 0.05f) return Fault("A step", at);
@@ -82,9 +83,9 @@ TEST_P(Maps, EveryFootpathCanBeWalked) {
 TEST_P(Maps, EveryPlaceLiesOnOpenGround) {
     // Each list, with how many it must hold and the room that each needs.
     const std::tuple<const char*, size_t, float> kLists[] = {
-        {"businesses", 3, 0.6f},  {"secrets", 5, 0.5f},   {"moneyCases", 10, 0.4f}, {"taxiPositions", 12, 0.3f},
+        {"businesses", 3, 0.6f},     {"secrets", 5, 0.5f},       {"moneyCases", 10, 0.4f},  {"taxiPositions", 12, 0.3f},
         {"taxiDestinations", 12, 1}, {"rescuePoints", 40, 1.2f}, {"fuelStations", 2, 1.2f}, {"repairShops", 1, 1.2f},
-        {"carWashes", 1, 1.2f},   {"gridSlots", 10, 1.2f}, {"targets", 15, 1.2f}};
+        {"carWashes", 1, 1.2f},      {"gridSlots", 10, 1.2f},    {"targets", 15, 1.2f}};
     for (const auto& [list, least, radius] : kLists) {
         EXPECT_GE(MarksOf(*map, list).size(), least) << list;
         for (const MapMark& mark : MarksOf(*map, list)) {
@@ -123,7 +124,8 @@ TEST_P(Maps, NoWayLeadsOffTheEdge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, Maps, testing::Values("Harbourside", "Highpass"), [](const auto& it) { return std::string(it.param); });
+INSTANTIATE_TEST_SUITE_P(Both, Maps, testing::Values("Harbourside", "Highpass"),
+                         [](const auto& it) { return std::string(it.param); });
 
 }  // namespace
 }  // namespace ct

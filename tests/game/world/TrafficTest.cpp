@@ -15,7 +15,8 @@ float OffLane(const TrafficCar& car) {
     float least = kInfinity;
     for (int to = car.currentRoutePoint, legs = 0; legs < 4; ++legs, to = car.route->Before(to)) {
         const Vec3 a = car.route->points[car.route->Before(to)], b = car.route->points[to];
-        least = std::min(least, Distance(car.Position(), Lerp(a, b, Dot(car.Position() - a, b - a) / LengthSquared(b - a))));
+        least = std::min(least,
+                         Distance(car.Position(), Lerp(a, b, Dot(car.Position() - a, b - a) / LengthSquared(b - a))));
     }
     return least;
 }
@@ -64,7 +65,8 @@ protected:
                     ASSERT_LT(standing, 15) << where;
                 }
             }
-            EXPECT_GT(driver.pointsPassed, secondsEach / 6) << Format("The player is stuck at {}", game.Car().Position());
+            EXPECT_GT(driver.pointsPassed, secondsEach / 6)
+                << Format("The player is stuck at {}", game.Car().Position());
             if (earlyMemory == 0) earlyMemory = mallinfo2().uordblks;
         }
         EXPECT_GE(mostCars, 10u);
@@ -117,8 +119,10 @@ TEST_F(Traffic, ACarIsPooledOnceHoweverOftenItIsReturned) {
 TEST_F(Traffic, DensityScalesTheBatchAndTheInterval) {
     TrafficManager manager;
     manager.processInterval = 1;
-    const std::tuple<TrafficDensity, int, int, float> kCases[] = {{TrafficDensity::Low, 20, 2, 4}, {TrafficDensity::Low, 5, 1, 4},
-                                                                  {TrafficDensity::Medium, 20, 11, 1.6f}, {TrafficDensity::High, 20, 20, 1}};
+    const std::tuple<TrafficDensity, int, int, float> kCases[] = {{TrafficDensity::Low, 20, 2, 4},
+                                                                  {TrafficDensity::Low, 5, 1, 4},
+                                                                  {TrafficDensity::Medium, 20, 11, 1.6f},
+                                                                  {TrafficDensity::High, 20, 20, 1}};
     for (const auto& [density, atHigh, batch, interval] : kCases) {
         manager.trafficDensity = density;
         manager.carsToSpawnAtOnce = atHigh;
