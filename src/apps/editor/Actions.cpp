@@ -93,9 +93,12 @@ void RunAction(Editor& editor, const std::string& line) try {
     Arguments arguments(line);
     const auto found = std::ranges::find(kActions, arguments.Next<std::string>(), &EditorAction::name);
     if (found == std::end(kActions)) throw std::runtime_error("there is no such action; --help lists them");
-    const int problemsBefore = editor.problems;
+    // A game that runs logs errors of its own, which are no failure of the action.
+    const bool runsTheGame = found->name.starts_with("run") || found->name == "wait";
+    const auto problems = [&] { return editor.exceptions + (runsTheGame ? 0 : editor.errors); };
+    const int problemsBefore = problems();
     found->run(editor, arguments);
-    if (editor.problems > problemsBefore) throw std::runtime_error("an error was logged");
+    if (problems() > problemsBefore) throw std::runtime_error("an error was logged");
 } catch (const std::exception& error) {
     throw std::runtime_error(Format("{}: {}", line, error.what()));
 }

@@ -70,7 +70,8 @@ void Bake(BillboardForest& forest) {
 
 Editor::Editor(Engine& engine) : engine(engine) {
     listener = Log::AddListener([this](const LogMessage& message) {
-        problems += message.kind >= LogKind::Error;
+        errors += message.kind == LogKind::Error;
+        exceptions += message.kind == LogKind::Exception;
         lastMessage = message.text;
     });
     OpenScene(std::string(kTemplateStage), false);

@@ -53,7 +53,7 @@ public:
 
     Ref<SceneObject> selected;
     bool showGizmos = true;
-    int problems = 0;  ///< Errors and exceptions that have been logged.
+    int errors = 0, exceptions = 0;  ///< How many have been logged.
     std::string lastMessage;
 
 private:

@@ -102,8 +102,11 @@ InteractiveBuilding& Buildings::AddDoor(SceneObject& root, Vec3 door, Line legen
     auto& building = root.Add<InteractiveBuilding>();
     building.exterior = root.Require("Exterior");
     building.interior = root.Require("Interior");
-    building.enterMark = AddMarker(root, "EnterMarker", door + Vec3{0, -0.04f, 1.3f}, 0, "BuildingEntrance", kDoorGlow);
-    // The player comes in a little beyond the marker, so that the camera has room behind them.
+    // Either way the player arrives a little beyond the marker, so that the camera has room behind them.
+    SceneObject& entrance =
+        AddMarker(root, "EnterMarker", door + Vec3{0, -0.04f, 1.3f}, 0, "BuildingEntrance", kDoorGlow);
+    building.enterMark = entrance.AddChild("EnterMark", kForward * 1.9f);
+    Props::AddTrigger(*building.enterMark, "BuildingEntrance", {1.5f, 2, 1.6f});
     SceneObject& exit =
         AddMarker(*building.interior, "Doormat", door - kForward * 1.1f, 180, "BuildingExit", kDoorGlow);
     building.exitMark = exit.AddChild("ExitMarker", kForward * 1.3f);

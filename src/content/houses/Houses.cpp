@@ -110,9 +110,9 @@ void AddCustomization(SceneObject& root, const Json& extras, int id) {
 void AddLock(SceneObject& root, const InteractiveBuilding& building) {
     auto& state = root.Add<HouseState>();
     SceneObject& markers = root.AddChild("Markers");
-    const Vec3 badge = building.enterMark->Position() + Vec3{0, 2.05f, 0.3f};
+    const Vec3 badge = building.enterMark->Parent()->Position() + Vec3{-1.05f, 1.6f, -0.8f};
     state.interactionElementsParent = markers;
-    state.enterMarker = building.enterMark;
+    state.enterMarker = building.enterMark->Parent();
     state.enterMarker->SetParent(markers);
     state.exitMarker = building.exitMark->Parent();
     // In a map, where this marker shows, there is no sun indoors to give furniture and people their form.

@@ -1,8 +1,10 @@
 #include "content/tools/Scenery.h"
 #include "game/tools/BillboardFlares.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Subtree.h"
 #include "platform/scene/World.h"
-#include "support/TestGame.h"
+#include "support/MapGame.h"
 
 namespace ct {
 namespace {
@@ -77,6 +79,26 @@ TEST(Forest, TreesOverGroundGetTrunksAsTheSceneStarts) {
     EXPECT_TRUE(HasTrunk({10, 0, 5}, 19));
     EXPECT_FALSE(HasTrunk({10, 0, 5}, 21));
     EXPECT_FALSE(HasTrunk({80, 0, 5}, 1));
+}
+
+TEST(Forest, TheTrunksOfASavedForestStopACarInTheMap) {
+    constexpr Vec3 kOpenGround{250, 0.12f, -545};
+    MapGame game;
+    BillboardForest& forest = AddForest();
+    for (float x = -4; x < 4; ++x) forest.AddTreeIndex(kOpenGround + Vec3{x + 0.5f, 0, 12}, 0);
+    forest.Rebuild();
+    const Json saved = SaveSubtree(forest.Object());
+    game.StartFreePlay();
+    game.StartDriving();
+    const auto distanceCoasted = [&] {
+        game.PutCar(kOpenGround + kUp);
+        MapGame::Car().Get<RigidBody>()->SetVelocity(kForward * 16.f);
+        game.Run(2);
+        return MapGame::Car().Position().z - kOpenGround.z;
+    };
+    EXPECT_GT(distanceCoasted(), 13);
+    LoadSubtree(saved);
+    EXPECT_LT(distanceCoasted(), 11);
 }
 
 TEST(Forest, AnErasedChunkTakesItsBakedTrunksWithIt) {
