@@ -12,7 +12,7 @@ constexpr float kSlab = 0.35f;       // m.
 constexpr float kDrivable = 0.004f;  // m; a lower deck is the ground itself.
 constexpr float kPaintLift = 0.025f;
 constexpr float kConeInPicture = 2.4f;  // At its true size it would be less than a pixel.
-constexpr float kOverviewTurn = 14;     // Degrees; the overview's panel covers the right of the screen.
+constexpr float kCameraTurn = 14;  // Degrees; the overview's and the result's panels cover the right of the screen.
 
 Json PointToJson(Vec3 point) {
     const Vec3 rounded = glm::round(point * 100.f) / 100.f;
@@ -410,7 +410,7 @@ void Scenery::AddPosesAndRoute() {
     const Station& start = course.stations.at(3);
     const Station& end = course.Find("finish") ? course.Find("finish")->where : course.stations.back();
     const auto camera = [&](const char* name, Vec3 from, Vec3 at) {
-        builder.Node(name, from, ModelBuilder::kRoot, LookRotation(at - from));
+        builder.Node(name, from, ModelBuilder::kRoot, Euler(0, kCameraTurn, 0) * LookRotation(at - from));
     };
     const Bounds extent = course.Extent();
     builder.Node("CarStart", start.at, ModelBuilder::kRoot, start.Heading());
@@ -419,7 +419,7 @@ void Scenery::AddPosesAndRoute() {
         start.onRoad ? course.stations[std::min<size_t>(25, course.stations.size() - 1)].at : extent.Center();
     const Vec3 eye =
         start.at - Normalized((focus - start.at) * Vec3{1, 0, 1}) * (8 + span * 0.22f) + kUp * (2 + span * 0.2f);
-    camera("OverviewCamera", eye, eye + Euler(0, kOverviewTurn, 0) * (Lerp(start.at, focus, 0.4f) - eye));
+    camera("OverviewCamera", eye, Lerp(start.at, focus, 0.4f));
     course.Find("finish")
         ? camera("ResultCamera", end.Beside(-2, 3.5f) - end.Heading() * kForward * 9.f,
                  end.at + end.Heading() * kForward * 8.f + kUp * 2.f)

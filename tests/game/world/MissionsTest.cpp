@@ -60,7 +60,12 @@ protected:
                 return outcome || driver.Parked() || In(GameplayState::MissionFailed);
             },
             spot ? 100 : 2 * mission.goalTime + 100);
-        if (driver.Parked()) TurnKey();
+        if (driver.Parked()) {
+            const SceneObject& car = Gameplay().car()->Object();
+            std::cout << Format("{} stands at {} in its spot, turned {:.1f} degrees\n", mission.guid,
+                                spot->InverseTransformPoint(car.Position()), Angle(spot->Forward(), car.Forward()));
+            TurnKey();
+        }
         EXPECT_TRUE(outcome) << mission.guid << (ended ? " failed" : " got stuck") << " after " << driver.Progress()
                              << " m, at " << Format("{}", Gameplay().car()->Position());
         return outcome;
