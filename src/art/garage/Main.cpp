@@ -131,11 +131,9 @@ Shape Furnish(int side) {
         put(window, 0), put(Sofa(), 0), put(Plant(), -2.3f), put(DrinksMachine(), 2.4f), put(TyreRack(), -7.4f);
         put(Workbench(), 6.6f), put(ToolChest(kBlue), 9.2f);
     } else if (side == 2) {
-        // The sign hangs low, where the menu's first view shows it over the car and clear of the buttons.
-        put(Framed({4.6f, 1.15f}, {0, 2.05f, 0}, "Sign", 1), kBay), put(window, -kBay), put(window, 0),
-            put(window, kBay);
-        put(ToolChest(kRed), -2.4f), put(Workbench(), 0), put(ToolChest(kRed), 2.4f), put(TyreRack(), -5.4f);
-        put(TyreStack(3), 8.6f), put(Drum(kAmber), 9.6f), put(TyreStack(4), 4.7f), put(Shelves(3), -8.3f);
+        put(Framed({5.2f, 1.3f}, {0, 2.35f, 0}, "Sign", 1), kBay), put(window, -kBay), put(window, 0);
+        put(ToolChest(kRed), -2.4f), put(Workbench(), 0), put(ToolChest(kRed), 2.4f), put(TyreRack(), -5.6f);
+        put(TyreStack(4), 5), put(TyreStack(3), 8.6f), put(Drum(kAmber), 9.6f), put(Shelves(3), -8.8f);
     } else {
         put(window, -kBay), put(window, 0), put(Sofa(), -7.6f), put(Plant(), -9.7f), put(DrinksMachine(), -5);
         put(Lockers(), -1.6f), put(ToolChest(kBlue), 0.8f), put(TyreStack(5), 2.4f), put(RollerDoor(), kBay);

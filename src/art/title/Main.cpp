@@ -58,7 +58,7 @@ ImageData Skyline() {
         picture.Circle(Vec2{random.Value(), random.Range(0.68f, 1.f)} * Vec2{kWidth, kHeight}, 1.2f,
                        kWhite.WithAlpha(0.7f * random.Value()));
     picture.Circle({1180, 350}, 120, Color::Hex(0xffd9a0));
-    PaintTowers(picture, random, {120, 300}, Color::Hex(0x6b4a80), 0);
+    PaintTowers(picture, random, {120, 300}, Color::Hex(0x523d70), 0);
     PaintTowers(picture, random, {70, 250}, Color::Hex(0x37305c), 0.12f);
     PaintTowers(picture, random, {40, 160}, Color::Hex(0x1b1f3a), 0.3f);
     picture.Rectangle({0, 0, kWidth, kRoadTop + 1}, kNight)

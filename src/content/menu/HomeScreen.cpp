@@ -8,6 +8,7 @@
 #include "game/menu/MenuShellLines.h"
 #include "game/menu/MenuUI.h"
 #include "game/menu/MoneyText.h"
+#include "game/menu/MovingPanel.h"
 #include "game/services/LimitedOfferButton.h"
 #include "platform/core/Build.h"
 
@@ -120,6 +121,13 @@ void AddOffers(Widget home, MenuController& menu, MenuUI& view) {
     view.recoverAllButton =
         addOffer("RecoverAll", Lines::kRecoverAll, "play-circle").OnClick(menu, &MenuController::RecoverAllStats);
     menu.limitedOfferButton = AddLimitedOffer(column);
+
+    // They can be slid off the screen, for a clear view of the car.
+    MovingPanel& drawer = column.Add<MovingPanel>();
+    drawer.openOnStart = true;
+    drawer.openCoord = -Theme::kMargin;
+    drawer.closedCoord = column.As<UiRect>().SizeDelta().x;
+    column.IconButton("Drawer", "swap-horizontal", 48).At(Anchor::kTopLeft, {-58, 6}).OnClick(drawer, &MovingPanel::Toggle);
 }
 
 void AddDevelopmentButtons(Widget home, MenuController& menu, MenuUI& view) {
@@ -144,7 +152,7 @@ Widget MenuParts::AddHomeScreen(Widget canvas, MenuController& menu, MenuUI& vie
     AddProfile(home, view);
     AddServices(home, menu, view);
     AddOffers(home, menu, view);
-    AddNativeAdView(home).At(Anchor::kTopLeft, {116, kBelowBar}).Width(540);
+    AddNativeAdView(home).At(Anchor::kTopLeft, {116, kBelowBar - 12}).Width(460).Tint(Theme::kPanel);
     AddMainButtons(home, view);
     if (kDevelopmentBuild) AddDevelopmentButtons(home, menu, view);
     return home;

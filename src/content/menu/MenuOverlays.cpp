@@ -4,6 +4,7 @@
 #include "game/menu/ChangelogScreenController.h"
 #include "game/menu/DailyRewardScreenController.h"
 #include "game/menu/MenuShellLines.h"
+#include "game/menu/ScrollRectSnap.h"
 #include "platform/scene/Resources.h"
 
 namespace ct {
@@ -29,6 +30,21 @@ const Release kReleases[] = {{"1.0",
                                {"city", Lines::kChangesWorld},
                                {"home", Lines::kChangesHouses},
                                {"account-multiple", Lines::kChangesOnline}}}};
+
+/// A carousel with a card for each change.
+Widget AddChanges(Widget box, const Release& release) {
+    const Widget page = box.Scroll(Format("Version{}", release.version), true).Height(270);
+    page.Add<ScrollRectSnap>();
+    for (const Change& change : release.changes) {
+        const Widget card = page.Child("Content").Card("Change").AsColumn().Padding(18, 24).Align(Anchor::kTop).Width(272);
+        card.As<UiRect>().SetAnchors(Anchor::kLeft, Anchor::kLeft);
+        card.As<UiRect>().SetPivot(Anchor::kLeft);
+        card.Add<ScrollRectSnapElement>();
+        card.Icon("Icon", change.icon, 84, Theme::kAccent);
+        card.Text("Text", change.text).FontSize(21);
+    }
+    return page;
+}
 
 Widget AddDoubleButton(Widget buttons) {
     return buttons.Button("Double", Lines::kClaimDouble, ButtonStyle::Primary, "play-circle")
@@ -82,7 +98,7 @@ void MenuParts::AddBusinessProfits(Widget canvas) {
 void MenuParts::AddChangelog(Widget canvas) {
     using Controller = ChangelogScreenController;
     auto& controller = SceneObject::Create("ChangelogScreenController").Add<Controller>();
-    const Widget box = canvas.Dialog("Changelog", 760);
+    const Widget box = canvas.Dialog("Changelog", 964);
     controller.screenParent = box.Parent();
     const Widget head = box.Row("Head");
     head.Text("Title", Lines::kWhatsNew, TextStyle::Title).Align(Anchor::kLeft).Flex();
@@ -91,13 +107,7 @@ void MenuParts::AddChangelog(Widget canvas) {
         controller.versionButtonImages.push_back(head.Button(release.version, release.version)
                                                      .Width(96)
                                                      .OnClick(controller, &Controller::SelectVersionId, id));
-        const Widget page = box.Column(Format("Version{}", release.version), 16).Padding(0, 8);
-        controller.contentHolders.push_back(page);
-        for (const Change& change : release.changes) {
-            const Widget row = page.Row("Change", 18);
-            row.Icon("Icon", change.icon, 44, Theme::kAccent);
-            row.Text("Text", change.text).Align(Anchor::kLeft).Flex();
-        }
+        controller.contentHolders.push_back(AddChanges(box, release));
     }
     box.Button("Close", FoundationLines::kClose, ButtonStyle::Primary).OnClick(controller, &Controller::Close);
 }

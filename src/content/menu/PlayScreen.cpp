@@ -112,8 +112,8 @@ void AddMapTiles(Widget page, View& view) {
 
 void AddMissionTiles(Widget page, View& view) {
     constexpr int kColumns = 6, kStars = 3;
-    view.missionsArrayText = page.AsColumn(10).Text("Title", "", TextStyle::Title).Shadowed();
-    const Widget grid = page.Scroll("List").Flex().Child("Content").Grid("Tiles", kColumns, 124, 10);
+    view.missionsArrayText = page.AsColumn(6).Background().Padding(16, 12).Text("Title", "", TextStyle::Title);
+    const Widget grid = page.Scroll("List").Flex().Child("Content").Grid("Tiles", kColumns, 120, 10);
     const Widget card = grid.Card("Mission", Theme::kControl).Hidden();
     MissionUiElement& tile = card.Add<MissionUiElement>();
     tile.button = card.OnClick(tile, &MissionUiElement::OnClick);
@@ -135,7 +135,7 @@ Widget AddPlayScreen(Widget canvas) {
     owner.Add<PlayScreenController>();
     View& view = owner.Add<View>();
 
-    const Widget screen = canvas.Backdrop("PlayScreen").Hidden();
+    const Widget screen = canvas.Backdrop("PlayScreen", Theme::kScrim.WithAlpha(0.8f)).Hidden();
     const auto page = [&](std::string name, void (*fill)(Widget, View&)) {
         const Widget made = AddPage(screen, std::move(name)).Hidden();
         fill(made, view);

@@ -19,11 +19,10 @@ void BuildAdCard(SceneObject& root) {
     const Widget card = Widget::Screen(root, SortOrder::kAd).Backdrop("Card");
     card.Add<Button>();
     view.background = card.OnClick(view, &AdCardView::Tapped);
-    for (const float size : {1100.f, 820.f, 580.f})
-        card.Picture("Halo", {}, Vec2{size})
-            .At(Anchor::kCenter, {-330, 20})
-            .Tint(kWhite.WithAlpha(0.05f))
-            .Radius(kRound);
+    for (const float size : {900.f, 680.f, 480.f}) {
+        const Widget halo = card.Picture("Halo", {}, Vec2{size}).At(Anchor::kCenter, {-330, 20});
+        halo.Tint(kWhite.WithAlpha(0.045f)).Radius(90).Object().SetLocalEulerAngles({0, 0, 45});
+    }
     view.icon = card.Picture("Disc", {}, {340, 340})
                     .At(Anchor::kCenter, {-330, 20})
                     .Radius(kRound)

@@ -13,7 +13,8 @@ public:
 };
 
 /// Turns the horizontal scroll view on its object into a carousel: once a released list has slowed down, it eases on to
-/// the nearest element, and a tap on an element brings that one to the front.
+/// the nearest element, and a tap on an element brings that one to the front. Elements must be
+/// anchored to the content's left edge, as their anchored places are what the content is moved to.
 class ScrollRectSnap : public Component, public PointerHandler {
 public:
     float snapVelocityThreshold = 200;  ///< Canvas units per second.

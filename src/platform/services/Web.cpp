@@ -18,7 +18,7 @@ constexpr auto kPatience = 4s;
 constexpr double kLongestSeconds = 12;
 constexpr size_t kLargestBody = 256 * 1024;
 /// A simulated clock outruns any server. Waiting once for a near one makes a seeded run repeat exactly.
-constexpr auto kSimulatedGrace = 400ms;
+constexpr auto kSimulatedGrace = 3000ms;
 
 struct Request {
     std::shared_ptr<httplib::Client> client;

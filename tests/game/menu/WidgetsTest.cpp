@@ -47,12 +47,13 @@ TEST_F(MenuWidgets, ACarouselSettlesOnAnElementAndToleratesHavingNone) {
     game.Frames(3);
     snap.AlignToElement(4, true, true);
 
-    const Widget content = view.Child("Content").Padding(300, 0);
+    const Widget content = view.Child("Content");
     std::vector<int> raised;
     for (int i = 0; i < 6; ++i) {
-        content.Card(Format("Card{}", i))
-            .Width(200)
-            .Add<ScrollRectSnapElement>()
+        const Widget card = content.Card(Format("Card{}", i)).Width(200);
+        card.As<UiRect>().SetAnchors(Anchor::kLeft, Anchor::kLeft);
+        card.As<UiRect>().SetPivot(Anchor::kLeft);
+        card.Add<ScrollRectSnapElement>()
             .onClickEvent.Subscribe(Referent::Process(), [&raised, i] { raised.push_back(i); });
     }
     snap.AlignToElement(0, true, false);

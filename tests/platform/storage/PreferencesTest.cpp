@@ -102,13 +102,14 @@ constexpr int kKeys = 40;
 /// Every third generation replaces the whole store, as an import does.
 [[noreturn]] void WriteForEver(const Path& folder, int ready) {
     Open(folder);
-    if (write(ready, "!", 1) != 1) _exit(1);
-    for (int generation = GetInt("generation") + 1;; ++generation) {
+    const int first = GetInt("generation") + 1;
+    for (int generation = first;; ++generation) {
         if (generation % 3 == 0) DeleteAll();
         for (int key = 0; key < kKeys; ++key) SetString(Format("key{}", key), Format("{:0>500}", generation));
         SetProtectedInt("money", generation);
         SetInt("generation", generation);
         Commit();
+        if (generation == first && write(ready, "!", 1) != 1) _exit(1);
     }
 }
 
@@ -132,13 +133,12 @@ TEST_F(Store, KillingTheWriterAtAnyMomentLeavesAWholeState) {
         Open(folder.path);
         ASSERT_EQ(TakeProblem(), Problem::None);
         const int generation = GetInt("generation");
-        ASSERT_GE(generation, last);
+        ASSERT_GT(generation, last);
         last = generation;
         ASSERT_EQ(GetProtectedInt("money"), generation);
-        for (int key = 0; key < kKeys && generation > 0; ++key)
+        for (int key = 0; key < kKeys; ++key)
             ASSERT_EQ(GetString(Format("key{}", key)), Format("{:0>500}", generation));
     }
-    EXPECT_GT(last, 20) << "the writer hardly ran";
 }
 
 }  // namespace
