@@ -127,7 +127,9 @@ void AddOffers(Widget home, MenuController& menu, MenuUI& view) {
     drawer.openOnStart = true;
     drawer.openCoord = -Theme::kMargin;
     drawer.closedCoord = column.As<UiRect>().SizeDelta().x;
-    column.IconButton("Drawer", "swap-horizontal", 48).At(Anchor::kTopLeft, {-58, 6}).OnClick(drawer, &MovingPanel::Toggle);
+    column.IconButton("Drawer", "swap-horizontal", 48)
+        .At(Anchor::kTopLeft, {-58, 6})
+        .OnClick(drawer, &MovingPanel::Toggle);
 }
 
 void AddDevelopmentButtons(Widget home, MenuController& menu, MenuUI& view) {

@@ -36,7 +36,8 @@ Widget AddChanges(Widget box, const Release& release) {
     const Widget page = box.Scroll(Format("Version{}", release.version), true).Height(270);
     page.Add<ScrollRectSnap>();
     for (const Change& change : release.changes) {
-        const Widget card = page.Child("Content").Card("Change").AsColumn().Padding(18, 24).Align(Anchor::kTop).Width(272);
+        const Widget card =
+            page.Child("Content").Card("Change").AsColumn().Padding(18, 24).Align(Anchor::kTop).Width(272);
         card.As<UiRect>().SetAnchors(Anchor::kLeft, Anchor::kLeft);
         card.As<UiRect>().SetPivot(Anchor::kLeft);
         card.Add<ScrollRectSnapElement>();

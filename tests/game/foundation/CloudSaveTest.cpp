@@ -76,6 +76,8 @@ struct Restore {
     int money;
 };
 
+void PrintTo(const Restore& restore, std::ostream* out) { *out << restore.name; }
+
 class CloudRestore : public CloudSave, public testing::WithParamInterface<Restore> {};
 
 TEST_P(CloudRestore, ShowsItsStepsAndTakesOnlyAGoodLongerPlayedCopy) {

@@ -53,8 +53,8 @@ TEST_F(MenuWidgets, ACarouselSettlesOnAnElementAndToleratesHavingNone) {
         const Widget card = content.Card(Format("Card{}", i)).Width(200);
         card.As<UiRect>().SetAnchors(Anchor::kLeft, Anchor::kLeft);
         card.As<UiRect>().SetPivot(Anchor::kLeft);
-        card.Add<ScrollRectSnapElement>()
-            .onClickEvent.Subscribe(Referent::Process(), [&raised, i] { raised.push_back(i); });
+        card.Add<ScrollRectSnapElement>().onClickEvent.Subscribe(Referent::Process(),
+                                                                 [&raised, i] { raised.push_back(i); });
     }
     snap.AlignToElement(0, true, false);
     game.Drag({800, 360}, {380, 360}, 200);

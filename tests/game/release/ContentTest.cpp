@@ -20,11 +20,26 @@ namespace ct {
 namespace {
 
 /// The tags that the game's triggers test for.
-constexpr std::string_view kTagsInUse[] = {
-    "BuildingEntrance", "BuildingExit", "Business", "CarRepair", "CarWash", "FinishLine", "FuelStation",
-    "FurnitureObstacle", "GardenObstacle", "MoneyCase", "MuscleTrainerEntrance", "OnlineRaceFinish",
-    "RaceStartPosition", "ReflectionZone", "RushHourTarget", "Secret", "Shop", "SpeedTrap", "TaxiDestination",
-    "TaxiMission"};
+constexpr std::string_view kTagsInUse[] = {"BuildingEntrance",
+                                           "BuildingExit",
+                                           "Business",
+                                           "CarRepair",
+                                           "CarWash",
+                                           "FinishLine",
+                                           "FuelStation",
+                                           "FurnitureObstacle",
+                                           "GardenObstacle",
+                                           "MoneyCase",
+                                           "MuscleTrainerEntrance",
+                                           "OnlineRaceFinish",
+                                           "RaceStartPosition",
+                                           "ReflectionZone",
+                                           "RushHourTarget",
+                                           "Secret",
+                                           "Shop",
+                                           "SpeedTrap",
+                                           "TaxiDestination",
+                                           "TaxiMission"};
 
 /// Goes through field lists, and collects what the content has left unset or names wrongly.
 class ContentCheck {
@@ -100,16 +115,19 @@ private:
     }
 
     void Check(Line line, const std::string& where) {
-        if (LanguageManager::GetString(line).empty()) problems.insert(Format("{} uses the empty line {}", where, line.index));
+        if (LanguageManager::GetString(line).empty())
+            problems.insert(Format("{} uses the empty line {}", where, line.index));
     }
 
     /// It calls something other than its own sound, feeds the virtual input, or is held by code that wires or reads it.
     bool DoesSomething(Button& button) const {
         bool listened = !button.virtualButton.empty() || !button.virtualAxis.empty() || known.contains(&button);
         for (Event<>* event : {&button.onClick, &button.onDown, &button.onUp})
-            event->VisitTargets([&](AnyRef& target) { listened |= target && target != button.Get<ButtonPressSound>(); });
+            event->VisitTargets(
+                [&](AnyRef& target) { listened |= target && target != button.Get<ButtonPressSound>(); });
         const auto isKnown = [this](const Referent* part) { return known.contains(part); };
-        const bool isSampleRow = isKnown(&button.Object()) || std::ranges::any_of(button.Object().Components(), isKnown);
+        const bool isSampleRow =
+            isKnown(&button.Object()) || std::ranges::any_of(button.Object().Components(), isKnown);
         if (button.Object().GetInParents<ScrollRectSnap>()) return true;  // A carousel wires its elements.
         return listened || (isSampleRow && !button.Object().ActiveSelf());
     }
@@ -138,7 +156,8 @@ TEST_F(Content, TheCheckFindsEachKindOfFault) {
     own.Objects({&root});
     own.Catalogue("List", PrefabList{{{"No/Such/Template"}}});
     own.Catalogue("Line", Line(399));
-    for (const char* fault : {"layer", "bound to nothing", "Slider.fill is not set", "no picture", "no template", "empty line"}) {
+    for (const char* fault :
+         {"layer", "bound to nothing", "Slider.fill is not set", "no picture", "no template", "empty line"}) {
         EXPECT_TRUE(std::ranges::any_of(own.problems, [&](const std::string& problem) {
             return problem.find(fault) != std::string::npos;
         })) << fault;
