@@ -144,7 +144,12 @@ void Pilot::Get(Words& words, Json& answer) {
     const size_t dot = name.find('.');
     if (dot == std::string::npos) throw std::runtime_error("expected Class.field");
     FieldList fields;
-    FirstOfClass(name.substr(0, dot)).Fields(fields);
+    Component& component = FirstOfClass(name.substr(0, dot));
+    component.Fields(fields);
+    // Any component can also say where its object is.
+    Vec3 worldPosition = component.Position();
+    float worldYaw = component.Object().EulerAngles().y;
+    CT_STATE_FIELDS(fields, worldPosition, worldYaw);
     const Field* field = fields.Find(name.substr(dot + 1));
     if (!field) throw std::runtime_error(Format("there is no field {}", name));
     const ReferenceCodec codec{.write = DescribeReference, .withState = true};

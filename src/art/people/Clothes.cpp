@@ -143,8 +143,8 @@ Garment Jacket(const Dummy& dummy, Color cloth) {
     const Color trim = cloth.Shaded(0.7f);
     Garment top = LongSleeved(dummy, 0.016f, cloth, cloth, trim);
     const Shape plain = top.trunk;
-    top.trunk += Patch(plain, {{-0.032f, 0.94f}, {0.032f, 0.94f}, {0.045f, 1.44f}, {-0.045f, 1.44f}}, kCotton, 0.005f,
-                       dummy.person.cheap ? 0.12f : 0.03f);
+    top.trunk += Patch(plain, {{-0.032f, 0.94f}, {0.032f, 0.94f}, {0.045f, 1.44f}, {-0.045f, 1.44f}}, kCotton,
+                       dummy.person.cheap ? 0.016f : 0.005f, dummy.person.cheap ? 0.12f : 0.03f);
     if (dummy.person.cheap) return top;
     Shape half = Patch(plain, {{0.038f, 1.2f}, {0.1f, 1.37f}, {0.07f, 1.425f}, {0.04f, 1.425f}}, trim, 0.008f, 0.03f);
     half += Patch(plain, Bar({0.075f, 1.1f}, {0.11f, 1.03f}, 0.012f), trim, 0.004f);
@@ -271,6 +271,11 @@ Shape Top(const Person& person, TopStyle style, Color cloth) {
 Shape Bottom(const Person& person, BottomStyle style, Color cloth) {
     const Dummy dummy(person);
     Shape hips = dummy.Torso(dummy.torso.front().y, 1.f, 0, cloth);
+    // The seat runs into the thighs and is lit as they are, or it would read as a garment of its own.
+    hips.EachCorner([](Corner& corner) {
+        corner.position.z *= Lerp(0.84f, 1, InverseLerp(0.86f, 0.95f, corner.position.y));
+        corner.normal = Normalized(corner.normal * Vec3{1, 0.1f, 1});
+    });
     if (!person.cheap && style != BottomStyle::Track) hips += Belt(dummy);
     Shape leg = TrouserLeg(dummy, style, cloth);
     Bind(leg, kPelvis, {{kThigh, 0.92f, 0.06f}, {kShin, 0.49f, 0.06f}, {kFoot, 0.105f, 0.025f}});

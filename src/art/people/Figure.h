@@ -5,7 +5,7 @@
 namespace ct::art {
 
 enum class Build { Broad, Slim };
-enum class Feature { None, Beard, Moustache, Glasses, Earrings, Freckles };
+enum class Feature { None, Beard, Glasses, Earrings, Freckles };
 enum class HairStyle { Crop, Quiff, Curls, Spikes, Knot, Ponytail, Bob, Long, Buns };
 enum class TopStyle { TShirt, Hoodie, Jacket, Waistcoat, Racing };
 enum class BottomStyle { Jeans, Shorts, Suit, Track, Cargo };

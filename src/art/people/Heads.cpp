@@ -83,7 +83,6 @@ Shape Glasses() {
 Shape Whiskers(const Shape& skull, const Person& person) {
     Shape whiskers = Stroke(skull, {{0.002f, 1.543f}, {0.02f, 1.541f}, {0.036f, 1.53f}}, 0.012f, person.brows, 0.006f);
     whiskers.AddMirror();
-    if (person.feature != Feature::Beard) return whiskers;
     const Vec3 slope = Normalized(Vec3{0, 1, 0.55f});
     const float edge = Dot(slope, {0, 1.53f, 0.1f});
     Shape beard = Shape(skull).Cut(slope, edge).Cut(kForward, 0).Take([&](const Face& face) {
@@ -226,7 +225,7 @@ Shape Head(const Person& person) {
                     .Paint(person.skin.Shaded(0.95f))
                     .AddMirror();
         if (person.feature == Feature::Glasses) head += Glasses();
-        if (person.feature == Feature::Beard || person.feature == Feature::Moustache) head += Whiskers(skull, person);
+        if (person.feature == Feature::Beard) head += Whiskers(skull, person);
         if (person.feature == Feature::Earrings)
             head += Sphere(Vec3{0.01f}, 6).Move({0.101f, 1.553f, 0.004f}).Paint(Color::Hex(0xffc93c)).AddMirror();
     }

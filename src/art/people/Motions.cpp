@@ -105,7 +105,6 @@ Pose Greeting(float phase) {
     pose.Turn(kChest, {0, 0, 4});
     pose.Turn(kHead, {-3, 0, -7});
     pose.Reach(kUpperArm, {0.42f + 0.09f * Wave(4 * phase), 1.62f, 0.12f}, kElbowsOut, 1);
-    pose.Turn(kHand, {0, 70, 0});
     pose.Turn(kFingers, {0, 0, 15});
     return pose;
 }

@@ -11,7 +11,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 
 namespace ct {
@@ -36,17 +35,6 @@ TwoBoneIk& AddArm(const SceneObject& root, const std::string& side) {
     arm.hand = arm.Object();
     arm.SetEnabled(false);
     return arm;
-}
-
-SceneObject& AddBlobShadow(SceneObject& parent) {
-    SceneObject& shadow = parent.AddChild("Shadow", {0, 0.025f, 0}, Euler(90, 0, 0));
-    shadow.SetLocalScale(Vec3{1.1f});
-    MeshRenderer& renderer = shadow.Add<MeshRenderer>();
-    renderer.mesh = Mesh::Quad();
-    renderer.materials = {Material::Create("Transparent")};
-    renderer.materials[0]->SetTexture("_MainTex", Texture::Load("Characters/Shadow"));
-    renderer.castShadows = false;
-    return shadow;
 }
 
 void AddInfo(SceneObject& root, int id) {

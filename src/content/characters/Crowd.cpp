@@ -19,7 +19,10 @@ void BuildPedestrian(SceneObject& root, const std::string& path) {
     const Ref<Renderer> body = root.Require("Body").Get<Renderer>();
     body->properties.SetColor("_ClothColor", Color::Hex(0xe8a030));
     body->drawDistance = 100;
-    pedestrian.renderers = {{body, body->materials.front(), Material::Create("LitFade")}};
+    const Ref<Renderer> shadow = AddBlobShadow(root).Get<Renderer>();
+    shadow->drawDistance = 40;
+    pedestrian.renderers = {{body, body->materials.front(), Material::Create("LitFade")},
+                            {shadow, shadow->materials.front(), shadow->materials.front()}};
     pedestrian.characterController = AddWalkersCapsule(root);
     root.SetLayerOfSubtree(Layer::kPedestrian);
 }

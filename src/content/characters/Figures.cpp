@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleMover.h"
 #include "platform/render/Model.h"
+#include "platform/render/Texture.h"
 
 namespace ct {
 namespace {
@@ -29,6 +30,17 @@ Animator& AddFigure(SceneObject& root, std::string_view modelPath) {
     return animator;
 }
 
+SceneObject& AddBlobShadow(SceneObject& parent) {
+    SceneObject& shadow = parent.AddChild("Shadow", {0, 0.025f, 0}, Euler(90, 0, 0));
+    shadow.SetLocalScale(Vec3{1.1f});
+    MeshRenderer& renderer = shadow.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.materials = {Material::Create("Transparent")};
+    renderer.materials[0]->SetTexture("_MainTex", Texture::Load("Characters/Shadow"));
+    renderer.castShadows = false;
+    return shadow;
+}
+
 CapsuleMover& AddWalkersCapsule(SceneObject& root) {
     CapsuleMover& capsule = root.Add<CapsuleMover>();
     capsule.radius = 0.28f;
@@ -44,9 +56,9 @@ std::vector<DriverBoneTransformInfo> SeatedPose(float reclineDegrees) {
          {"Forearm", {-40, 0, 0}},
          {"Hand", {}},
          {"Fingers", {0, 0, -70}},
-         {"Thigh", {reclineDegrees - 96, 0, 3}},
-         {"Shin", {28, 0, 0}},
-         {"Foot", {20, 0, 0}}});
+         {"Thigh", {reclineDegrees - 103, 0, 3}},
+         {"Shin", {45, 0, 0}},
+         {"Foot", {-12, 0, 0}}});
 }
 
 std::vector<DriverBoneTransformInfo> LyingPose() {

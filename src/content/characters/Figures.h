@@ -11,6 +11,7 @@ class CapsuleMover;
 /// "run".
 Animator& AddFigure(SceneObject& root, std::string_view modelPath);
 
+SceneObject& AddBlobShadow(SceneObject& parent);
 CapsuleMover& AddWalkersCapsule(SceneObject& root);
 
 /// Sitting with the legs stretched to the pedals, and the back leaning from the upright.

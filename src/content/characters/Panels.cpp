@@ -15,7 +15,6 @@ namespace {
 constexpr int kEmotionCount = 8;
 constexpr int kSlotColumns = 4, kSlotRows = 3;
 constexpr float kSlotSize = 104;
-constexpr Vec2 kPopUpMargin{0, 130};
 
 /// An unseen half of the screen that holds a virtual button.
 Widget AddTouchArea(Widget parent, std::string name, float left, std::string virtualButton) {
@@ -27,8 +26,8 @@ Widget AddTouchArea(Widget parent, std::string name, float left, std::string vir
 
 Widget CanvasOf(Widget widget) { return Widget(widget.Object().GetInParents<Canvas>()->Object()); }
 
-Widget AddPopUp(Widget parent, std::string name) {
-    return CanvasOf(parent).Row(std::move(name), 8).Padding(12).Background().At(Anchor::kBottom, kPopUpMargin);
+Widget AddPopUp(Widget parent, std::string name, float aboveBottom) {
+    return CanvasOf(parent).Row(std::move(name), 8).Padding(12).Background().At(Anchor::kBottom, {0, aboveBottom});
 }
 
 InventoryUiEntry& AddSlot(Widget grid, int id) {
@@ -90,8 +89,10 @@ Widget AddWalkingControls(Widget parent) {
     AddTouchArea(controls, "Walk", 0, "CharacterWalk");
     AddTouchArea(controls, "Look", 0.5f, "CharacterRotate").Add<CharacterTouchPad>();
 
-    const Widget base =
-        controls.Picture("Stick", {}, Vec2{kBase}).At(Anchor::kCenter).Tint(Theme::kHudPanel).Radius(kBase / 2);
+    const Widget base = controls.Picture("Stick", {}, Vec2{kBase})
+                            .At(Anchor::kCenter)
+                            .Tint(Theme::kHudPanel.WithAlpha(0.35f))
+                            .Radius(kBase / 2);
     OnScreenJoystick& stick = base.Add<OnScreenJoystick>();
     stick.canvasGroup = base.Add<CanvasGroup>();
     stick.handle =
@@ -124,7 +125,7 @@ Widget AddEmotionsPanel(Widget parent) {
     shown.offset = 1.05f;
     controller.emotionsShownEntryPrefab = shown;
 
-    const Widget panel = AddPopUp(parent, "EmotionsPanel").Hidden();
+    const Widget panel = AddPopUp(parent, "EmotionsPanel", 150).Hidden();
     const Widget tile = panel.Card("Emotion").Size(72, 72).Hidden();
     controller.emotionsPanel = panel;
     controller.emotionsListEntryPrefab = tile.Add<EmotionEntry>();
@@ -139,7 +140,7 @@ Widget AddGesturesPanel(Widget parent) {
     gestures.gestureSprite = gestures.buttonImage->sprite;
     gestures.closeSprite = "icon:close";
 
-    const Widget panel = AddPopUp(parent, "GesturesPanel").At(Anchor::kBottom, kPopUpMargin + Vec2{0, 106});
+    const Widget panel = AddPopUp(parent, "GesturesPanel", 20);
     gestures.panelCanvasGroup = panel.Add<CanvasGroup>();
     gestures.panelCanvasGroup->alpha = 0;
     gestures.panelCanvasGroup->interactable = gestures.panelCanvasGroup->blocksTouches = false;
