@@ -85,7 +85,8 @@ void PutCarOnGround(Ref<CarComponents> car, Vec3 position, Quat rotation, bool m
     const Vec3 middle = (front + rear) / 2.f, inCar = object.InverseTransformPoint(middle);
 
     object.SetActive(false);  // So that the ray cannot meet the car itself.
-    const std::optional<CastHit> ground = Physics::Raycast(middle + kUp * kLookFromAbove, kDown, kLookDown, ~MaskOf(Layer::kPedestrian));
+    const std::optional<CastHit> ground =
+        Physics::Raycast(middle + kUp * kLookFromAbove, kDown, kLookDown, ~MaskOf(Layer::kPedestrian));
     if (ground && !ground->collider->AttachedBody()) {
         const float frontHeight = RestHeight(*car, 0), rearHeight = RestHeight(*car, 2);
         const Quat upright = LookRotation(front + kUp * frontHeight - (rear + kUp * rearHeight));

@@ -135,7 +135,7 @@ TEST_F(Errands, ARunAcrossTownTakesTheBreathAndTheGymGivesFitness) {
     EXPECT_TRUE(player.Sees("tired"));
     EXPECT_NEAR(Look()["stamina"].Float(), 0.32f, 1e-5f);
     player.Press("GetUp");
-    WalkTo(gym + Vec2{0, -4.3f});
+    WalkTo(gym + Vec2{0, -4.5f});
     player.Press("GoOut");
 }
 
