@@ -23,6 +23,29 @@ void AppendSlot(MeshData& to, const MeshData& from, SubMesh slot, const Mat4& pl
         std::swap(to.indices[i], to.indices[i + 1]);
 }
 
+/// A list of matrices, saved as the list of their columns.
+const FieldType kMatrixList{.kind = FieldType::Kind::Value,
+                            .type = &typeid(std::vector<Mat4>),
+                            .assign =
+                                [](void* to, const void* from) {
+                                    *static_cast<std::vector<Mat4>*>(to) = *static_cast<const std::vector<Mat4>*>(from);
+                                },
+                            .write =
+                                [](const void* list) {
+                                    Json columns = Json::Array();
+                                    for (const Mat4& matrix : *static_cast<const std::vector<Mat4>*>(list)) {
+                                        for (int column = 0; column < 4; ++column) columns.Add(ToJson(matrix[column]));
+                                    }
+                                    return columns;
+                                },
+                            .read =
+                                [](void* list, const Json& columns) {
+                                    auto& matrices = *static_cast<std::vector<Mat4>*>(list);
+                                    matrices.resize(columns.Size() / 4);
+                                    for (size_t i = 0; i < matrices.size() * 4; ++i)
+                                        ReadJson(columns[i], matrices[i / 4][static_cast<int>(i % 4)]);
+                                }};
+
 }  // namespace
 
 void Renderer::Fields(FieldList& fields) {
@@ -47,7 +70,8 @@ Mesh& MeshRenderer::OwnMesh() {
 
 void SkinnedRenderer::Fields(FieldList& fields) {
     MeshRenderer::Fields(fields);
-    CT_FIELDS(fields, bones, inverseBind);
+    CT_FIELDS(fields, bones);
+    fields.fields.push_back({"inverseBind", &inverseBind, &kMatrixList});
 }
 
 Bounds SkinnedRenderer::WorldBounds() const {

@@ -1,4 +1,5 @@
 #include "platform/render/Graphics.h"
+#include "platform/scene/Subtree.h"
 #include "support/Showcase.h"
 #include "support/TestGame.h"
 
@@ -41,6 +42,12 @@ TEST_F(Render, ASkinnedMeshFollowsItsBones) {
     scene.elbow->SetLocalEulerAngles({0, 0, 90});
     EXPECT_FALSE(IsMagenta(At({2, 1.7f, 0})));
     EXPECT_TRUE(IsMagenta(At({1.3f, 1, 0})));
+}
+
+TEST_F(Render, ACopiedOrSavedFigureKeepsItsBindPose) {
+    const SceneObject& figure = *scene.elbow->Parent();
+    for (const Ref<SceneObject>& twin : {Ref(Instantiate(figure)), LoadSubtree(SaveSubtree(figure))})
+        EXPECT_EQ(twin->Get<SkinnedRenderer>()->inverseBind, figure.Get<SkinnedRenderer>()->inverseBind);
 }
 
 TEST_F(Render, ARenderersPropertiesMergeAndLeaveItsMaterialAlone) {
