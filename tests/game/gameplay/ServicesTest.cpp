@@ -5,6 +5,7 @@
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDamage.h"
 #include "game/vehicle/CarResources.h"
+#include "game/world/Business.h"
 #include "game/world/FuelStation.h"
 #include "game/world/ResquePoint.h"
 #include "platform/render/Effects.h"
@@ -103,6 +104,16 @@ TEST_F(Services, AdsStillHungerAndThirstAndBringAGift) {
     Run(1);
     WatchAd("Gift");
     EXPECT_EQ(Money(), kMoney + 1000);
+}
+
+TEST_F(Services, ABusinessThatTheCatalogueLacksIsNotOffered) {
+    Business& business = *World::FindFirst<Business>();
+    business.info.guid = "unlisted";
+    PutCharacter(business.Position());
+    Press("BuyBusiness");
+    Frames(2);
+    EXPECT_FALSE(CanPress("Yes"));
+    EXPECT_TRUE(Logged("unlisted"));
 }
 
 TEST_F(Services, AnEngineIsFixedUnderTheOpenHoodWithOneKit) {

@@ -140,6 +140,9 @@ TEST_F(MissionRun, AHardHitOrLeavingTheBoundsFailsAndSkippingTheLastGoesToTheMen
 TEST_F(MissionRun, ParkingScoresAngleAndOffsetAndEndsWithTheEngine) {
     Enter("bay");
     SetOff();
+    Press("Pause");
+    Agree("Restart");
+    SetOff();
     const Vec3 spot = Controller().missionObjectHolder->parkingSpot->Position();
     const float halfAngle = 5.5f * Controller().perfectParkingAngle,
                 halfOffset = 5.5f * Controller().perfectParkingOffset;
