@@ -1,9 +1,12 @@
+#include "game/vehicle/CarDamage.h"
+#include "support/LaneDriver.h"
 #include "support/MapGame.h"
 
 #include "game/character/CharacterCustomization.h"
 #include "game/character/HouseComponents.h"
 #include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/PauseScreen.h"
+#include "game/gameplay/PhotoMode.h"
 #include "game/gameplay/PhotoModeCamera.h"
 #include "game/gameplay/SpawnPosition.h"
 #include "game/gameplay/SunController.h"
@@ -52,6 +55,33 @@ TEST(FreePlay, TheCarIsEnteredOnTheDriversSideAndLeftOnlyBelowThreeKmh) {
     game.Run(0.5f);
     EXPECT_EQ(game.Controller().playerState, PlayerState::Walking);
     EXPECT_LT(car.InverseTransformPoint(game.Character().Position()).x, -1);
+}
+
+TEST(FreePlay, ALapOfTheRingRoadLeavesTheCarWhole) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    TrafficManager::Instance->trafficNotAllowed = true;
+    const auto length = [](const Ref<TrafficRoute>& lane) {
+        float metres = 0;
+        for (size_t i = 1; i < lane->points.size(); ++i) metres += Distance(lane->points[i - 1], lane->points[i]);
+        return metres;
+    };
+    const Ref<TrafficRoute> ring = std::ranges::max(TrafficManager::Instance->routes, {}, length);
+    ASSERT_GT(length(ring), 3000);
+    LaneDriver driver(game.Car(), ring->points.front());
+    game.PutCar(driver.LastPoint(), driver.Heading());
+    const int points = static_cast<int>(ring->points.size());
+    for (int leg = 1; leg <= 8; ++leg) {
+        const auto arrived = [&] {
+            driver.Drive(65);
+            if (game.State() == GameplayState::SpeedTrapReward) game.Controller().CloseOverlay();
+            return driver.pointsPassed >= points * leg / 8;
+        };
+        ASSERT_TRUE(game.RunUntil(arrived, 120)) << Format("stuck at {}", game.Car().Position());
+    }
+    EXPECT_LT(game.Car().carDamage()->GetTotalDamageRatio(), 0.01f);
+    EXPECT_GT(game.Car().carState()->data.fuel, 0.5f);
 }
 
 TEST(FreePlay, ARewardOverTheOpenMapClosesBackToPlay) {
@@ -146,6 +176,11 @@ TEST(FreePlay, PhotoModeOrbitsAFrozenWorldAndKeepsItsSettings) {
     game.Press("Photo");
     EXPECT_EQ(camera->grading.lookup, filter);
     EXPECT_NE(filter->resourcePath, "Filters/Plain");
+
+    PhotoMode& photo = *World::FindFirst<PhotoMode>();
+    photo.lutTextures.clear();
+    photo.ApplyToCam(true);
+    EXPECT_FALSE(camera->grading.lookup);
 }
 
 TEST(FreePlay, TheSunFadesInTheTunnel) {
