@@ -10,11 +10,16 @@ namespace {
 constexpr float kFar = 10;
 constexpr float kLayerHeight = 0.0035f;
 constexpr float kSeal = 0.022f;  // Around a window.
-constexpr float kPanelGap = 0.009f;
+constexpr float kPanelGap = 0.016f;
 
 Vec3 Probe(const Shape& shape, Ray ray, Vec3 fallback) {
     const std::optional<float> distance = shape.Hit(ray);
     return distance ? ray.At(*distance) : fallback;
+}
+
+Outline Strip(Vec2 from, Vec2 to) {
+    const Vec2 across = Normalized(Vec2{to.y - from.y, from.x - to.x}) * (kPanelGap / 2);
+    return {from - across, to - across, to + across, from + across};
 }
 
 }  // namespace
@@ -27,6 +32,8 @@ ModelData Coachwork::Build(const CarDesign& design) {
     car.AddSides();
     car.AddEnd(design.front, "Front");
     car.AddEnd(design.rear, "Rear");
+    car.AddTailSeams();
+    car.AddScreenFittings();
     car.AddExtras();
     car.AddAnchors();
     car.AddCollider();
@@ -71,6 +78,8 @@ void Coachwork::Stick(const Region& region, Color color, const std::string& mate
     trim += Decal(skin, region, kLayerHeight * layer).Paint(color).Use(material);
 }
 
+void Coachwork::AddSeam(const Region& region) { trim += Decal(body, region, 0.002f).Use("Seam"); }
+
 void Coachwork::CutWindows() {
     const CabinDesign& plan = design.cabin;
     Shape seals;
@@ -103,7 +112,7 @@ void Coachwork::CutWindows() {
         seals += CutOut(glass, Region::FromSide({{z - 0.04f, 0}, {z - 0.19f, 3}, {z - 0.11f, 3}, {z + 0.05f, 0}})
                                    .Beyond(kRight, topWidth));
 
-    lining = Shape(cabin).Flip().Paint(Color::Hex(0x8d8f93));
+    lining = Shape(cabin).Flip().Paint(Color::Hex(0x9a9a98)).Use("Lining");
     lining += Shape(seals).Flip().Paint(kPlastic);
     trim += seals.Paint(kShadowed).Use("Gloss");
     if (plan.blackRoof) trim += std::exchange(cabin, {}).Paint(kPlastic).Use("Gloss");
@@ -176,7 +185,7 @@ void Coachwork::CutHood() {
     const Outline outline{{-0.2f, hinge}, {half + 0.05f, hinge}, {half - 0.03f, lip}, {-0.2f, lip}};
     Shape opening = CutOut(body, Region::FromAbove(Rounded(outline, 0.08f)));
     hood = CutOut(opening, Region::FromAbove(Rounded(Inset(outline, kPanelGap), 0.075f)));
-    body += opening.Paint(kWhite.Shaded(0.4f));
+    body += opening.Paint(kWhite.Shaded(0.62f));
     hoodHinge = OnTop(0, hinge);
 
     // The bay's rim follows the hood, and its floor is level.
@@ -200,12 +209,7 @@ void Coachwork::AddSides() {
     const CabinDesign& plan = design.cabin;
     const float sill = design.clearance + 0.085f, reach = design.wheelRadius + design.archGap + 0.08f;
     const auto line = [&](Vec2 from, Vec2 to) {
-        const Vec2 across = Normalized(Vec2{to.y - from.y, from.x - to.x}) * (kPanelGap / 2);
-        trim += Decal(body,
-                      Region::FromSide({from - across, to - across, to + across, from + across})
-                          .Beyond(kRight, design.HalfWidth() * 0.8f),
-                      0.002f)
-                    .Paint(kShadowed);
+        AddSeam(Region::FromSide(Strip(from, to)).Beyond(kRight, design.HalfWidth() * 0.8f));
     };
     const float doorFront = std::min(SideStart(design, 0).x + 0.05f, design.wheelbase / 2 - reach);
     line({doorFront, sill}, {doorFront, design.Belt(doorFront)});
@@ -231,12 +235,46 @@ void Coachwork::AddSides() {
     const Vec3 size = design.cladding ? Vec3{0.17f, 0.17f, 0.08f} : Vec3{0.18f, 0.1f, 0.085f},
                mirror = stalk + Vec3{0.15f, size.y / 2, -0.02f};
     trim += Cylinder(stalk - kRight * 0.02f, mirror - kUp * 0.03f, 0.018f, 6).Paint(kPlastic);
-    Shape housing = Box(size, 0.03f).Smooth(60).Move(mirror);
+    Shape housing = Box(size, 0.022f).Smooth(60).Move(mirror);
     design.cladding ? trim += housing.Paint(kPlastic) : body += housing;
     trim += Box({size.x - 0.045f, size.y - 0.04f, 0.004f})
                 .Paint(Color::Hex(0xa9c4d8))
                 .Use("Gloss")
                 .Move(mirror - kForward * (size.z / 2));
+}
+
+/// The bumper's upper edge and the lid above it. The tail is the view that a driver has all day.
+void Coachwork::AddTailSeams() {
+    if (!design.rear.bumper.empty()) return;
+    const float bumper = design.rear.plateHeight - 0.1f, half = design.HalfWidth() * 0.6f;
+    AddSeam(EndRegion(Strip({-0.1f, bumper}, {2, bumper}), -1));
+    AddSeam(EndRegion(Strip({half, bumper}, {half, 2}), -1));
+    const float low = design.clearance + design.rear.chin + 0.115f;
+    if (bumper - low < 0.05f) return;
+    const float y = (low + bumper) / 2;
+    Stick(EndRegion(Panel({half - 0.03f, y - 0.014f}, {half + 0.15f, y + 0.014f}, 0.01f), -1), kLampRed.Shaded(0.8f), "Gloss", 2);
+}
+
+/// Wipers, and the mirror inside.
+void Coachwork::AddScreenFittings() {
+    const CabinDesign& plan = design.cabin;
+    const auto onScreen = [&](float x, float y) {
+        const Vec3 at = Probe(cabinSkin, {{std::max(std::abs(x), 0.001f), y, kFar}, -kForward}, {x, y, plan.cowl});
+        return Vec3{x, y, at.z};
+    };
+    const float foot = design.Belt(plan.cowl) + design.crown + 0.01f;
+    constexpr Vec3 kOffGlass{0, 0.012f, 0.012f};
+    for (const float x : {-0.48f, 0.06f}) {
+        const std::array arm{onScreen(x, foot - 0.02f) + kOffGlass, onScreen(x + 0.2f, foot + 0.01f) + kOffGlass,
+                             onScreen(x + 0.44f, foot + 0.02f) + kOffGlass};
+        unmirrored += Tube(arm, 0.007f, 4).Paint(kShadowed);
+    }
+
+    const Vec3 mount = onScreen(0, RoofEdge(design, plan.roofFront) - 0.02f) - kForward * 0.02f;
+    const Vec3 mirror = mount + Vec3{0, -0.022f, -0.012f};
+    unmirrored += Cylinder(mount, mirror, 0.008f, 6).Paint(kPlastic);
+    unmirrored += Box({0.135f, 0.04f, 0.022f}, 0.007f).Paint(kPlastic).Move(mirror);
+    unmirrored += Box({0.12f, 0.027f, 0.002f}).Paint(Color::Hex(0x8aa6bd)).Use("Glow").Move(mirror - kForward * 0.012f);
 }
 
 void Coachwork::AddAnchors() {

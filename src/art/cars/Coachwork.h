@@ -26,7 +26,10 @@ private:
     void CutWindows();
     void CutArch(float z);
     void CutHood();
+    void AddSeam(const Region& region);
     void AddSides();
+    void AddTailSeams();
+    void AddScreenFittings();
     void AddEnd(const EndDesign& end, const std::string& name);
     void AddFeature(const Feature& feature, float direction);
     void AddBumper(const EndDesign& end);

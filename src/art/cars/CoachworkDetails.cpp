@@ -160,9 +160,9 @@ void Coachwork::AddPopUpLamps() {
     const float inner = design.HalfWidth() * 0.5f, outer = design.HalfWidth() * 0.79f;
     const float tip = design.front.z - 0.34f, hinge = tip - 0.27f;
     const Outline outline = Panel({inner, hinge}, {outer, tip});
-    Shape opening = CutOut(body, Region::FromAbove(Inset(outline, -0.008f)));
+    Shape opening = CutOut(body, Region::FromAbove(Inset(outline, -0.014f)));
     Shape lamps = CutOut(opening, Region::FromAbove(outline)).Use("Paint");
-    trim += opening.Paint(kShadowed);
+    body += opening.Paint(kWhite.Shaded(0.62f));
     const Vec3 pivot = OnTop((inner + outer) / 2, hinge), brow = OnTop(outer, tip) * Vec3{0, 1, 1} + kRight * pivot.x;
     const Quat tilt = Euler(38, 0, 0);
     const Mat4 toLamp = Compose(brow + tilt * Vec3{0, -0.07f, -0.015f}, tilt);
