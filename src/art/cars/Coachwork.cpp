@@ -252,7 +252,8 @@ void Coachwork::AddTailSeams() {
     const float low = design.clearance + design.rear.chin + 0.115f;
     if (bumper - low < 0.05f) return;
     const float y = (low + bumper) / 2;
-    Stick(EndRegion(Panel({half - 0.03f, y - 0.014f}, {half + 0.15f, y + 0.014f}, 0.01f), -1), kLampRed.Shaded(0.8f), "Gloss", 2);
+    Stick(EndRegion(Panel({half - 0.03f, y - 0.014f}, {half + 0.15f, y + 0.014f}, 0.01f), -1), kLampRed.Shaded(0.8f),
+          "Gloss", 2);
 }
 
 /// Wipers, and the mirror inside.
