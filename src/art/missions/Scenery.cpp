@@ -345,12 +345,12 @@ void Scenery::BuildObstacle(const Fixture& fixture) {
     } else if (fixture.kind == "gate") {
         moving = Hazard({0, 0.05f, 0}, {at.width + 0.4f, 1.3f, 0.35f});
         travel = kUp * 5.5f;
-        Solid(Frame(at.width / 2 + 0.5f, 7, kSteel).Transform(place));
+        Solid(Frame(at.width / 2 + 0.5f, 7 + at.height, kSteel).Move(kDown * at.height).Transform(place));
     } else {
         pivot = kUp * 7.f;
         moving = Hazard({0, 0.15f, 0}, {3, 1.4f, 1.4f});
         swing = {0, 0, 80};
-        Solid(Frame(at.width / 2 + 0.6f, 7, kRed).Move({0, 0, 1.2f}).Transform(place));
+        Solid(Frame(at.width / 2 + 0.6f, 7 + at.height, kRed).Move({0, -at.height, 1.2f}).Transform(place));
     }
     const Vec3 solidSize = moving.ComputeBounds().Size(), solidMiddle = moving.ComputeBounds().Center() - pivot;
     if (pivot.y > 0)
