@@ -16,6 +16,7 @@ using namespace ct;
 constexpr Vec3 kDowntownLane{65, 0, -165};
 constexpr int kLapFrames = 45 * Time::kHighestFrameRate;
 constexpr int kFramesPerPicture = 9;  // Drawing some of the frames covers the whole lap in less time.
+constexpr int kDarkFrames = 8;        // A scene is still being made ready during its first frames.
 constexpr int kHighestShadows = 2;
 
 template <class Work>
@@ -76,8 +77,7 @@ int main() {
     game.engine->Screenshot();
     const double loadMs = Milliseconds([&] {
         game.Load({});
-        while (!PlayerSpawner::Car()) game.Frames();
-        game.engine->RunFrame(true);
+        for (int frame = 0; frame < kDarkFrames || !PlayerSpawner::Car(); ++frame) game.engine->RunFrame(true);
     });
     game.Run(1);
     game.StartDriving();

@@ -8,15 +8,26 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/Resources.h"
 
 namespace ct {
 namespace {
 
-constexpr float kMarkingsSeenMetres = 170;
-constexpr float kDetailsSeenMetres = 130;
-constexpr float kFoliageSeenMetres = 260;
-constexpr float kLampsSeenMetres = 150;
+constexpr float kMarkingsSeenMetres = 140;
+constexpr float kDetailsSeenMetres = 110;
+constexpr float kFoliageSeenMetres = 200;
+constexpr float kLampsSeenMetres = 120;
 constexpr float kSignsSeenMetres = 220;
+
+/// It is smooth and covers half the screen, so it does without mipmaps: they would cost memory, and time on each pixel.
+std::shared_ptr<Texture> LoadLightmap(const std::string& path) {
+    const std::optional<Path> file = Resources::File(Format("Textures/{}.png", path));
+    std::optional<ImageData> image = file ? ReadPng(*file) : std::nullopt;
+    if (!image) throw TracedError(Format("There is no lightmap \"{}\"", path));
+    const std::shared_ptr<Texture> texture = Texture::Create(std::move(*image), {.mipmaps = false});
+    texture->resourcePath = path;
+    return texture;
+}
 
 void AddLight(const Model& map) {
     Environment& air = Graphics::SceneEnvironment();
@@ -144,7 +155,7 @@ std::vector<MapMark> MarksOf(const Model& map, std::string_view list) {
 
 std::shared_ptr<Model> AddMapWorld(const std::string& sceneName) {
     const std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
-    const std::shared_ptr<Texture> light = Texture::Load("Maps/" + sceneName + "/Light");
+    const std::shared_ptr<Texture> light = LoadLightmap(Format("Maps/{}/Light", sceneName));
     AddLight(*map);
     SceneObject& town = SceneObject::Create("Town");
     for (const ModelNode& node : map->data.nodes) AddNode(town, *map, node, light);

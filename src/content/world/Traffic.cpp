@@ -21,7 +21,7 @@ constexpr std::array kPaints{0xf2f2ee, 0xc3c8cf, 0x3a4048, 0xc9302c, 0x2762b8,
                              0x6fb3e0, 0x2f7d55, 0xf2bd2c, 0xe2762b, 0x7a3b69};
 constexpr int kWheels = 4;
 constexpr float kMassKg = 1250;
-constexpr float kWheelsDrawMetres = 55, kParkedDrawMetres = 170, kShadowDrawMetres = 90;
+constexpr float kWheelsDrawMetres = 40, kParkedDrawMetres = 120, kShadowDrawMetres = 90;
 constexpr float kFloorMetres = 0.28f;  // The collider clears kerbs.
 
 /// Adds the model with a solid box, and returns the bounds of its body.

@@ -19,6 +19,10 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Ui.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ct {
 namespace {
 
@@ -31,6 +35,13 @@ void IndexAssets() {
     }
     throw std::runtime_error(Format("The game's assets are missing: looked in {}",
                                     (ProgramFolder() / kAssetFolders[0]).lexically_normal().string()));
+}
+
+/// Reading a map's files leaves tens of megabytes free in the heap, which the C library would otherwise keep.
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -120,6 +131,7 @@ void Engine::Draw() {
     // Once more when what a scene makes as it starts (the player, pools) is there, while the screen is still dark.
     constexpr int kSceneFilledFrame = 6;
     if (framesDrawnOfScene == 0 || framesDrawnOfScene == kSceneFilledFrame) Graphics::Preload();
+    if (framesDrawnOfScene == kSceneFilledFrame) ReleaseFreedMemory();
     framesDrawnOfScene = std::min(framesDrawnOfScene, kSceneFilledFrame) + 1;
     Graphics::DrawCameras();
     Ui::Draw();
