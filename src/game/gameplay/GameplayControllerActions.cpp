@@ -50,8 +50,8 @@ void GameplayController::OnFrame() {
     if (gameplayState >= OnlineRacing_Countdown && gameplayState <= OnlineRacing_Finish) CheckRaceOpponent();
 
     const Ref<RaceStartPosition> raceStart = RaceStartPosition::Instance;
-    if (raceStart && !raceStart->frontalCollider->ActiveSelf() && gameplayState == FreePlay &&
-        !car()->carState()->inRaceStartPos)
+    if (raceStart && raceStart->frontalCollider && !raceStart->frontalCollider->ActiveSelf() &&
+        gameplayState == FreePlay && !car()->carState()->inRaceStartPos)
         raceStart->ToggleFrontalCollider(true);
     FollowZone();
 }

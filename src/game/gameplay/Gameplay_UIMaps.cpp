@@ -67,15 +67,18 @@ Ref<MapMarker> Gameplay_UI::AddBigMapMarker(const Sprite& sprite, Color color, R
     marker.Setup(sprite, color, linked, maps.bigMapRT, maps.mapArea, keepZeroRotation, false);
     if (!addLegend) return marker;
 
-    // A line whose object has gone lingers while the map is closed, and must not stand for the new one.
-    std::erase_if(spawnedMapLegends,
-                  [](const Ref<MapLegendElement>& line) { return !line || !line->linkedGameobject; });
-    const bool listed = std::ranges::any_of(spawnedMapLegends, [&](const Ref<MapLegendElement>& line) {
+    std::erase_if(spawnedMapLegends, [](const Ref<MapLegendElement>& line) { return !line; });
+    const auto listed = std::ranges::find_if(spawnedMapLegends, [&](const Ref<MapLegendElement>& line) {
         return line->text->Text() == legendCaption && line->image->sprite == sprite;
     });
-    if (!listed)
+    if (listed != spawnedMapLegends.end()) {
+        (*listed)->AlsoStandFor(linked);
+        // A player who comes back under the same name has a new colour.
+        if (!(*listed)->linkedGameobject) (*listed)->image->color = color;
+    } else {
         spawnedMapLegends.emplace_back(AddRowLike(*maps.mapLegendElementPrefab->Get<MapLegendElement>()))
             ->Setup(legendCaption, sprite, color, linked);
+    }
     return marker;
 }
 

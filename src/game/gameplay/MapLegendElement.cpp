@@ -9,8 +9,19 @@ void MapLegendElement::Setup(std::string_view caption, const Sprite& sprite, Col
     linkedGameobject = linked;
 }
 
+void MapLegendElement::AlsoStandFor(Ref<SceneObject> object) {
+    std::erase_if(others, [](const Ref<SceneObject>& other) { return !other; });
+    others.push_back(object);
+}
+
 void MapLegendElement::OnFrame() {
-    if (!linkedGameobject) Destroy(&Object());
+    while (!linkedGameobject && !others.empty()) {
+        linkedGameobject = others.back();
+        others.pop_back();
+    }
+    if (linkedGameobject) return;
+    text->SetText("");  // So that it is not taken for the line of a marker that is added later in this frame.
+    Destroy(&Object());
 }
 
 }  // namespace ct

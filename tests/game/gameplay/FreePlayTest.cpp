@@ -5,6 +5,7 @@
 #include "game/character/CharacterCustomization.h"
 #include "game/character/HouseComponents.h"
 #include "game/gameplay/Gameplay_UI.h"
+#include "game/gameplay/OnScreenNotification.h"
 #include "game/gameplay/PauseScreen.h"
 #include "game/gameplay/PhotoMode.h"
 #include "game/gameplay/PhotoModeCamera.h"
@@ -13,6 +14,7 @@
 #include "game/menu/SettingsController.h"
 #include "game/vehicle/CustomReflectionZone.h"
 #include "game/world/SpeedTrap.h"
+#include "platform/core/Build.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -130,6 +132,26 @@ TEST(FreePlay, AGameThatCannotStartGoesBackToTheMenu) {
     }
 }
 
+TEST(FreePlay, APlotIsSharedWhenAllAreTakenAndWithoutAnyTheGameGoesBackToTheMenu) {
+    MapGame game;
+    const auto loadUpToThePlots = [&] {
+        game.Load({});
+        return game.RunUntil([] { return PlayerSpawner::Instance->spawnPositions.back() != nullptr; }, 1) &&
+               !PlayerSpawner::Car();
+    };
+    ASSERT_TRUE(loadUpToThePlots());
+    const Ref<CarComponents> neighbour = Tools::SpawnCar("Cars/Hatch", nullptr, {}, {});
+    for (const Ref<SpawnPosition>& slot : PlayerSpawner::Instance->spawnPositions) slot->ownerCar = neighbour;
+    game.Run(1);
+    EXPECT_EQ(game.State(), GameplayState::FreePlay);
+    EXPECT_TRUE(game.Controller().house());
+
+    ASSERT_TRUE(loadUpToThePlots());
+    PlayerSpawner::Instance->spawnPositions = {};
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::CurrentName() == "Menu"; }, 3));
+    EXPECT_TRUE(game.Logged("has no spawn position"));
+}
+
 TEST(FreePlay, PauseStopsTimeAndPaysForAnAd) {
     MapGame game;
     game.StartFreePlay();
@@ -209,6 +231,10 @@ TEST(FreePlay, NoticesShowOneAfterAnother) {
     EXPECT_TRUE(game.Shows("Second"));
     game.Run(4);
     EXPECT_FALSE(game.Shows("Second"));
+
+    game.PressKey(Key::Z);
+    game.Frames(2);
+    EXPECT_EQ(Gameplay_UI::Instance->notification->canvasGroup->alpha > 0, kDevelopmentBuild) << "the test notice";
 }
 
 class HudLayout : public testing::TestWithParam<int> {};

@@ -120,6 +120,29 @@ TEST(Maps, ATapMarksThatPlaceOfTheWorldAndASecondRemovesIt) {
     EXPECT_FALSE(game.Shows("Your mark"));
 }
 
+TEST(Maps, ALegendLineStaysUntilTheLastOfItsObjectsHasGone) {
+    MapGame game;
+    game.StartFreePlay();
+    const auto mark = [] {
+        const Ref<SceneObject> place = SceneObject::Create("Place");
+        Gameplay_UI::Instance->AddBigMapMarker("icon:star", kWhite, place, true, true, "Sight", false);
+        return place;
+    };
+    const auto lines = [&] {
+        game.Frames(3);
+        return std::ranges::count(Ui::VisibleWidgets(), "Sight", &WidgetInfo::text);
+    };
+    // As after a taxi ride: the next jobs come in the frame in which the last one goes, with the map closed.
+    Destroy(mark());
+    const Ref<SceneObject> second = mark(), third = mark();
+    game.PressKey(Key::M);
+    EXPECT_EQ(lines(), 1);
+    Destroy(third);
+    EXPECT_EQ(lines(), 1);
+    Destroy(second);
+    EXPECT_EQ(lines(), 0);
+}
+
 }  // namespace
 
 }  // namespace ct
