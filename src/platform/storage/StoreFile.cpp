@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/core/Format.h"
+
 namespace ct {
 namespace {
 
@@ -16,6 +18,13 @@ Statement Prepare(sqlite3* database, const char* sql) {
 std::string TextAt(const Statement& row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
+}
+
+/// Every byte is escaped, so that nothing in the path reads as a parameter.
+std::string UnchangingUri(const Path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += Format("%{:02x}", byte);
+    return uri + "?immutable=1";
 }
 
 void Bind(const Statement& statement, int index, int value) { sqlite3_bind_int(statement.get(), index, value); }
@@ -38,8 +47,16 @@ StoreFile::Opening StoreFile::Open(const Path& file, Values& values) {
     lastError = sqlite3_errmsg(database);
     const int code = sqlite3_errcode(database);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return Opening::Damaged;
-    const Opening reading = ReadAll(values);  // A save in a read-only folder can still be played.
-    return ready ? reading : Opening::Unavailable;
+    const Opening reading = ReadAll(values);
+    if (ready) return reading;
+    if (reading != Opening::Fine) {
+        // A save in a read-only folder can still be played, but only when SQLite is told to make no log beside it.
+        Close();
+        values.clear();
+        sqlite3_open_v2(UnchangingUri(file).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (ReadAll(values) != Opening::Fine) values.clear();
+    }
+    return Opening::Unavailable;
 }
 
 StoreFile::Opening StoreFile::ReadAll(Values& values) {

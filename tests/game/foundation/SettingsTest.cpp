@@ -1,9 +1,13 @@
 #include "game/foundation/AudioListenerManager.h"
 #include "game/foundation/SaveManager.h"
+#include "game/gameplay/GameplayCamera.h"
+#include "game/gameplay/Gameplay_UI.h"
 #include "game/menu/SettingsController.h"
+#include "game/world/TrafficManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
-#include "support/TestGame.h"
+#include "support/MapGame.h"
 
 namespace ct {
 namespace {
@@ -34,6 +38,26 @@ TEST(Settings, TakeEffectAtOnceAndAMapRefusesANewName) {
     game.Press("Save");
     EXPECT_TRUE(game.Shows("only in the menu"));
     EXPECT_EQ(SaveManager::PlayerName(), name);
+}
+
+TEST(Settings, ControlsTrafficAndViewDistanceChangeTheRunningMap) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    const HudCarControls& controls = Gameplay_UI::Instance->carUi;
+    const Camera& camera = *GameplayCamera::Instance->cam();
+    const TrafficManager& traffic = *TrafficManager::Instance;
+    const float farClip = camera.farClip, spawnInterval = traffic.ProcessInterval();
+    EXPECT_TRUE(controls.arrowSteerControls->ActiveInHierarchy());
+
+    for (const char* button : {"Pause", "Settings", "Controls/1", "Traffic/0", "ViewDistance/0"}) {
+        game.Press(button);
+        game.Frames(2);
+    }
+    EXPECT_TRUE(controls.steeringWheelSteerControls->ActiveSelf());
+    EXPECT_FALSE(controls.arrowSteerControls->ActiveSelf());
+    EXPECT_GT(traffic.ProcessInterval(), spawnInterval);
+    EXPECT_LT(camera.farClip, farClip);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/character/CharacterInventory.h"
+#include "game/character/CharacterMovementController.h"
 #include "game/character/EmotionsController.h"
 #include "game/character/HouseComponents.h"
 #include "game/character/HouseState.h"
@@ -65,6 +66,29 @@ TEST_F(RoomTest, TheHoodTheLockAndEmotionsTravelAndALeaverTakesEverythingAlong) 
     game.Frames(2);
     EXPECT_FALSE(house);
     EXPECT_FALSE(game.CanPress("Badge"));
+}
+
+TEST_F(RoomTest, AGestureGoesOutAndPlaysOnTheSendersFigure) {
+    SpawnBot();
+    game.Controller().SelectGesture(2);
+    game.Frames(2);
+    wire::Message heard;
+    do heard = bot.Await(wire::Kind::Call);
+    while (heard[2].String() != "ShowGestureRpc");
+
+    // Straight into the view: how many frames the network takes must not decide how far the gesture has got.
+    const CarComponents& car = game.OtherCar();
+    const Ref<CharacterComponents> figure = car.carDriverController()->character;
+    const auto handIsUp = [&] {
+        return figure->Object().Require("LeftHand").Position().y > figure->charMoveController()->headBone->Position().y;
+    };
+    const Vec3 beside = game.Car().Position() + Vec3{4, 0, 0};
+    const PlayerWebData onFoot{.state = PlayerState::Walking, .carPos = {0, 500, 0}, .charPos = beside};
+    car.netView()->OnSnapshot(onFoot.Serialize(), Rooms::NetworkTime());
+    game.Run(0.5f);
+    EXPECT_FALSE(handIsUp());
+    car.netView()->OnCall(heard[2].String(), heard[3]);
+    EXPECT_TRUE(game.RunUntil(handIsUp, 2));
 }
 
 TEST_F(RoomTest, ARaceNeedsMyOwnYesAtThatBetAndPaysOnce) {

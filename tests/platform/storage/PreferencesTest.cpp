@@ -1,7 +1,9 @@
 #include "platform/storage/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +97,52 @@ TEST_F(Store, AFullDiskIsReportedAndLeavesTheLastGoodSave) {
     Open(folder.path);
     EXPECT_EQ(GetInt("cars"), 1);
     EXPECT_EQ(GetString("big"), "");
+}
+
+/// Takes the right to write to a file or folder away, also from root, while it lives.
+class ReadOnly {
+public:
+    explicit ReadOnly(const Path& path) : path(path) {
+        std::filesystem::permissions(path, kWriting, std::filesystem::perm_options::remove);
+        if (syscall(SYS_capget, &header, rights) != 0) return;
+        __user_cap_data_struct fewer[] = {rights[0], rights[1]};
+        fewer[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        dropped = syscall(SYS_capset, &header, fewer) == 0;
+    }
+    ~ReadOnly() {
+        if (dropped) syscall(SYS_capset, &header, rights);
+        std::filesystem::permissions(path, kWriting, std::filesystem::perm_options::add);
+    }
+
+private:
+    static constexpr auto kWriting = std::filesystem::perms::owner_write;
+
+    Path path;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[2] = {};
+    bool dropped = false;
+};
+
+TEST_F(Store, AReadOnlyFolderIsReportedAndItsSaveIsPlayedAndLeftAsItWas) {
+    SetInt("cars", 1), SetProtectedInt("money", 500);
+    Close();
+    for (const bool fileToo : {false, true}) {
+        SCOPED_TRACE(fileToo);
+        const ReadOnly readOnlyFolder(folder.path);
+        std::optional<ReadOnly> readOnlyFile;
+        if (fileToo) readOnlyFile.emplace(File());
+        if (WriteFile(folder / "probe", "")) GTEST_SKIP() << "This file system ignores permissions";
+        Open(folder.path);
+        EXPECT_EQ(GetInt("cars"), 1);
+        EXPECT_EQ(GetProtectedInt("money"), 500);
+        SetInt("cars", 2);
+        Commit();
+        EXPECT_EQ(TakeProblem(), Problem::CannotWrite);
+        Close();
+    }
+    Open(folder.path);
+    EXPECT_EQ(TakeProblem(), Problem::None);
+    EXPECT_EQ(GetInt("cars"), 1);
 }
 
 constexpr int kKeys = 40;
