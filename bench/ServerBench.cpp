@@ -38,6 +38,7 @@ public:
             while (clients[i].number == 0 && wire::Clock() < giveUp)
                 Serve(clients[i], firstRoom + static_cast<int>(i) / wire::kMostPlayers, i % wire::kMostPlayers == 0, 1);
             if (clients[i].number == 0) throw std::runtime_error("A client could not join");
+            for (size_t earlier = 0; earlier < i; ++earlier) Serve(clients[earlier], 0, false, 0);  // Or they time out.
         }
     }
 

@@ -8,7 +8,7 @@ TEST(BuiltInServer, ASecondGameOnTheMachineMeetsTheFirstOnItsServer) {
     first.Host();
     const int port = Address::Parse(first.ServerAddress())->port;
     Services::Settings().server.clear();
-    EXPECT_FALSE(StartBuiltInServer(port));
+    const std::unique_ptr<Server> standby = StartBuiltInServer(port);
     Bot second(Services::Settings().server);
     second.JoinAnyRoom();
     EXPECT_EQ(second.number, 2);
