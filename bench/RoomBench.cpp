@@ -25,7 +25,9 @@ int main() {
         for (int frame = 0; frame < frames; ++frame) {
             for (int i = 0; i < kOthers && frame % kFramesPerSnapshot == 0; ++i) {
                 const Vec3 place{(i % 3 - 1) * 3, 0, 6 + i / 3 * 6};
-                bots[i].Snapshot(PlayerWebData{.carPos = game.Car().Object().TransformPoint(place), .carRot = game.Car().Rotation()}.Serialize());
+                bots[i].Snapshot(
+                    PlayerWebData{.carPos = game.Car().Object().TransformPoint(place), .carRot = game.Car().Rotation()}
+                        .Serialize());
             }
             game.engine->RunFrame(true);
         }
