@@ -133,7 +133,7 @@ void AddOffers(Widget home, MenuController& menu, MenuUI& view) {
 }
 
 void AddDevelopmentButtons(Widget home, MenuController& menu, MenuUI& view) {
-    const Widget grid = home.Grid("Development", 5, 40, 6).At(Anchor::kBottomLeft, {120, 160}).Width(760);
+    const Widget grid = home.Grid("Development", 5, 40, 6).At(Anchor::kBottomLeft, {120, 160}).Width(670);
     const auto add = [&](const char* name) { return grid.Button(name, name, ButtonStyle::Hud).FontSize(16); };
     add("Add money").OnClick(view, &MenuUI::AddMoneyTest);
     add("Add XP").OnClick(view, &MenuUI::AddXpTest);
@@ -154,7 +154,7 @@ Widget MenuParts::AddHomeScreen(Widget canvas, MenuController& menu, MenuUI& vie
     AddProfile(home, view);
     AddServices(home, menu, view);
     AddOffers(home, menu, view);
-    AddNativeAdView(home).At(Anchor::kTopLeft, {116, kBelowBar - 12}).Width(460).Tint(Theme::kPanel);
+    AddNativeAdView(home).At(Anchor::kBottomRight, {Theme::kMargin, 154}).Width(460).Tint(Theme::kPanel);
     AddMainButtons(home, view);
     if (kDevelopmentBuild) AddDevelopmentButtons(home, menu, view);
     return home;

@@ -24,7 +24,7 @@ private:
     virtual UiRect& Track() const { return *Object().Parent()->Get<UiRect>(); }
 };
 
-/// The same, but dragged anywhere on its track, and it says when it is let go.
+/// The same, but dragged or tapped anywhere on its track, and it says when it is let go.
 class ColorPickerSlider : public ColorPickerHandle {
 public:
     Ref<UiRect> handleArea, handle;
@@ -33,7 +33,8 @@ public:
     float AreaHeight() const { return ParentHeight(); }
 
     void Fields(FieldList& fields) override { CT_FIELDS(fields, handleArea, handle); }
-    void OnEndDrag(const PointerEvent&) override { OnFinishedDragging(); }
+    void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+    void OnPointerUp(const PointerEvent&) override { OnFinishedDragging(); }
 
 private:
     UiRect& Knob() const override { return *handle; }

@@ -19,6 +19,25 @@ constexpr float kRayMetres = 100;
 constexpr float kTurnDegrees = 90;
 constexpr float kSnapRatePerSecond = 50;
 constexpr int kGuidLength = 5;
+constexpr float kElbowRoomMetres = 3.5f;  // Seen from above, a tall roof hides that much lawn.
+constexpr int kFarthestAsideMetres = 12;
+
+/// The nearest open lawn to either side of a place, or that place if there is none. The garden's view begins centred
+/// on the house, whose roof would hide a new prop.
+Vec3 OpenLawnBeside(Vec3 place, Vec3 side, const Collider& lawn) {
+    const auto isHouse = [&](const Ref<Collider>& other) {
+        return other->HasTag(GardenProp::kObstacleTag) && other->Object().IsWithin(lawn.Object());
+    };
+    for (int metres = 0; metres <= kFarthestAsideMetres; ++metres) {
+        for (const int step : {metres, -metres}) {
+            const Vec3 spot = place + side * static_cast<float>(step);
+            if (Physics::Raycast(lawn, {spot + kUp, kDown}, kRayMetres) &&
+                std::ranges::none_of(Physics::OverlapSphere(spot, kElbowRoomMetres), isHouse))
+                return spot;
+        }
+    }
+    return place;
+}
 
 }  // namespace
 
@@ -53,7 +72,7 @@ void HouseMenuController::StartPlacing(Placement& placement, int id, Vec3 pos, f
         const auto hit = IsGarden(placement)
                              ? Physics::Raycast(ground, {camera.Position(), camera.Forward()}, kRayMetres)
                              : std::nullopt;
-        pos = hit ? hit->point : camera.Position();
+        pos = hit ? OpenLawnBeside(hit->point, camera.Right(), ground) : camera.Position();
     }
     SceneObject& parent =
         IsGarden(placement) ? spawnedHouse->Object() : Customization().interiorRenderers.at(selectedFloor)->Object();

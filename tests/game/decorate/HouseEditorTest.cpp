@@ -166,6 +166,14 @@ TEST_F(HouseEditor, MoneyAndTheGardensLimitDecideWhatCanBeApplied) {
     EXPECT_FALSE(MapGame::CanPress("PropControls/Apply"));
 }
 
+TEST_F(HouseEditor, ANewGardenPropAppearsOnOpenLawn) {
+    Open(kVilla);
+    Page("Garden");
+    Pick("Barbecue");
+    game.Screenshot("house-new-garden-prop");
+    EXPECT_TRUE(MapGame::CanPress("PropControls/Apply"));
+}
+
 TEST_F(HouseEditor, TheLastRoomOfALargeHouseIsNotLookedForInASmallOne) {
     Open(kVilla);
     Page("Interior");

@@ -43,6 +43,11 @@ TEST(ColorPicker, ADragStopsAtTheTracksEndAndTheClipboardServesAnotherPicker) {
         EXPECT_NEAR(owner.color->b, 1, 1e-3f);
         EXPECT_NEAR(owner.color->a, 0.25f, 1e-3f);
     }
+
+    game.Tap(middle);  // A tap is as good as a drag.
+    game.Frames(2);
+    EXPECT_NEAR(left.color->b, 0.5f, 0.01f);
+    EXPECT_EQ(left.finished, 2);
 }
 
 }  // namespace

@@ -78,6 +78,24 @@ TEST_F(Home, TheServicesMendTheCarAndFeedTheDriverForAWatchedAd) {
     EXPECT_EQ(Spent(), 0);
 }
 
+TEST_F(Home, TheLimitedOfferOutlastsADriveOnlyUntilItHasPaid) {
+    const auto driveAndReturn = [&] {
+        for (const char* button : {"HomeScreen/Play", "Modes/Singleplayer", "Harbourside"}) player.Press(button);
+        player.WaitForScene("Harbourside");
+        player.Wait(2);
+        for (const char* button : {"Pause", "Menu"}) player.Press(button);
+        player.Wait(0.5f);
+        if (player.CanPress("Yes")) player.Press("Yes");
+        ReachMenu(player);
+    };
+    driveAndReturn();
+    player.Press("LimitedOffer");
+    WatchAd(player);
+    Acknowledge(player);
+    driveAndReturn();
+    EXPECT_FALSE(player.Find("LimitedOffer"));
+}
+
 TEST_F(Home, ASwipeOrbitsWithinLimitsAndTakesTheCameraOffAFocusedPart) {
     const auto camera = [&](const char* field) { return player.Get(Format("MenuCamera.{}", field)); };
     const float yaw = camera("x").Float();
