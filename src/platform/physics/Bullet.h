@@ -68,6 +68,7 @@ struct RigidBody::Native : physics::Solid {
     physics::Pose previous, current;  ///< The object's true pose before and after the last step.
     physics::Pose shown;              ///< What the object held when it was last written here.
     Vec3 velocityBefore, spinBefore;  ///< Going into the last step.
+    uint32_t followedVersion = 0;     ///< Of the object's pose, when it was last looked at.
     bool simulated = false;
     bool stale = true;
 };

@@ -46,6 +46,8 @@ void RigidBody::Native::Place(const Pose& pose) {
 }
 
 void RigidBody::Native::FollowObject() {
+    const uint32_t version = owner.Object().PoseVersion();
+    if (std::exchange(followedVersion, version) == version && !stale) return;
     const Pose pose = PoseOf(owner.Object());
     if (std::exchange(shown, pose) != pose) Place(pose);
 }

@@ -174,6 +174,15 @@ bool Space::Interact(const Collider& a, const Collider& b) const {
     return std::ranges::none_of(a.Internals().ignored, [&](const Ref<Collider>& it) { return it.Pointer() == &b; });
 }
 
+void Space::SolverWorld::predictUnconstraintMotion(btScalar seconds) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+        body.applyDamping(seconds);
+        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+}
+
 bool Space::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     if (!btCollisionDispatcher::needsCollision(a, b)) return false;
     for (const Collider* first : Solid::Of(*a).colliders) {

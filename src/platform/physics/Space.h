@@ -37,6 +37,14 @@ public:
 
 private:
     void EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&> visit);
+    
+    /// Does not predict the motion of what sleeps, such as a city's hundreds of lamp posts.
+    class SolverWorld : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void predictUnconstraintMotion(btScalar seconds) override;
+    };
+
     class Dispatcher : public btCollisionDispatcher {
     public:
         using btCollisionDispatcher::btCollisionDispatcher;
@@ -52,7 +60,7 @@ private:
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
+    SolverWorld world{&dispatcher, &broadphase, &constraints, &configuration};
     /// Triggers are few and looked for by everything that roams, so they have a tree apart.
     btDbvt solids, triggers;
     btAlignedObjectArray<const btDbvtNode*> treeStack;
