@@ -37,7 +37,7 @@ public:
 
 private:
     void EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&> visit);
-    
+
     /// Does not predict the motion of what sleeps, such as a city's hundreds of lamp posts.
     class SolverWorld : public btDiscreteDynamicsWorld {
     public:
