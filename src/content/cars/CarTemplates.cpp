@@ -11,6 +11,7 @@
 #include "game/vehicle/CarDataHolder.h"
 #include "game/vehicle/CarDriverController.h"
 #include "game/vehicle/CarExtras.h"
+#include "game/vehicle/CarPerformance.h"
 #include "game/vehicle/GaugeArrow.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Effects.h"
@@ -229,6 +230,7 @@ void BuildCar(SceneObject& root, const std::string& path) {
     AddCrumpleZones(root, *car.carDamage(), extent, axles.wheelbase);
     AddDriversPlace(car, facts["recline"].Float());
     AddVisibleSuspension(car);
+    if (car.carPerformance()->stockData.driveType == DriveType::RWD) root.Add<DynamicHandlingBias>();
 }
 
 std::vector<std::string> CarPaths() {

@@ -72,6 +72,8 @@ void Screen::ChangePerformanceState(PerformanceState newState) {
     selectedEngineType = Performance().engineType;
     selectedBrakesLevel = car->carSuspension()->data.brakesLevel;
     selectedTireType = car->carWheels()->data.tires;
+    // A record may name any type; the car then stands on road tyres.
+    if (!IsListed(carResources->tirePrices, static_cast<int>(selectedTireType))) selectedTireType = TireType::Road;
     ShowModels(newState);
     MoveCarousel(true);
     PlaceCamera();

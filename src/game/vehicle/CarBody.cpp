@@ -87,8 +87,8 @@ void CarBody::OnTriggerStay(Collider& other) {
     lastTriggerStayTime = Time::Now();
     if (myCustomReflectionZone) return;
     myCustomReflectionZone = other.Object().GetInParents<CustomReflectionZone>();
-    if (myCustomReflectionZone && myCustomReflectionZone->probe)
-        UpdateReflection(myCustomReflectionZone->probe, myCustomReflectionZone->strength);
+    // With no probe the paint mirrors the sky, as it does in the open, but at the zone's strength.
+    if (myCustomReflectionZone) UpdateReflection(myCustomReflectionZone->probe, myCustomReflectionZone->strength);
 }
 
 void CarBody::SetSceneReflection() {

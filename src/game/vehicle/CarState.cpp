@@ -100,8 +100,7 @@ void CarState::OnTriggerStay(Collider& other) {
         nearTaxiMission = true;
         taxiMissionToStart = other.Object().GetInParents<TaxiMission>();
     }
-    if (other.HasTag("OnlineRaceFinish") && !components()->IsRemote())
-        GameplayController::Instance->PlayerTouchedOnlineRaceFinish();
+    if (other.HasTag("OnlineRaceFinish")) GameplayController::Instance->PlayerTouchedOnlineRaceFinish();
 }
 
 void CarState::OnTriggerEnter(Collider& other) {

@@ -1,0 +1,128 @@
+#include "game/vehicle/CarBody.h"
+
+#include "game/vehicle/CarDriverController.h"
+#include "game/vehicle/CarExtras.h"
+#include "game/vehicle/CustomReflectionZone.h"
+#include "game/vehicle/Flashers.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Effects.h"
+#include "platform/render/Light.h"
+#include "support/TestTrack.h"
+
+namespace ct {
+namespace {
+
+constexpr int kPoliceRack = 3, kTaxiRack = 4;
+
+SceneObject& AddCamera(Vec3 position) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetPosition(position);
+    camera.Add<Camera>();
+    return camera;
+}
+
+TEST(PoliceFlasher, AlternatesTwiceASecondAndWailsOnlyWithADriver) {
+    TestTrack track;
+    track.Spawn("Saloon", [](CarData& data) { data.bodyData.roofRackId = kPoliceRack; });
+    const PoliceFlasher& flasher = *track.car->carBody()->policeFlasher;
+    AddCamera(flasher.Position() + kUp * 10.f);
+    track.Click("PoliceFlasher");
+
+    const auto leftLeads = [&] { return flasher.leftFlare->brightness > flasher.rightFlare->brightness; };
+    ASSERT_TRUE(track.RunUntil([&] { return !leftLeads(); }, 1));
+    ASSERT_TRUE(track.RunUntil(leftLeads, 1));
+    const float start = Time::Now();
+    ASSERT_TRUE(track.RunUntil([&] { return !leftLeads(); }, 1));
+    ASSERT_TRUE(track.RunUntil(leftLeads, 1));
+    EXPECT_NEAR(Time::Now() - start, 0.5f, 0.04f);
+    EXPECT_NEAR(flasher.leftFlare->brightness + flasher.rightFlare->brightness, flasher.brightness / 10, 0.01f);
+
+    EXPECT_FALSE(flasher.sirenSource->IsPlaying());
+    track.car->carDriverController()->characterInSeat = true;
+    track.Frames(2);
+    EXPECT_TRUE(flasher.sirenSource->IsPlaying());
+    VirtualInput::Press("Blink");
+    track.Frames(3);
+    EXPECT_EQ(flasher.sirenSource->clip, flasher.sirenClip1);
+    EXPECT_TRUE(flasher.sirenSource->IsPlaying());
+
+    VirtualInput::Release("Blink");
+    track.Click("PoliceFlasher");
+    EXPECT_FALSE(flasher.sirenSource->IsPlaying());
+    EXPECT_EQ(flasher.leftFlare->brightness + flasher.rightFlare->brightness, 0);
+}
+
+TEST(TaxiFlasher, DimsWithDistanceAndCopesWithNoCameraOrOneInsideIt) {
+    TestTrack track;
+    track.Spawn("Saloon", [](CarData& data) { data.bodyData.roofRackId = kTaxiRack; });
+    const TaxiFlasher& sign = *track.car->carBody()->taxiFlasher;
+    track.Click("PoliceFlasher");
+    track.Run(1);
+    EXPECT_LT(sign.flare->brightness, 0.01f);
+
+    SceneObject& camera = AddCamera(sign.Position() + kUp * 20.f);
+    track.Run(1);
+    EXPECT_NEAR(sign.flare->brightness, sign.brightness / 20, 0.005f);
+    camera.SetPosition(sign.Position());
+    track.Run(1);
+    EXPECT_LT(sign.flare->brightness, 10 * sign.brightness);
+    track.Click("PoliceFlasher");
+    track.Run(1);
+    EXPECT_LT(sign.flare->brightness, 0.01f);
+}
+
+TEST(ActiveWing, RisesWithSpeedTipsUpUnderBrakingAndComesBack) {
+    TestTrack track;
+    track.Spawn("Super");
+    const ActiveWing& wing = *track.car->Object().GetInChildren<ActiveWing>();
+    const SceneObject& blade = wing.Object();
+    const Vec3 rest = blade.LocalPosition();
+    ASSERT_LT(track.SecondsToReach(150), 20);
+    EXPECT_LT(Distance(blade.LocalPosition(), rest + wing.lift), 0.02f);
+
+    track.Drive(-1);
+    track.Run(1);
+    EXPECT_NEAR(blade.LocalEulerAngles().x, wing.brakingAngle, 5);
+
+    ASSERT_LT(track.MetresToStop(), 200);
+    track.Drive(0);
+    track.Run(3);
+    EXPECT_LT(Distance(blade.LocalPosition(), rest), 0.005f);
+    EXPECT_LT(Angle(blade.LocalRotation(), Quat{}), 1);
+}
+
+TEST(CarBody, PaintShinesLessInsideADimZone) {
+    TestTrack track;
+    track.Spawn("Hatch", [](CarData& data) { data.bodyData.bodyMaterial = BodyMaterial::Metallic; });
+    const PropertyBlock& paint = track.car->carBody()->paintableParts[0].renderer->properties;
+    SceneObject& tunnel = SceneObject::Create("Tunnel");
+    tunnel.tag = CustomReflectionZone::kTag;
+    tunnel.Add<CustomReflectionZone>().strength = 0.4f;
+    auto& trigger = tunnel.Add<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = Vec3{10};
+    track.Run(1);
+    EXPECT_FLOAT_EQ(paint.GetFloat("_ReflectPower"), 0.3f);
+    Tools::PutCarOnGround(track.car, {50, 0, 0}, {}, false);
+    track.Run(1);
+    EXPECT_FLOAT_EQ(paint.GetFloat("_ReflectPower"), 0.75f);
+}
+
+TEST(CarBody, OtherPlayersCarsEachGlowInTheirOwnNeon) {
+    TestTrack track;
+    const auto glowing = [](Color color, float x) {
+        const Ref<CarBody> body = Tools::SpawnCar("Cars/Hatch", nullptr, {x, 0, 0}, {})->carBody();
+        BodyData data = body->data;
+        data.neon = true;
+        data.neonColor = color;
+        body->ImportData(data, true);
+        return body;
+    };
+    const Ref<CarBody> red = glowing({1, 0, 0}, 0), blue = glowing({0, 0, 1}, 10);
+    EXPECT_EQ(red->neon->material->GetColor("_Color").r, 1);
+    EXPECT_EQ(blue->neon->material->GetColor("_Color").r, 0);
+}
+
+}  // namespace
+}  // namespace ct
