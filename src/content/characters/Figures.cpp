@@ -31,7 +31,7 @@ Animator& AddFigure(SceneObject& root, std::string_view modelPath) {
 }
 
 SceneObject& AddBlobShadow(SceneObject& parent) {
-    SceneObject& shadow = parent.AddChild("Shadow", {0, 0.025f, 0}, Euler(90, 0, 0));
+    SceneObject& shadow = parent.AddChild("Shadow", {0, 0.035f, 0}, Euler(90, 0, 0));
     shadow.SetLocalScale(Vec3{1.1f});
     MeshRenderer& renderer = shadow.Add<MeshRenderer>();
     renderer.mesh = Mesh::Quad();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kHouses = 4;
 constexpr int kFinishesPerList = 6;
+constexpr float kTowardDrivewayDegrees = 90;
 const Bounds kGarden{{-14, -0.1f, -16}, {8.5f, 0, 16}};
 
 template <class T>
@@ -121,8 +122,10 @@ void AddLock(SceneObject& root, const InteractiveBuilding& building) {
     lamp.color = {1, 0.93f, 0.8f};
     lamp.intensity = 0.35f;
     lamp.range = 30;
-    state.lockedSprite = Props::AddBadge(markers, "lock", Color::Hex(0xe5484d), badge, 0.24f);
-    state.unlockedSprite = Props::AddBadge(markers, "lock-open", Color::Hex(0x35c47c), badge, 0.24f);
+    SceneObject& lock = markers.AddChild("LockMarker");
+    state.ownerSettingsMarker = lock;
+    state.lockedSprite = Props::AddBadge(lock, "lock", Color::Hex(0xe5484d), badge, 0.24f);
+    state.unlockedSprite = Props::AddBadge(lock, "lock-open", Color::Hex(0x35c47c), badge, 0.24f);
 }
 
 void BuildHouse(SceneObject& root, const std::string& path) {
@@ -133,7 +136,10 @@ void BuildHouse(SceneObject& root, const std::string& path) {
     const int id = root.Add<HouseDataHolder>().houseId = path.back() - '0';
     Buildings::AddModel(root, *model, size);
     const Vec3 door{extras["doorX"].Float(), root.Require("Floor0").Position().y, size.y / 2};
-    AddLock(root, Buildings::AddDoor(root, door, CharacterLines::kHouse, "icon:home"));
+    const InteractiveBuilding& building = Buildings::AddDoor(root, door, CharacterLines::kHouse, "icon:home");
+    // The player comes out turned to the driveway: facing the street would put the camera under the porch's roof.
+    building.enterMark->SetLocalRotation(Euler(0, kTowardDrivewayDegrees, 0));
+    AddLock(root, building);
     AddCustomization(root, extras, id);
 }
 

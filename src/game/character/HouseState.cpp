@@ -8,7 +8,8 @@
 namespace ct {
 
 void HouseState::Fields(FieldList& fields) {
-    CT_FIELDS(fields, interactionElementsParent, lockedSprite, unlockedSprite, enterMarker, exitMarker, fakeHouse);
+    CT_FIELDS(fields, interactionElementsParent, lockedSprite, unlockedSprite, enterMarker, exitMarker,
+              ownerSettingsMarker, fakeHouse);
     CT_STATE_FIELDS(fields, locked, networked);
 }
 

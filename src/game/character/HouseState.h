@@ -11,6 +11,7 @@ public:
     Ref<SceneObject> lockedSprite, unlockedSprite;
     Ref<SceneObject> enterMarker;  ///< Holds the entrance's trigger.
     Ref<SceneObject> exitMarker;
+    Ref<SceneObject> ownerSettingsMarker;  ///< Beside the door, where the owner works the lock. Holds its two icons.
     bool locked = false;
     bool networked = false;  ///< It is another player's.
     bool fakeHouse = false;

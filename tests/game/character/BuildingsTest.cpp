@@ -80,6 +80,9 @@ TEST_F(Buildings, EveryHouseShowsItsInsideWithItsFurnitureOnceAndGivesBackTheSun
             PressAndWait("GoOut");
             EXPECT_FALSE(building.interior->ActiveSelf());
             EXPECT_TRUE(SunShines());
+            if (visit == 0) Screenshot(Format("house{}-left", id));
+            const SceneObject& porch = *house->houseState()->enterMarker;
+            EXPECT_GT(porch.InverseTransformPoint(GameplayCamera::Instance->Position()).z, 1) << "Under the roof";
         }
         DestroyNow(&house->Object());
     }

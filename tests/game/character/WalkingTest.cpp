@@ -52,6 +52,17 @@ TEST_F(Walking, ClimbsKerbsAndStairsAndIsStoppedByAWall) {
     EXPECT_NEAR(Feet().y, kLot.y, 0.05f);
 }
 
+TEST_F(Walking, KeepsClearOfATrafficCarButPassesAlongAndAwayFromIt) {
+    constexpr float kSideZ = 2;
+    // As a car's body, it floats above the kerbs.
+    AddBlock(kLot + Vec3{0, 0.9f, kSideZ + 1}, {12, 1.2f, 2}).SetLayer(Layer::kTraffic);
+    EXPECT_FALSE(WalkTo(kLot + Vec3{0, 0, kSideZ + 1}, 2));
+    EXPECT_FALSE(WalkTo(kLot + Vec3{3, 0, kSideZ + 1}, 4));
+    EXPECT_NEAR(kLot.z + kSideZ - Feet().z, 0.39f, 0.05f) << "The capsule alone would come as near as 0.29 m";
+    EXPECT_GT(Feet().x - kLot.x, 2);
+    EXPECT_TRUE(WalkTo(kLot, 4));
+}
+
 TEST_F(Walking, HoldingJumpRepeatsNoFasterThanTheIntervalAndLandsAgain) {
     std::vector<float> takeOffs;
     float highest = 0;
