@@ -82,7 +82,7 @@ void Handle(const wire::Message& message) {
             return Rooms::OnConnected();
         case Kind::LobbyJoined:
             if (client.state == State::Connected) client.state = State::InLobby;
-            client.patientFrames = 0;
+            if (client.state != State::Joining) client.patientFrames = 0;  // Or a room's answer is still to come.
             Rooms::OnLobbyJoined();
             [[fallthrough]];
         case Kind::RoomList: return Rooms::OnRoomList(Listings(message[0]));
