@@ -7,14 +7,20 @@
 
 namespace ct {
 
-/// Holds the virtual button "Swipe" while a finger lies on the scene itself, and not on a widget.
+/// Holds the virtual button "Swipe" while a finger, or the right mouse button, came down on the scene itself and not
+/// on a widget.
 class CameraTapZone : public Component {
 public:
     static constexpr std::string_view kButton = "Swipe";
+    static constexpr int kRightMouseButton = 1;
 
     void OnFrame() override {
         const std::span<const Touch> touches = Input::Touches();
-        const bool onScene = !touches.empty() && touches[0].phase != TouchPhase::Ended && !Ui::TookTouch(touches[0].id);
+        if (Input::MousePressed(kRightMouseButton)) rightButtonOnScene = !Ui::IsOverWidget(Input::PointerPosition());
+        if (!Input::MouseHeld(kRightMouseButton)) rightButtonOnScene = false;
+        const bool onScene =
+            (!touches.empty() && touches[0].phase != TouchPhase::Ended && !Ui::TookTouch(touches[0].id)) ||
+            rightButtonOnScene;
         if (onScene != std::exchange(holding, onScene))
             onScene ? VirtualInput::Press(kButton) : VirtualInput::Release(kButton);
     }
@@ -24,6 +30,7 @@ public:
 
 private:
     bool holding = false;
+    bool rightButtonOnScene = false;
 };
 
 }  // namespace ct

@@ -16,6 +16,7 @@ constexpr float kNominalFrame = 0.016f;  ///< s; the easing counts frames, not t
 constexpr float kNoticeableMove = 0.1f;
 constexpr float kSteepestPitch = 89;
 constexpr float kPixelsPerWheelNotch = 60;
+constexpr float kMouseSwipeGain = 1.5f;  ///< A drag with the right button turns a little faster than a finger.
 /// The camera looks this far ahead for what blocks it, and stays this far in front of that.
 constexpr float kClearAhead = 5.7f, kClearance = 0.3f;
 
@@ -108,9 +109,12 @@ MenuCamera::Pose MenuCamera::TargetPose() {
 }
 
 Vec2 MenuCamera::SwipeDelta() const {
+    if (!orbitChangesAllowed || !VirtualInput::Held(CameraTapZone::kButton)) return {};
     const std::span<const Touch> touches = Input::Touches();
-    if (!orbitChangesAllowed || touches.size() != 1 || !VirtualInput::Held(CameraTapZone::kButton)) return {};
-    return {touches[0].delta.x, -touches[0].delta.y};
+    Vec2 delta = touches.size() == 1 ? Vec2{touches[0].delta.x, -touches[0].delta.y} : Vec2{};
+    if (Input::MouseHeld(CameraTapZone::kRightMouseButton))
+        delta += Vec2{Input::PointerDelta().x, -Input::PointerDelta().y} * kMouseSwipeGain;
+    return delta;
 }
 
 float MenuCamera::PinchDelta() const {

@@ -1,0 +1,50 @@
+#include "game/foundation/SaveManager.h"
+#include "game/menu/MenuCamera.h"
+#include "platform/core/Build.h"
+#include "platform/ui/Ui.h"
+#include "support/TestGame.h"
+
+namespace ct {
+namespace {
+
+constexpr int kRightButton = 1;
+
+void RightDrag(TestGame& game, Vec2 from, Vec2 to) {
+    constexpr int kSteps = 10;
+    InputFeed::MouseMove(from);
+    game.Frames();
+    InputFeed::MouseButton(kRightButton, true);
+    game.Frames();
+    for (int step = 1; step <= kSteps; ++step) {
+        InputFeed::MouseMove(Lerp(from, to, static_cast<float>(step) / kSteps));
+        game.Frames();
+    }
+    InputFeed::MouseButton(kRightButton, false);
+    game.Frames();
+}
+
+TEST(MenuCamera, ARightButtonDragTurnsTheViewUnlessItBeganOnAWidget) {
+    TestGame game;
+    SaveManager::SetInt("LanguageId", 0);
+    SaveManager::SetInt("NetworkRegion", 0);
+    SaveManager::SetLastPlayedVersion(kGameVersion);
+    SaveManager::SetTutorialDone(true);
+    game.LoadScene("Menu");
+    game.Run(3);
+    const MenuCamera& camera = *MenuCamera::Instance;
+    const float yaw = camera.x, pitch = camera.y;
+
+    RightDrag(game, {640, 300}, {840, 280});
+    EXPECT_GT(camera.x, yaw + 20);
+    EXPECT_GT(camera.y, pitch);
+
+    const std::vector<WidgetInfo> widgets = Ui::VisibleWidgets();
+    const auto button = std::ranges::find_if(widgets, [](const WidgetInfo& widget) { return widget.pressable; });
+    ASSERT_NE(button, widgets.end());
+    const float turned = camera.x;
+    RightDrag(game, button->rect.Center(), button->rect.Center() + Vec2{300, 0});
+    EXPECT_EQ(camera.x, turned);
+}
+
+}  // namespace
+}  // namespace ct
