@@ -88,11 +88,11 @@ void SettingsController::ShowUp(SettingsScreenState initialState) {
     screen.loggedOutPanel->SetActive(!CloudSaveManager::authenticated);
 }
 
-void SettingsController::Change(std::string_view key, int value) {
+void SettingsController::Change(std::string_view key, int value, bool applyQuality) {
     SaveManager::SetInt(key, value);
     cachedSpeedUnits.reset();
     UpdateButtons();
-    ApplySettings();
+    if (applyQuality) ApplySettings();
     OnSettingsChanged();
 }
 
@@ -104,7 +104,8 @@ void SettingsController::SetShadows(int value) { Change(kShadowsKey, value); }
 void SettingsController::SetSpeedUnits(int value) { Change(kUnitsKey, value); }
 void SettingsController::SetTextures(int value) { Change(kTexturesKey, value); }
 void SettingsController::SetTrafficDensity(int value) { Change(kTrafficKey, value); }
-void SettingsController::SetViewDistance(int value) { Change(kViewDistanceKey, value); }
+// The view distance is the camera's own, not the renderer's.
+void SettingsController::SetViewDistance(int value) { Change(kViewDistanceKey, value, false); }
 
 void SettingsController::Mark(const Choices& choices, int chosen) const {
     for (int value = 0; value < std::ssize(choices); ++value)

@@ -94,7 +94,7 @@ public:
     void Fields(FieldList& fields) override;
 
 private:
-    void Change(std::string_view key, int value);
+    void Change(std::string_view key, int value, bool applyQuality = true);
     void ChangeState(SettingsScreenState newState);
     void Mark(const Choices& choices, int chosen) const;
     void UpdateButtons();
