@@ -69,6 +69,9 @@ void AddHostMap(Widget panel, View& view) {
     const Widget lock = PlayScreenPages::AddXpLock(frame);
     view.hostMapLockPanel = lock;
     view.hostMapLockXpRequiredText = lock.Child("Xp");
+    frame.Button("AllMaps", Lines::kChooseMap, ButtonStyle::Normal, "map")
+        .At(Anchor::kTopRight, {12, 12})
+        .OnClick(view, &View::OpenHostMapPicker);
     const Widget picker = panel.Row("Picker").Height(76);
     picker.IconButton("Previous", "chevron-left", 64, ButtonStyle::Normal).OnClick(view, &View::PrevHostMap);
     const Widget texts = picker.Column("Texts", 0).Flex();

@@ -101,9 +101,21 @@ void PlayScreen_UI::BuildMapsList() {
         if (!maps[i].availableForSingleplayer) continue;
         MapUIEntry& tile = AddRowLike(*mapUiEntryPrefab);
         tile.Object().name = maps[i].sceneName;
-        tile.Fill(maps[i], {this, [i] { ps().SelectMap(i); }});
+        tile.Fill(maps[i], {this, [this, i] { OnMapTile(i); }});
         spawnedMapEntries.push_back(tile);
     }
+}
+
+void PlayScreen_UI::OnMapTile(int id) {
+    ps().SelectMap(id);
+    if (ps().state != PlayScreenState::MapSelector || ps().selectedGameMode == GameMode::Singleplayer) return;
+    // Picked for a room: back to its options, with the mode that was chosen there and this map.
+    const OnlineGameMode mode = ps().selectedHostOnlineGameMode;
+    ps().SelectMultiplayerHost();
+    ps().SelectHostGameMode(mode);
+    const std::vector<const MapInfo*>& offered = ps().hostGameModeAvailableMaps;
+    const auto picked = std::ranges::find(offered, &MapsInfo::Shared().maps[id]);
+    if (picked != offered.end()) ps().SelectHostMap(static_cast<int>(picked - offered.begin()));
 }
 
 void PlayScreen_UI::BuildMissionsList() {

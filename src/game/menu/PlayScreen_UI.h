@@ -79,6 +79,7 @@ private:
     void OnStateChanged();
     Action<> BackAction();
     void BuildMapsList();
+    void OnMapTile(int id);
     void BuildMissionsList();
 
     void InitializeMultiplayerJoinScreen();

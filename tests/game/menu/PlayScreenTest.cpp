@@ -132,6 +132,29 @@ TEST_F(PlayScreen, TheHostOptionsRunInRingsAndRespectTheMapsXp) {
     EXPECT_FALSE(canHost());
 }
 
+TEST_F(PlayScreen, TheHostsMapPickerChoosesTheMapAndKeepsTheMode) {
+    using enum PlayScreenState;
+    SaveManager::SetXP(Map(1).xpRequired);
+    Screen().Initialize();  // The tiles show the player's XP as it was when the screen opened.
+    game.Press("Multiplayer");
+    game.Press("Host");
+    game.Press("RushHour");
+    game.Press("AllMaps");
+    EXPECT_EQ(Screen().state, MapSelector);
+    game.Screenshot("play-host-map-picker");
+    game.Press(Map(1).sceneName);
+    EXPECT_EQ(Screen().state, MultiplayerHost);
+    EXPECT_EQ(Screen().HostMap(), &Map(1));
+    EXPECT_EQ(Screen().selectedHostOnlineGameMode, OnlineGameMode::RushHour);
+    EXPECT_TRUE(game.Shows(Map(1).displayedName));
+    EXPECT_FALSE(Scenes::IsLoadPending());
+
+    game.Press("AllMaps");
+    game.Press("Back");
+    EXPECT_EQ(Screen().state, MultiplayerHost);
+    EXPECT_EQ(Screen().HostMap(), &Map(0)) << "Coming back sets the page up afresh";
+}
+
 TEST_F(PlayScreen, OnlyTheNextMissionIsOpenAndItsTileHandsItOver) {
     SaveManager::SetLastFinishedMission(MissionGroup::Parking, 1);
     game.Press("Parking");
