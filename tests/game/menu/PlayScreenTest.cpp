@@ -11,6 +11,8 @@
 #include "game/world/MissionsList.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "support/Bot.h"
+#include "support/RoomGame.h"
 #include "support/TestGame.h"
 
 namespace ct {
@@ -165,6 +167,26 @@ TEST_F(PlayScreen, OnlyTheNextMissionIsOpenAndItsTileHandsItOver) {
     EXPECT_EQ(GameData::gameConfig.gameMode, GameMode::Mission);
     EXPECT_EQ(GameData::gameConfig.missionGuid, third.guid);
     EXPECT_EQ(GameData::gameConfig.mapInfo->sceneName, third.sceneName);
+}
+
+TEST(PlayScreenOnline, ARoomOnAMapBeyondThePlayersXpIsNotEntered) {
+    RoomGame ana;
+    const MapInfo& hill = MapsInfo::Shared().maps.at(1);
+    ASSERT_GT(hill.xpRequired, SaveManager::XP());
+    Bot host(RoomGame::ServerAddress());
+    host.Say(wire::Kind::CreateRoom,
+             {6, Json::Object({{"sceneName", hill.sceneName}, {"roomName", "Hill climb"}, {"password", ""}}), ""});
+    ana.Await("the listing", [] { return !MultiplayerManager::cachedRoomsList.empty(); });
+    MenuController::Instance->ChangeState(MenuState::Play);
+    ana.Frames();
+    ana.Press("Close");  // What's new
+    ana.Press("Multiplayer");
+    ana.Press("Hill climb");
+    ana.Press("Join");
+    EXPECT_TRUE(ana.Shows("You need more XP"));
+    ana.Run(1);
+    EXPECT_FALSE(Scenes::IsLoadPending());
+    EXPECT_EQ(Scenes::CurrentName(), "Menu");
 }
 
 }  // namespace
