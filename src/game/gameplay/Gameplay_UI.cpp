@@ -78,7 +78,7 @@ void Gameplay_UI::Subscribe() {
     showDoubled(game.OnDoubledSecretReward, secretReward.rewardText, secretReward.doubleRewardButton);
     showDoubled(game.OnDoubledMoneyCaseReward, moneyCaseReward.rewardText, moneyCaseReward.doubleRewardButton);
 
-    SettingsController::OnSettingsChanged.Subscribe(this, &Gameplay_UI::LayOutCarControls);
+    SettingsController::OnSettingsChanged.Subscribe(this, &Gameplay_UI::SetupCarControls);
     PlayerSpawner::Instance->OnPlayerSpawned.Subscribe(this, &Gameplay_UI::OnCarLoaded);
     SaveManager::OnMoneyChanged.Subscribe(this, &Gameplay_UI::ShowMoney);
 }

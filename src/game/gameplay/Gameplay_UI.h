@@ -122,7 +122,7 @@ private:
 
     void OnCarLoaded();
     void WatchCar(const CarComponents& car);
-    void LayOutCarControls();
+    void SetupCarControls();
     void ShowCruiseControl(bool on);
     void ShowSportMode(bool on);
     void ShowEngineLight();

@@ -47,7 +47,7 @@ void Gameplay_UI::OnCarLoaded() {
     ShowDoorLock();
     ShowTurnSignals(false);
     ShowHeadlights();
-    LayOutCarControls();
+    SetupCarControls();
     if (std::exchange(watchedCar, car) == car) return;  // A mission's retry.
     WatchCar(*car);
     PlayerSpawner::Character()->characterSport()->OnGotTired.Subscribe(this, &Gameplay_UI::OnGotTired);
@@ -67,7 +67,7 @@ void Gameplay_UI::WatchCar(const CarComponents& car) {
     car.carController()->OnSportModeChanged.Subscribe(this, &Gameplay_UI::ShowSportMode);
 }
 
-void Gameplay_UI::LayOutCarControls() {
+void Gameplay_UI::SetupCarControls() {
     enum { kArrows, kWheel, kTilt };
     const int type = SettingsController::ControlsType();
     carUi.arrowSteerControls->SetActive(type == kArrows);
