@@ -40,6 +40,21 @@ TEST(Settings, TakeEffectAtOnceAndAMapRefusesANewName) {
     EXPECT_EQ(SaveManager::PlayerName(), name);
 }
 
+TEST(Settings, TheStoredOnesTakeEffectWhenTheGameStarts) {
+    TestGame game;
+    for (const auto& [key, value] :
+         {std::pair{"MusicEnabled", 0}, {"AA", 2}, {"Resolution", 2}, {"ShadowsQuality", 1}, {"TexturesQuality", 0}})
+        SaveManager::SetInt(key, value);
+    game.LoadScene("Menu");
+    game.Run(0.5f);
+    const Quality& quality = Graphics::CurrentQuality();
+    EXPECT_EQ(quality.samples, 8);
+    EXPECT_EQ(quality.resolutionScale, 1.5f);
+    EXPECT_GT(quality.shadowMapSize, 0);
+    EXPECT_EQ(quality.textureMipLimit, 2);
+    EXPECT_EQ(Audio::MasterVolume(), 0);
+}
+
 TEST(Settings, ControlsTrafficAndViewDistanceChangeTheRunningMap) {
     MapGame game;
     game.StartFreePlay();
