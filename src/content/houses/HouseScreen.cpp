@@ -131,11 +131,12 @@ Ref<HousePropUiPanel> AddCatalogue(Widget page, Ref<CanvasGroup>& group) {
     constexpr float kStripHeight = 144;
     const Widget list = page.Group("Catalogue");
     group = list.Add<CanvasGroup>();
-    list.Text("Hint", Lines::kPlacingHint, TextStyle::Small)
-        .Shadowed()
-        .Size(900, 28)
-        .At(Anchor::kBottomLeft, {kContentLeft + 12, kStripHeight + 20})
-        .Align(Anchor::kLeft);
+    // On a chip of its own: bare text is lost on a pale floor or lawn.
+    list.Row("Hint")
+        .Background(Theme::kPanel, 1000)
+        .Padding(18, 6)
+        .At(Anchor::kBottomLeft, {kContentLeft, kStripHeight + 26})
+        .Text("Text", Lines::kPlacingHint, TextStyle::Small);
     const Widget card = AddStrip(list, kStripHeight).Card("Entry", Theme::kControl.Shaded(1.35f)).Width(112).Hidden();
     HousePropUiPanel& panel = card.Add<HousePropUiPanel>();
     panel.image = card.Picture("Picture", {}).Fill(8, 6, 8, 30);

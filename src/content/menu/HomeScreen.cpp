@@ -127,8 +127,10 @@ void AddOffers(Widget home, MenuController& menu, MenuUI& view) {
     drawer.openOnStart = true;
     drawer.openCoord = -Theme::kMargin;
     drawer.closedCoord = column.As<UiRect>().SizeDelta().x;
-    column.IconButton("Drawer", "swap-horizontal", 48)
-        .At(Anchor::kTopLeft, {-58, 6})
+    // As large as the buttons of the top bar, and in the same panel colour, so that it reads as a control.
+    column.IconButton("Drawer", "swap-horizontal", kBarHeight)
+        .Tint(Theme::kPanel)
+        .At(Anchor::kTopLeft, {-kBarHeight - 10, 0})
         .OnClick(drawer, &MovingPanel::Toggle);
 }
 

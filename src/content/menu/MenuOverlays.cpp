@@ -13,6 +13,8 @@ namespace {
 namespace Lines = MenuShellLines;
 
 constexpr float kButtonHeight = 68;
+constexpr float kChangelogWidth = 964, kChangelogPadding = 32;
+constexpr float kChangeCardWidth = 272, kChangeCardGap = Theme::kGap;
 
 struct Change {
     std::string_view icon;
@@ -31,13 +33,17 @@ const Release kReleases[] = {{"1.0",
                                {"home", Lines::kChangesHouses},
                                {"account-multiple", Lines::kChangesOnline}}}};
 
-/// A carousel with a card for each change.
+/// A carousel with a card for each change. The cards of a short release share the width, so that none is cut off
+/// at the edge as if something were missing.
 Widget AddChanges(Widget box, const Release& release) {
-    const Widget page = box.Scroll(Format("Version{}", release.version), true).Height(270);
+    const Widget page = box.Scroll(Format("Version{}", release.version), true, kChangeCardGap).Height(270);
     page.Add<ScrollRectSnap>();
+    const float count = static_cast<float>(release.changes.size());
+    const float room = kChangelogWidth - 2 * kChangelogPadding - (count - 1) * kChangeCardGap;
+    const float width = std::min(kChangeCardWidth, room / count);
     for (const Change& change : release.changes) {
         const Widget card =
-            page.Child("Content").Card("Change").AsColumn().Padding(18, 24).Align(Anchor::kTop).Width(272);
+            page.Child("Content").Card("Change").AsColumn().Padding(18, 24).Align(Anchor::kTop).Width(width);
         card.As<UiRect>().SetAnchors(Anchor::kLeft, Anchor::kLeft);
         card.As<UiRect>().SetPivot(Anchor::kLeft);
         card.Add<ScrollRectSnapElement>();
@@ -76,8 +82,11 @@ void MenuParts::AddBusinessProfits(Widget canvas) {
     screen.screenParent = box.Parent().Hidden();
     box.Text("Title", Lines::kBusinessProfits, TextStyle::Title);
 
-    const Widget list = box.Scroll("List", false, 8).Height(250).Child("Content");
-    const Widget row = list.Row("Business").Background(Theme::kWell, Theme::kControlRadius).Padding(16, 0).Height(60);
+    // The list sits in a well of its own, so that the room below the last row reads as part of it.
+    const Widget frame = box.Group("Frame").Background(Theme::kWell, Theme::kControlRadius).Height(212);
+    const Widget list = frame.Scroll("List", false, 8).Fill(8).Child("Content");
+    const Widget row =
+        list.Row("Business").Background(Theme::kControl, Theme::kControlRadius).Padding(16, 0).Height(60);
     BusinessRewardUiEntry& entry = row.Add<BusinessRewardUiEntry>();
     row.Icon("Icon", "store", 32, Theme::kAccent);
     entry.businessNameText = row.Text("Name", "", TextStyle::Strong).Align(Anchor::kLeft).Flex();
@@ -99,7 +108,7 @@ void MenuParts::AddBusinessProfits(Widget canvas) {
 void MenuParts::AddChangelog(Widget canvas) {
     using Controller = ChangelogScreenController;
     auto& controller = SceneObject::Create("ChangelogScreenController").Add<Controller>();
-    const Widget box = canvas.Dialog("Changelog", 964);
+    const Widget box = canvas.Dialog("Changelog", kChangelogWidth);
     controller.screenParent = box.Parent();
     const Widget head = box.Row("Head");
     head.Text("Title", Lines::kWhatsNew, TextStyle::Title).Align(Anchor::kLeft).Flex();

@@ -23,4 +23,6 @@ constexpr Line kWearing{776};
 constexpr Line kFreeForAd{777};
 constexpr Line kBuy{778};
 
+constexpr Line kChoiceOfChoices{1100};
+
 }  // namespace ct::CharacterLines

@@ -1,6 +1,8 @@
 #include "game/character/CharacterScreen_UI.h"
 
+#include "game/character/CharacterLines.h"
 #include "game/character/CharacterScreenController.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/garage/ColorPicker.h"
 #include "game/garage/GarageViews.h"
 #include "game/menu/MenuController.h"
@@ -76,7 +78,8 @@ void CharacterScreen_UI::UpdateButtons() {
     GarageViews::ShowOffer(*buyButton, *installButton, *installedLabel, owned, installed);
     watchAdsButton->Object().SetActive(!installed && !owned && screen.state != CharacterControllerState::Character);
     GarageViews::ShowPrice(*priceText, screen.GetPrice());
-    counterText->SetText(Format("{} of {}", screen.selectedId + 1, screen.ChoiceCount()));
+    counterText->SetText(
+        LanguageManager::GetString(CharacterLines::kChoiceOfChoices, screen.selectedId + 1, screen.ChoiceCount()));
 }
 
 void CharacterScreen_UI::MoveIndicator(float share) {
