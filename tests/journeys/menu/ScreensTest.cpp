@@ -53,6 +53,22 @@ void ExpectNoControlsOverlap(const std::vector<WidgetInfo>& widgets) {
     }
 }
 
+/// The cards of a carousel that is not scrolled lie across the box, none cut off at its edge.
+void ExpectCardsFitAcross(const std::vector<WidgetInfo>& widgets, std::string_view card, std::string_view across) {
+    const auto edge = std::ranges::find_if(widgets, [&](const WidgetInfo& w) { return w.path.ends_with(across); });
+    ASSERT_NE(edge, widgets.end()) << across;
+    std::vector<Rect> cards;
+    for (const WidgetInfo& widget : widgets) {
+        if (!widget.path.ends_with(card)) continue;
+        cards.push_back(widget.rect);
+        EXPECT_GE(widget.rect.x, edge->rect.x - 1) << widget.text;
+        EXPECT_LE(widget.rect.Max().x, edge->rect.Max().x + 1) << widget.text;
+        // What the box cuts off is not reported, so a cut card is a narrow one.
+        EXPECT_NEAR(widget.rect.width, cards.front().width, 1) << widget.text;
+    }
+    EXPECT_GT(cards.size(), 1u);
+}
+
 struct Display {
     int language;
     const char* size;
@@ -69,6 +85,7 @@ TEST_P(Screens, EveryOneIsReachedAndNoControlsOverlap) {
         player.Wait(1.5f);  // For the camera.
         player.Shot(Format("menu-{}-{}-{}", GetParam().language, GetParam().size, name));
         ExpectNoControlsOverlap(player.Widgets());
+        if (std::string_view(name) == "news") ExpectCardsFitAcross(player.Widgets(), "/Change", "Changelog/Box/Close");
     }
 }
 
