@@ -6,7 +6,7 @@
 #include "game/foundation/GameFinances.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tools.h"
-#include "game/gameplay/Swipe.h"
+#include "game/menu/CameraTapZone.h"
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuUI.h"
@@ -67,7 +67,9 @@ void CharacterScreenController::OnFrame() {
     if (MenuController::Instance->menuState != MenuState::Character) return;
     smoothAngle += (angle - smoothAngle) * Clamp01(Time::Delta() * kTurnEasePerSecond);
     character->Object().SetRotation(characterPos->Rotation() * Euler(0, smoothAngle, 0));
-    angle -= SwipeDelta().x * rotationSpeed;
+    if (!VirtualInput::Held(CameraTapZone::kButton)) return;
+    const float finger = Input::Touches().size() == 1 ? Input::Touches()[0].delta.x : 0;
+    angle -= (CameraTapZone::RightDragDelta().x + finger) * rotationSpeed;
 }
 
 const CharacterArea* CharacterScreenController::area() const {

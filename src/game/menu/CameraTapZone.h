@@ -13,6 +13,13 @@ class CameraTapZone : public Component {
 public:
     static constexpr std::string_view kButton = "Swipe";
     static constexpr int kRightMouseButton = 1;
+    /// A drag with the right button turns a little faster than a finger.
+    static constexpr float kMouseSwipeGain = 1.5f;
+
+    /// Pixels that the pointer moved in this frame while the right button was held, with that gain.
+    static Vec2 RightDragDelta() {
+        return Input::MouseHeld(kRightMouseButton) ? Input::PointerDelta() * kMouseSwipeGain : Vec2{};
+    }
 
     void OnFrame() override {
         const std::span<const Touch> touches = Input::Touches();

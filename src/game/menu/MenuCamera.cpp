@@ -16,7 +16,6 @@ constexpr float kNominalFrame = 0.016f;  ///< s; the easing counts frames, not t
 constexpr float kNoticeableMove = 0.1f;
 constexpr float kSteepestPitch = 89;
 constexpr float kPixelsPerWheelNotch = 60;
-constexpr float kMouseSwipeGain = 1.5f;  ///< A drag with the right button turns a little faster than a finger.
 /// The camera looks this far ahead for what blocks it, and stays this far in front of that.
 constexpr float kClearAhead = 5.7f, kClearance = 0.3f;
 
@@ -112,9 +111,7 @@ Vec2 MenuCamera::SwipeDelta() const {
     if (!orbitChangesAllowed || !VirtualInput::Held(CameraTapZone::kButton)) return {};
     const std::span<const Touch> touches = Input::Touches();
     Vec2 delta = touches.size() == 1 ? Vec2{touches[0].delta.x, -touches[0].delta.y} : Vec2{};
-    if (Input::MouseHeld(CameraTapZone::kRightMouseButton))
-        delta += Vec2{Input::PointerDelta().x, -Input::PointerDelta().y} * kMouseSwipeGain;
-    return delta;
+    return delta + CameraTapZone::RightDragDelta() * Vec2{1, -1};
 }
 
 float MenuCamera::PinchDelta() const {

@@ -1,0 +1,55 @@
+#include "game/character/CharacterScreenController.h"
+#include "platform/core/Build.h"
+#include "platform/ui/Ui.h"
+#include "support/MapGame.h"
+
+namespace ct {
+namespace {
+
+/// With the right mouse button, as a player at a desk would.
+void RightDrag(TestGame& game, Vec2 from, Vec2 to) {
+    constexpr int kSteps = 10;
+    InputFeed::MouseMove(from);
+    game.Frames();
+    InputFeed::MouseButton(1, true);
+    game.Frames();
+    for (int step = 1; step <= kSteps; ++step) {
+        InputFeed::MouseMove(Lerp(from, to, static_cast<float>(step) / kSteps));
+        game.Frames();
+    }
+    InputFeed::MouseButton(1, false);
+    game.Frames();
+}
+
+TEST(Turning, TheRightMouseButtonTurnsTheFigureButNotFromAWidget) {
+    MapGame game;
+    SaveManager::SetInt("LanguageId", 0);
+    SaveManager::SetInt("NetworkRegion", 0);
+    SaveManager::SetLastPlayedVersion(kGameVersion);
+    game.LoadScene("Menu");
+    game.Run(1);
+    constexpr Vec2 kScene{640, 380}, kAcross{100, 0};
+    game.Press("Sections/Character");
+    game.Run(1);
+    const CharacterScreenController& screen = *CharacterScreenController::Instance;
+    const auto turn = [&] {
+        game.Run(3);
+        return DeltaAngle(screen.characterPos->EulerAngles().y, screen.character->Object().EulerAngles().y);
+    };
+    ASSERT_FALSE(Ui::IsOverWidget(kScene));
+    RightDrag(game, kScene, kScene + kAcross);
+    // A mouse turns half as fast again as a finger drawn as far.
+    EXPECT_NEAR(turn(), -kAcross.x * 1.5f * screen.rotationSpeed, 0.5f);
+
+    const float before = turn();
+    Vec2 button;
+    for (const WidgetInfo& widget : Ui::VisibleWidgets()) {
+        if (widget.path.ends_with("/Next")) button = widget.rect.Center();
+    }
+    ASSERT_TRUE(Ui::IsOverWidget(button));
+    RightDrag(game, button, button + kAcross);
+    EXPECT_NEAR(turn(), before, 0.01f);
+}
+
+}  // namespace
+}  // namespace ct
