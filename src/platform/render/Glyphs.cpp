@@ -14,6 +14,8 @@ constexpr int kLargestPixels = 400;
 constexpr int kDiscFont = -1;
 /// By Font.
 constexpr std::string_view kNames[] = {"Regular", "Bold", "Italic", "Icons", "Racing", "Script", "Slab"};
+/// Tried in turn for a letter that a face lacks: most alphabets, then the Chinese, Japanese and Korean ones.
+constexpr std::string_view kFallbacks[] = {"Letters", "Ideographs"};
 
 struct Shelves {
     std::map<std::tuple<int, int, int>, Glyph> glyphs;
@@ -24,15 +26,37 @@ struct Shelves {
 Shelves shelves;
 int generation = 0;
 
-FT_Face FaceOf(Font font) {
+FT_Library Library() {
     static FT_Library library = nullptr;
+    if (!library && FT_Init_FreeType(&library)) throw std::runtime_error("Cannot start the font library");
+    return library;
+}
+
+FT_Face Open(std::string_view asset) {
+    FT_Face face = nullptr;
+    const std::string name = Format("Fonts/{}.font", asset);
+    if (FT_New_Face(Library(), Resources::File(name).value_or("").c_str(), 0, &face))
+        throw std::runtime_error(Format("Cannot read the asset {}", name));
+    return face;
+}
+
+FT_Face FaceOf(Font font) {
     static FT_Face faces[std::size(kNames)] = {};
     FT_Face& face = faces[static_cast<int>(font)];
-    if (face) return face;
-    const std::string name = Format("Fonts/{}.font", kNames[static_cast<int>(font)]);
-    if ((!library && FT_Init_FreeType(&library)) ||
-        FT_New_Face(library, Resources::File(name).value_or("").c_str(), 0, &face)) {
-        throw std::runtime_error(Format("Cannot read the asset {}", name));
+    return face ? face : face = Open(kNames[static_cast<int>(font)]);
+}
+
+/// Other players write in every script, so a letter that the styled face lacks comes from a plainer one that has it.
+FT_Face FaceFor(Font font, char32_t letter) {
+    FT_Face face = FaceOf(font);
+    if (font == Font::Icons || FT_Get_Char_Index(face, letter)) return face;
+    static const std::array<FT_Face, std::size(kFallbacks)> fallbacks = [] {
+        std::array<FT_Face, std::size(kFallbacks)> opened{};
+        std::ranges::transform(kFallbacks, opened.begin(), Open);
+        return opened;
+    }();
+    for (FT_Face other : fallbacks) {
+        if (FT_Get_Char_Index(other, letter)) return other;
     }
     return face;
 }
@@ -60,7 +84,7 @@ Glyph Store(std::tuple<int, int, int> key, glm::ivec2 corner, glm::ivec2 size,
 float Advance(Font font, char32_t letter) {
     static std::map<std::pair<Font, char32_t>, float> known;
     const auto [entry, isNew] = known.try_emplace({font, letter}, 0.f);
-    if (FT_Face face = FaceOf(font); isNew && !FT_Load_Char(face, letter, FT_LOAD_NO_SCALE))
+    if (FT_Face face = isNew ? FaceFor(font, letter) : nullptr; face && !FT_Load_Char(face, letter, FT_LOAD_NO_SCALE))
         entry->second = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
     return entry->second;
 }
@@ -98,12 +122,13 @@ ImageData Lettering(Font font, std::string_view text, int side) {
     const int baseline = RoundToInt((extent - size * kCapitalHeight) / 2);
 
     ImageData image(side, side, {255, 255, 255, 0});
-    FT_Face face = FaceOf(font);
-    FT_Set_Pixel_Sizes(face, 0, RoundToInt(size));
     float pen = (extent - advance * size) / 2;
     for (const char32_t letter : letters) {
         const int left = RoundToInt(std::exchange(pen, pen + Advance(font, letter) * size));
-        if (FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) continue;
+        FT_Face face = FaceFor(font, letter);
+        if (FT_Set_Pixel_Sizes(face, 0, RoundToInt(size)) ||
+            FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING))
+            continue;
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
             for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
@@ -125,7 +150,7 @@ Glyph Find(Font font, char32_t letter, int pixelSize) {
     }
     const std::tuple key{static_cast<int>(font), static_cast<int>(letter), pixelSize};
     if (const auto found = shelves.glyphs.find(key); found != shelves.glyphs.end()) return found->second;
-    FT_Face face = FaceOf(font);
+    FT_Face face = FaceFor(font, letter);
     if (FT_Set_Pixel_Sizes(face, 0, std::max(pixelSize, 1)) ||
         FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT))
         return {};
