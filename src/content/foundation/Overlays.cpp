@@ -28,6 +28,7 @@ const struct WidgetHooks {
 
 void BuildMessageBox(SceneObject& root) {
     constexpr int kLongestAnswer = 24;
+    constexpr float kDismissSize = 60;
     MessageController& controller = root.Add<MessageController>();
     const Widget box = Widget::Screen(root, SortOrder::kMessageBox).Dialog("MessageBox", 640);
     controller.window = box.Parent().Hidden();
@@ -49,6 +50,8 @@ void BuildMessageBox(SceneObject& root) {
 
     const Widget input = box.Row("Input");
     controller.inputFieldHolder = input;
+    input.IconButton("Dismiss", "close", kDismissSize, ButtonStyle::Normal)
+        .OnClick(controller, &MessageController::Dismiss);
     controller.inputField = input.Field("Answer", {}, kLongestAnswer).Flex();
     controller.inputField->onValueChanged.Bind(controller, &MessageController::ChangedInputField);
     controller.inputField->onSubmit.Bind(controller, &MessageController::SubmitText);

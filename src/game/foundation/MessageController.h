@@ -53,6 +53,8 @@ public:
     void Yes() { Answer().yesAction(); }
     void No() { Answer().noAction(); }
     void SubmitText();
+    /// Closes a text-input box without an answer: a player who has none must not be held there.
+    void Dismiss() { Answer(); }
     void ChangedInputField() { submitTextButton->interactable = !inputField->Text().empty(); }
 
     void Fields(FieldList& fields) override;

@@ -80,6 +80,9 @@ TEST(Rooms, ALockedRoomTakesOnlyItsPasswordAndAKilledServerSendsEverybodyHomeOnc
     const std::string address = server->ReadLine().value().substr(std::size("Listening on"));
     Guest budi("Budi", address), citra("Citra", address);
     budi.Host("abc");
+    citra.ChooseRoom();
+    citra.Press("Dismiss");  // Who has no password can go back to the list.
+    EXPECT_TRUE(citra.CanPress("Room"));
     for (const char* password : {"ABC", "abc"}) {
         citra.ChooseRoom();
         citra.Type("Answer", password);
