@@ -29,6 +29,7 @@ void AddChat(SceneObject& holder, Widget screen, Widget ticker) {
     user.Icon("Icon", "account", 24, Theme::kAccent);
     user.Text("Name", "").FontSize(21).Align(Anchor::kLeft).Flex();
     chat.userPrefab = user.Hidden();
+    chat.localPlayerColor = Theme::kAccent;
     side.Button("CloseChat", FoundationLines::kClose).OnClick(chat, &ChatController::Close);
 }
 

@@ -1,6 +1,7 @@
 #include "content/maps/MapWorld.h"
 #include "content/multiplayer/RoomScreens.h"
 #include "content/world/Props.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/multiplayer/MultiplayerLines.h"
 #include "game/multiplayer/RushHourController.h"
 #include "game/multiplayer/RushHourController_UI.h"
@@ -87,7 +88,17 @@ void AddRushHourScreens(SceneObject& holder, Widget elements) {
     const auto banner = [&](std::string name, const Caption& caption, TextStyle style) {
         return elements.Text(std::move(name), caption, style).At(Anchor::kCenter, {0, 150}).Shadowed();
     };
-    view.waitingForPlayersLabel = banner("Waiting", kWaitingForPlayers, TextStyle::Title);
+    // Without a panel the banner is lost against a bright facade, and without the count a pair of drivers waits on.
+    const Widget waiting = elements.Column("Waiting", 4)
+                               .Background(Theme::kHudPanel, Theme::kControlRadius)
+                               .Padding(28, 14)
+                               .At(Anchor::kCenter, {0, 150});
+    waiting.Text("Title", kWaitingForPlayers, TextStyle::Title);
+    waiting
+        .Text("Needed",
+              Format(LanguageManager::GetString(kPlayersNeeded), RushHourController::playersRequiredToStartGame))
+        .Tint(Theme::kMutedText);
+    view.waitingForPlayersLabel = waiting;
     view.getReadyText = banner("GetReady", kGetReady, TextStyle::Title).Hidden();
     view.countdownText = banner("Countdown", "", TextStyle::Huge).FontSize(130).Tint(Theme::kAccent).Hidden();
     view.finishText = banner("Finish", kRoundOver, TextStyle::Title).Hidden();

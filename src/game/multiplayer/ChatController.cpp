@@ -16,7 +16,7 @@ constexpr size_t kLongestLogBytes = 16 * 1024;
 }  // namespace
 
 void ChatController::Fields(FieldList& fields) {
-    CT_FIELDS(fields, chatText, inputField, userPrefab, lastMessageText, logView);
+    CT_FIELDS(fields, chatText, inputField, userPrefab, lastMessageText, logView, localPlayerColor);
     CT_STATE_FIELDS(fields, chatOpen);
 }
 
@@ -44,7 +44,9 @@ void ChatController::UpdateUsersList() {
     for (const Ref<SceneObject>& row : std::exchange(usersList, {})) DestroyNow(row);
     for (const Ref<NetPlayer>& player : Rooms::Players()) {
         usersList.emplace_back(Util::Clone(*userPrefab));
-        usersList.back()->GetInChildren<Label>()->SetText(player->nickName);
+        const Ref<Label> name = usersList.back()->GetInChildren<Label>();
+        name->SetText(player->nickName);
+        if (player->isLocal) name->color = localPlayerColor;
     }
 }
 

@@ -14,6 +14,7 @@ public:
     Ref<InputField> inputField;
     Ref<SceneObject> userPrefab;
     Ref<ScrollView> logView;
+    Color localPlayerColor = kWhite;  ///< Marks this player's own name in the list.
 
     /// As the panel opens.
     void Initialize();

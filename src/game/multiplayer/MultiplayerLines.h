@@ -17,5 +17,6 @@ constexpr Line kOnlyInCars{1020}, kStartLineTaken{1021}, kGive{1022}, kBet{1023}
     kNoWrestling{1026};
 constexpr Line kWaitingForPlayers{1027}, kRoundOver{1028}, kYourPlace{1029}, kReward{1030}, kDoubleIt{1031},
     kLeave{1032}, kNextRoundSoon{1033};
+constexpr Line kPlayersNeeded{1200};
 
 }  // namespace ct::MultiplayerLines

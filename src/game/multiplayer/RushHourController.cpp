@@ -16,7 +16,6 @@
 namespace ct {
 namespace {
 
-constexpr size_t playersRequiredToStartGame = kDevelopmentBuild ? 2 : 3;
 constexpr double kCountdownSeconds = 10, kResultsSeconds = 3;
 constexpr float kNewHostPatienceSeconds = 3;
 constexpr float kOnSlotMetres = 2;

@@ -2,6 +2,7 @@
 
 #include "game/multiplayer/MultiplayerManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Build.h"
 
 namespace ct {
 
@@ -29,6 +30,7 @@ public:
 class RushHourController : public Component {
 public:
     static constexpr int kPointsPerTarget = 5;
+    static constexpr size_t playersRequiredToStartGame = kDevelopmentBuild ? 2 : 3;
     static inline Ref<RushHourController> Instance;
 
     std::vector<Ref<SceneObject>> spawnPoints;
