@@ -9,6 +9,7 @@
 #include "game/multiplayer/RushHourController.h"
 #include "game/services/AdsController.h"
 #include "game/vehicle/CarDamage.h"
+#include "platform/ui/Theme.h"
 
 namespace ct {
 namespace {
@@ -34,7 +35,9 @@ void LeaderboardUiElement::Setup(std::string_view playerName, Ref<CarComponents>
     destroyIfCarDestroyed = removeWithCar;
     playerNameText->color = pointsText->color = placeText->color =
         isLocalPlayer ? localPlayerTextColor : normalTextColor;
-    if (rewardText) rewardText->SetText("+" + Tools::FormatMoney(reward, true));
+    if (!rewardText) return;
+    rewardText->SetText("+" + Tools::FormatMoney(reward, true));
+    if (reward <= 0) rewardText->color = Theme::kMutedText;  // Nothing won reads as nothing, not as a gain.
 }
 
 void LeaderboardUiElement::UpdatePoints(int points) {
