@@ -36,14 +36,15 @@ void MessageController::ShowYesNoMessage(std::string caption, std::string_view m
 
 void MessageController::ShowInputFieldMessage(std::string caption, std::string_view message,
                                               Action<std::string> submitTextAction, std::string initialText,
-                                              bool allowRichText) {
+                                              bool allowRichText, bool secretInput) {
     Queue({.caption = std::move(caption),
            .message = std::string(message),
            .okCaption = "Ok",
            .type = MessageType::InputField,
            .submitTextAction = std::move(submitTextAction),
            .initialInputFieldText = std::move(initialText),
-           .allowRichText = allowRichText});
+           .allowRichText = allowRichText,
+           .secretInput = secretInput});
 }
 
 void MessageController::Tell(Line caption, Line message) {
@@ -90,6 +91,7 @@ void MessageController::Display() {
     yesNoButtons->SetActive(box.type == MessageType::YesNo);
     inputFieldHolder->SetActive(box.type == MessageType::InputField);
     if (box.type == MessageType::InputField) {
+        inputField->secret = box.secretInput;
         inputField->SetText(box.initialInputFieldText);
         inputField->Focus();
         ChangedInputField();

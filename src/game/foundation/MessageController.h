@@ -20,6 +20,7 @@ struct Message {
     Action<std::string> submitTextAction;
     std::string initialInputFieldText;
     bool allowRichText = false;
+    bool secretInput = false;  ///< The answer shows as dots.
 };
 
 /// The game's dialogs, shown one at a time in the order of their requests. The overlay dies with its scene, and the box
@@ -36,7 +37,7 @@ public:
                                  bool allowRichText = true);
     static void ShowInputFieldMessage(std::string caption, std::string_view message,
                                       Action<std::string> submitTextAction, std::string initialText = {},
-                                      bool allowRichText = true);
+                                      bool allowRichText = true, bool secretInput = false);
     /// The usual boxes, from lines: a notice or an error with "Ok", and a question with yes and no.
     static void Tell(Line caption, Line message);
     static void ShowError(Line message);

@@ -122,7 +122,7 @@ void MultiplayerManager::JoinRoomByID(const std::string& serviceName) {
     if (cachedRoomProperties[roomPasswordProp].String().empty()) return ContinueJoiningRoom();
     MessageController::ShowInputFieldMessage(LanguageManager::GetString(kPassword),
                                              LanguageManager::GetString(kEnterPassword),
-                                             {Process(), SubmitJoinRoomPassword});
+                                             {Process(), SubmitJoinRoomPassword}, {}, true, true);
 }
 
 void MultiplayerManager::SubmitJoinRoomPassword(const std::string& typed) { ContinueJoiningRoom(typed); }

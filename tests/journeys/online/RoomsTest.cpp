@@ -86,6 +86,7 @@ TEST(Rooms, ALockedRoomTakesOnlyItsPasswordAndAKilledServerSendsEverybodyHomeOnc
     for (const char* password : {"ABC", "abc"}) {
         citra.ChooseRoom();
         citra.Type("Answer", password);
+        EXPECT_FALSE(citra.Sees(password)) << "It shows as dots";
         citra.PressKey("Return");
         if (password[0] == 'a') break;
         citra.AwaitNetwork("the refusal", [&] { return citra.Sees("not the password"); });
