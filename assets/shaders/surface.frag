@@ -31,7 +31,7 @@ uniform mat4 toProjector;
 uniform mat4 toCookie;
 uniform vec4 lamps[6];  // For each of two: place and range, direction and cone, colour.
 
-const vec3 kDirt = vec3(0.42, 0.35, 0.26);
+const vec3 kDirt = vec3(0.47, 0.41, 0.33);
 
 float Sunlit() {
 #ifdef SHADOWS
@@ -110,8 +110,9 @@ void main() {
     color = Under(Under(color, texture(_BakedStickers, uv)), texture(_PreviewSticker, uv));
 #endif
 #ifdef DIRT
-    vec3 wave = sin(uv.xyx * vec3(61.0, 83.0, 197.0) + sin(uv.yxy * vec3(131.0, 47.0, 71.0)) * 1.7);
-    float dirt = clamp(_Dirtiness * (0.62 + 0.09 * (wave.x + wave.y + wave.z) - 0.22 * normal.y), 0.0, 0.9);
+    // Fine, faint grain: broad blotches of grime read as a camouflage paint job, not as dust.
+    vec3 wave = sin(uv.xyx * vec3(347.0, 419.0, 563.0) + sin(uv.yxy * vec3(211.0, 157.0, 293.0)) * 1.7);
+    float dirt = clamp(_Dirtiness * (0.6 + 0.035 * (wave.x + wave.y + wave.z) - 0.2 * normal.y), 0.0, 0.85);
     color = Over(color, vec4(kDirt, dirt));
     gloss *= 1.0 - dirt;
     glint *= 1.0 - dirt;

@@ -81,6 +81,10 @@ Widget AddService(Widget column, MenuController& menu, void (MenuController::*se
         column.Card(std::move(name), Theme::kPanel).Radius(kRound).Size(kSize, kSize).OnClick(menu, service);
     CircleProgressBar& bar = button.Add<CircleProgressBar>();
     bar.canvasGroup = button.Add<CanvasGroup>();
+    // The whole ring, faint, under the part that is filled: a short arc alone reads as something broken.
+    constexpr Color kTrack = Color::Hex(0xffffff, 0.14f);
+    const Widget track = button.Picture("Track", {}).Fill().Radius(kRound).Tint(kTrack);
+    track.As<Image>().outline = 5;
     bar.fillImage = button.Picture("Ring", {}).Fill().Radius(kRound);
     bar.fillImage->outline = 5;
     bar.fillImage->fill = Image::Fill::Radial;
