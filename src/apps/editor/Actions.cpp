@@ -19,6 +19,10 @@ public:
     }
     Vec2 Place() { return {Next<float>(), Next<float>()}; }
     Vec3 Point() { return {Next<float>(), Next<float>(), Next<float>()}; }
+    std::string RestOr(std::string fallback) {
+        std::string rest;
+        return std::getline(words >> std::ws, rest) ? rest : fallback;
+    }
     std::string Rest() {
         std::string rest;
         if (!std::getline(words >> std::ws, rest)) throw std::runtime_error("an argument is missing");
@@ -44,6 +48,11 @@ void Set(Editor& editor, Arguments& in) {
 void Paint(Editor& editor, Arguments& in) {
     const Vec2 place = in.Place();
     editor.Paint(place, in.Next<int>());
+}
+
+void NewAsset(Editor& editor, Arguments& in) {
+    const auto kind = in.Next<std::string>();
+    editor.NewAsset(kind, in.RestOr(""));
 }
 
 void Look(Editor& editor, Arguments& in) {
@@ -74,6 +83,7 @@ const EditorAction kActions[] = {
     {"new-child", "NAME",
      [](Editor& editor, Arguments& in) { editor.selected = editor.Selection().AddChild(in.Rest()); }},
     {"new-forest", "", [](Editor& editor, Arguments&) { editor.NewForest(); }},
+    {"new-asset", "KIND [FILE]", NewAsset},
     {"delete", "", [](Editor& editor, Arguments&) { DestroyNow(&editor.Selection()); }},
     {"move", "X Y Z", [](Editor& editor, Arguments& in) { editor.Selection().SetPosition(in.Point()); }},
     {"add", "CLASS", [](Editor& editor, Arguments& in) { editor.AddComponent(in.Rest()); }},

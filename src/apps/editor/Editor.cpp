@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include "content/tools/Scenery.h"
+#include "game/tools/ForestAtlas.h"
 #include "game/tools/ForestGenerateCollidersOnStart.h"
+#include "game/tools/TestScripts.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Gizmos.h"
 #include "platform/render/Light.h"
@@ -58,6 +60,18 @@ bool IsCrowded(const BillboardForest& forest, Vec3 place) {
             chunk.trees, [&](const auto& tree) { return Distance(tree.pos, place) < forest.minDistanceBetweenTrees; });
     });
 }
+
+struct AssetKind {
+    std::string_view name;
+    std::string_view fileName;
+    Json (*defaults)();
+};
+
+const AssetKind kAssetKinds[] = {
+    {"ForestAtlas", ForestAtlas::kDefaultPath, [] { return ToJson(ForestAtlas{}); }},
+    {"ForestCombineSettings", "ForestCombineSettings", [] { return ToJson(ForestCombineSettings{}); }},
+    {"ForestSpecs", "Forest One", [] { return Json::Object(); }},  // It holds nothing yet.
+};
 
 void Bake(BillboardForest& forest) {
     forest.Rebuild();
@@ -158,6 +172,22 @@ Component& Editor::AddComponent(const std::string& className) const {
 }
 
 void Editor::NewForest() { selected = AddForest("PaintedForest").Object(); }
+
+std::vector<std::string> Editor::AssetKinds() {
+    std::vector<std::string> names;
+    for (const AssetKind& kind : kAssetKinds) names.emplace_back(kind.name);
+    return names;
+}
+
+void Editor::NewAsset(const std::string& kind, Path file) const {
+    const auto found = std::ranges::find(kAssetKinds, kind, &AssetKind::name);
+    if (found == std::end(kAssetKinds)) Fail("there is no data asset \"{}\"", kind);
+    if (file.empty())
+        file = (ProgramFolder() / "../assets/source/data" / Format("{}.json", found->fileName)).lexically_normal();
+    if (std::filesystem::exists(file)) Fail("{} already exists", file.string());
+    if (!WriteFile(file, found->defaults().Dump(2) + '\n')) Fail("cannot write {}", file.string());
+    Log::Info("Made {}", file.string());
+}
 
 std::pair<Component*, Field> Editor::FindField(const std::string& field) const {
     const size_t dot = field.find('.');

@@ -29,6 +29,11 @@ public:
     SceneObject& Selection() const;
     Component& AddComponent(const std::string& className) const;
     void NewForest();
+    /// The data assets that the editor can make, in the order of its menu.
+    static std::vector<std::string> AssetKinds();
+    /// Writes a data asset of the kind with its default values: by default into the project's data, under the kind's
+    /// own name. An existing file is never replaced.
+    void NewAsset(const std::string& kind, Path file = {}) const;
     /// `field` is "Class.name", of a component of the selection.
     Json Get(const std::string& field) const;
     /// A reference is given as the name of an object.

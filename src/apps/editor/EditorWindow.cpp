@@ -16,7 +16,7 @@
 namespace ct {
 namespace {
 
-constexpr float kLeftWidth = 250, kRightWidth = 380, kToolsHeight = 178;
+constexpr float kLeftWidth = 250, kRightWidth = 380, kToolsHeight = 206;
 constexpr const char* kTreeNames[] = {"Pine", "Spruce", "Oak", "Birch", "Poplar", "Maple", "Palm", "Bush"};
 static_assert(std::size(kTreeNames) == static_cast<size_t>(TreeKind::Count));
 
@@ -69,6 +69,13 @@ private:
         if (ImGui::Button("New forest")) pending = "new-forest";
         ImGui::SameLine();
         if (ImGui::Button("New object")) pending = "new Object";
+        ImGui::SetNextItemWidth(-1);
+        if (ImGui::BeginCombo("##asset", "Make a data asset", ImGuiComboFlags_HeightLarge)) {
+            for (const std::string& kind : Editor::AssetKinds()) {
+                if (ImGui::Selectable(kind.c_str())) pending = "new-asset " + kind;
+            }
+            ImGui::EndCombo();
+        }
     }
 
     void ShowBranch(SceneObject& object) {

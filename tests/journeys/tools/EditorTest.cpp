@@ -72,12 +72,23 @@ TEST_F(Editor, AFailureIsExplainedAndLeavesTheOldFileWhole) {
         {"save " + File("old.json/below.json"), "cannot write"},
         {"press Explode", "no button"},
         {"paint 1", "argument"},
-        {"set BillboardForest.colliderToDistribute Sun", "nothing that colliderToDistribute can refer to"}};
+        {"set BillboardForest.colliderToDistribute Sun", "nothing that colliderToDistribute can refer to"},
+        {"new-asset ForestAtlas " + File("old.json"), "already exists"},
+        {"new-asset Spoon", "no data asset \"Spoon\""}};
     for (const auto& [action, words] : cases) {
         EXPECT_NE(Run({"new-forest", action, "save " + File("old.json")}), 0) << action;
         EXPECT_THAT(Log(), HasSubstr(words));
         EXPECT_EQ(ReadFile(folder / "old.json"), "the old text");
     }
+}
+
+TEST_F(Editor, ADataAssetIsMadeWithItsDefaults) {
+    ASSERT_EQ(Run({"new-asset ForestAtlas " + File("atlas.json"), "new-asset ForestSpecs " + File("specs.json")}), 0)
+        << Log();
+    const Json atlas = Json::Parse(ReadFile(folder / "atlas.json").value_or("")).value_or(Json());
+    EXPECT_EQ(atlas["settings"].Size(), 0U);
+    EXPECT_TRUE(atlas.Has("atlasMaterial")) << atlas.Dump();
+    EXPECT_EQ(ReadFile(folder / "specs.json"), "{}\n");
 }
 
 TEST_F(Editor, ThumbnailsStopAtTheLastPropAndAFailedWriteIsReported) {
