@@ -20,15 +20,16 @@ StickerSystemCore& StickerSystemCore::Instance() {
     return *instance;
 }
 
+Ref<StickerProjector> StickerSystemCore::MakeProjector(bool mirrorProjector) {
+    const auto made = Resources::Spawn(StickersSettings::Shared().stickerProjectorPrefab).Get<StickerProjector>();
+    made->Initialize(mirrorProjector);
+    return made;
+}
+
 void StickerSystemCore::MakeProjectors() {
     if (main) return;
-    const auto make = [](bool mirrorProjector) {
-        const auto made = Resources::Spawn(StickersSettings::Shared().stickerProjectorPrefab).Get<StickerProjector>();
-        made->Initialize(mirrorProjector);
-        return made;
-    };
-    main = make(false);
-    mirror = make(true);
+    main = MakeProjector(false);
+    mirror = MakeProjector(true);
     main->twin = mirror;
 }
 
@@ -68,8 +69,7 @@ Routine StickerSystemCore::ApplyStickersAsync(Ref<CarStickers> car) {
     ClearPreview();
 }
 
-bool StickerSystemCore::BakeLayer(CarStickers& car, const StickerLayer& layer) {
-    StickerProjector& pen = projector();
+bool StickerSystemCore::BakeLayer(StickerProjector& pen, CarStickers& car, const StickerLayer& layer) {
     pen.stickerTarget = layer.stickerTarget;
     for (const bool mirrorPass : {false, true}) {
         if (mirrorPass && !layer.mirror) break;

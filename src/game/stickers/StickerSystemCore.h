@@ -21,7 +21,11 @@ public:
     /// The same for the car's own list, one layer a frame.
     Routine ApplyStickersAsync(Ref<CarStickers> car);
     /// Adds one layer, with its mirror image, to the atlas. False for a sticker that the catalogue lacks.
-    bool BakeLayer(CarStickers& car, const StickerLayer& layer);
+    bool BakeLayer(CarStickers& car, const StickerLayer& layer) { return BakeLayer(projector(), car, layer); }
+    /// The same with a projector of the caller's.
+    static bool BakeLayer(StickerProjector& pen, CarStickers& car, const StickerLayer& layer);
+    /// A projector made from the catalogue's template.
+    static Ref<StickerProjector> MakeProjector(bool mirrorProjector);
     void ClearPreview();
 
 private:

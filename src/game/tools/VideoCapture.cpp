@@ -57,12 +57,27 @@ Routine VideoCaptureHelper::ChangeCars() {
     }
 }
 
+StickerProjector& VideoCaptureHelper::projector() {
+    if (!ownProjector) ownProjector = StickerSystemCore::MakeProjector(false);
+    return *ownProjector;
+}
+
+StickerProjector& VideoCaptureHelper::mirrorProjector() {
+    if (!ownMirrorProjector) ownMirrorProjector = StickerSystemCore::MakeProjector(true);
+    return *ownMirrorProjector;
+}
+
 Routine VideoCaptureHelper::ApplyStickersCor() {
-    const Ref<CarStickers> car = MenuController::Instance->car->carStickers();
+    const Ref<MenuController> menu = MenuController::Instance;
+    if (!menu || !menu->car) co_return;  // There is no garage car to replay.
+    const Ref<CarStickers> car = menu->car->carStickers();
     car->ClearStickerAtlas();
     co_await Seconds(1);
     for (size_t i = 0; car && i < car->data.stickerLayers.size(); ++i) {
-        StickerSystemCore::Instance().BakeLayer(*car, *car->data.stickerLayers[i]);
+        if (const std::shared_ptr<StickerLayer> layer = car->data.stickerLayers[i])
+            StickerSystemCore::BakeLayer(projector(), *car, *layer);
+        mirrorProjector().RenderClear();
+        projector().RenderClear();
         co_await Seconds(stickersDelay);
     }
 }

@@ -6,6 +6,7 @@
 namespace ct {
 
 class CharacterComponents;
+class StickerProjector;
 
 /// Moves its object along a line, or in a circle about an anchor.
 class VideoCaptureCameraMovement : public Component {
@@ -51,6 +52,11 @@ public:
 private:
     Routine ChangeCars();
     Routine ApplyStickersCor();
+    /// A pair of its own, so that the replay never disturbs the sticker editor's.
+    StickerProjector& projector();
+    StickerProjector& mirrorProjector();
+
+    Ref<StickerProjector> ownProjector, ownMirrorProjector;
 };
 
 /// Shows characters, their clothes, or any objects, one after another.

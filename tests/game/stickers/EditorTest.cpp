@@ -2,6 +2,7 @@
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuController.h"
 #include "game/stickers/StickersScreenController.h"
+#include "game/tools/VideoCapture.h"
 #include "game/vehicle/CarDataHolder.h"
 #include "platform/core/Build.h"
 #include "platform/ui/UiRect.h"
@@ -83,6 +84,30 @@ TEST_F(StickerEditor, AStickerIsDraggedTurnedAndScaledAndStaysWhereItWasPut) {
     EXPECT_NEAR(FindMagenta(game.Screenshot("stickers-layers"), kStage).pixels, previewed.pixels, 100);
     Press({"Tools/Remove"});
     EXPECT_EQ(FindMagenta(game.Screenshot(), kStage).pixels, 0);
+}
+
+TEST_F(StickerEditor, AReplayPutsTheLayersBackOneAtATime) {
+    for (const Vec2& away : {Vec2{}, Vec2{150, 0}}) {
+        Press({"Categories/Shapes", "shapes.Circle"});
+        Editor().OnColorPicked(kMagenta);
+        game.Drag(kMiddle, kMiddle + away);
+        game.Run(0.5f);
+        Press({"Tools/Apply", "ToCategories"});
+    }
+    const int both = FindMagenta(game.Screenshot(), kStage).pixels;
+    ASSERT_GT(both, 2000);
+
+    auto& replay = SceneObject::Create("Helpers").Add<VideoCaptureHelper>();
+    replay.stickersDelay = 1;
+    replay.StartApplyingStickers();
+    game.Run(0.5f);
+    EXPECT_EQ(FindMagenta(game.Screenshot(), kStage).pixels, 0);
+    game.Run(1);
+    const int first = FindMagenta(game.Screenshot(), kStage).pixels;
+    EXPECT_GT(first, 2000);
+    EXPECT_LT(first, both - 2000);
+    game.Run(1);
+    EXPECT_NEAR(FindMagenta(game.Screenshot("stickers-replayed"), kStage).pixels, both, both / 20);
 }
 
 TEST_F(StickerEditor, AStickerDraggedOffTheCarStaysNearIt) {

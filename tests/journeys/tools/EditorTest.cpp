@@ -118,9 +118,9 @@ TEST_F(Editor, ThumbnailsStopAtTheLastPropAndAFailedWriteIsReported) {
 TEST_F(Editor, TheCaptureHelpersRunInTheirStudio) {
     ASSERT_EQ(Run({"run CaptureStudio", "select Camera", "press Start rotating movement",
                    "get VideoCaptureCameraMovement.rotationX", "select Helpers", "press Start changing cars",
-                   "press Change clothes", "press Activate objects", "wait 10", "select Camera",
-                   "get VideoCaptureCameraMovement.rotationX", "select Character0", "get CharacterCustomization.data",
-                   "run SparkTest", "select Sparks", "press Emit", "wait 0.2"}),
+                   "press Start applying stickers", "press Change clothes", "press Activate objects", "wait 10",
+                   "select Camera", "get VideoCaptureCameraMovement.rotationX", "select Character0",
+                   "get CharacterCustomization.data", "run SparkTest", "select Sparks", "press Emit", "wait 0.2"}),
               0)
         << Log();
     EXPECT_NEAR(answers[1].Float() - answers[0].Float(), 150, 1);
