@@ -123,11 +123,11 @@ Widget AddAppearanceTab(Widget page) {
     View& view = object.Add<View>();
     screen.hornPreviewSource = object.Add<AudioSource>();
     screen.hornPreviewSource->loop = true;
-    screen.plateFocusAngle = {195, 8, 34};
+    screen.plateFocusAngle = {195, 8, 40};
     screen.spoilerFocusAngle = {322, 32, 56};
     screen.mufflerFocusAngle = {342, 6, 40};
-    screen.roofRackFocusAngle = {228, 22, 56};
-    screen.scoopFocusAngle = {210, 26, 48};
+    screen.roofRackFocusAngle = {228, 22, 66};
+    screen.scoopFocusAngle = {210, 26, 56};
 
     const Widget tab = page.Group("AppearanceTab").Hidden();
     const Widget panel = AddSidePanel(tab);
