@@ -135,7 +135,7 @@ Widget AddPlayScreen(Widget canvas) {
     owner.Add<PlayScreenController>();
     View& view = owner.Add<View>();
 
-    const Widget screen = canvas.Backdrop("PlayScreen", Theme::kScrim.WithAlpha(0.8f)).Hidden();
+    const Widget screen = canvas.Backdrop("PlayScreen", Theme::kScrim.WithAlpha(0.9f)).Hidden();
     const auto page = [&](std::string name, void (*fill)(Widget, View&)) {
         const Widget made = AddPage(screen, std::move(name)).Hidden();
         fill(made, view);
