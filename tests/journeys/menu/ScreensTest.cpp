@@ -53,6 +53,15 @@ void ExpectNoControlsOverlap(const std::vector<WidgetInfo>& widgets) {
     }
 }
 
+/// Every control can be hit with a thumb. `unit` is the pixels of a canvas unit.
+void ExpectThumbSized(const std::vector<WidgetInfo>& widgets, float unit) {
+    constexpr float kSmallestUnits = 40;
+    for (const WidgetInfo& widget : widgets) {
+        EXPECT_FALSE(widget.pressable && std::min(widget.rect.width, widget.rect.height) < kSmallestUnits * unit)
+            << widget.path << " is " << widget.rect.width << " by " << widget.rect.height << " pixels";
+    }
+}
+
 /// The cards of a carousel that is not scrolled lie across the box, none cut off at its edge.
 void ExpectCardsFitAcross(const std::vector<WidgetInfo>& widgets, std::string_view card, std::string_view across) {
     const auto edge = std::ranges::find_if(widgets, [&](const WidgetInfo& w) { return w.path.ends_with(across); });
@@ -76,16 +85,23 @@ struct Display {
 
 class Screens : public Owner, public testing::WithParamInterface<Display> {};
 
-TEST_P(Screens, EveryOneIsReachedAndNoControlsOverlap) {
+TEST_P(Screens, EveryOneIsReachedAndNoControlsOverlapOrAreTooSmall) {
     player.options.size = GetParam().size;
     RestartWith(player, Json::Object({{"LanguageId", GetParam().language}}));
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(GetParam().size, "%dx%d", &width, &height), 2);
+    const float unit = std::min(width / 1280.f, height / 720.f);  // The canvas is 720 high and 1280 wide or more.
     for (const auto& [name, buttons] : kTour) {
         SCOPED_TRACE(name);
         for (const char* button : buttons) player.Press(button);
         player.Wait(1.5f);  // For the camera.
         player.Shot(Format("menu-{}-{}-{}", GetParam().language, GetParam().size, name));
         ExpectNoControlsOverlap(player.Widgets());
+        ExpectThumbSized(player.Widgets(), unit);
         if (std::string_view(name) == "news") ExpectCardsFitAcross(player.Widgets(), "/Change", "Changelog/Box/Close");
+        if (std::string_view(name) == "character" && GetParam().language == 1) {
+            EXPECT_EQ(player.TextOf("Browser/Name"), "1 dari 5");  // Counted in the player's language too.
+        }
     }
 }
 
