@@ -96,7 +96,8 @@ void GameplayController::ResqueCar() {
 }
 
 void GameplayController::TeleportToCar() {
-    constexpr float kFromDoor = 2, kCastFromAbove = 3, kCastReach = 10;  // m.
+    // Close enough that the door is in reach on arrival, clear of even the widest body.
+    constexpr float kFromDoor = 1.5f, kCastFromAbove = 3, kCastReach = 10;  // m.
     if (!Dialogs::CheckMoney(carResources->characterTeleportPrice)) return;
     GameFinances::RemoveFinances(carResources->characterTeleportPrice, false);
     const CarDriverController& driver = *car()->carDriverController();

@@ -76,6 +76,8 @@ TEST_F(Services, AnEmptyTankOffersATowOrAnAd) {
 TEST_F(Services, TeleportAndRescueMoveThePlayerAndNoPointMeansNoCharge) {
     PutCharacter(Controller().resquePoints.front()->Position());
     Buy("ToCar", prices.characterTeleportPrice, [] { return Distance(Character().Position(), Car().Position()) < 3; });
+    Frames(2);
+    EXPECT_TRUE(CanPress("GetIn"));  // Paid to reach the car: the door is in reach without another step.
 
     Controller().EnterCar();
     Run(0.5f);
