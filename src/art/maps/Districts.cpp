@@ -86,7 +86,7 @@ void Flats(Lot& lot) {
     RoofClutter(lot, lot.FlatRoof(top, size, kRoadPaint), size);
     Porch(lot, 0, size.y / 2, Color::Hex(0x3d5568));
     lot.SolidDetail(
-        Block({size.x / 4 + 1, -1, size.y / 2 + 1.4f}, {size.x / 2 - 3, 1.7f, 0.9f}, Color::Hex(0x4c8c42)).AddMirror());
+        Hedge({size.x / 4 + 1, -1, size.y / 2 + 1.4f}, {size.x / 2 - 3, 1.7f, 0.9f}, Color::Hex(0x4c8c42)).AddMirror());
     Drive(lot, -size.x / 2 - 2.2f, 5, 0.4f);
 }
 
@@ -101,7 +101,7 @@ void Cottage(Lot& lot) {
     Porch(lot, 0, size.y / 2, AnyOf(random, {0xb23a32, 0x2f5f8f, 0x3f7050}));
     const float hedge = size.x / 2 + 1;
     lot.SolidDetail(
-        Block({hedge / 2 + 0.9f, -1, size.y / 2 + 4.6f}, {hedge, 1.9f, 0.8f}, Color::Hex(0x4c8c42)).AddMirror());
+        Hedge({hedge / 2 + 0.9f, -1, size.y / 2 + 4.6f}, {hedge, 1.9f, 0.8f}, Color::Hex(0x4c8c42)).AddMirror());
     if (random.Chance(0.6f)) lot.Tree({size.x / 2 + 2.5f, size.y / 2 + 1.5f});
     Drive(lot, -size.x / 2 - 3.8f, 6.5f, 0.4f);
 }

@@ -31,7 +31,7 @@ void Bay(Lot& lot, const char* list, Vec2 middle, Vec2 size, Color color) {
 void HousePlot(Lot& lot, const Place&) {
     lot.Pad(kGrass.Shaded(1.04f), "Grass");
     lot.Stripe({12, -6}, {12, 17}, 5.6f, kForecourt);
-    lot.SolidDetail(Block({0, -0.5f, -17.4f}, {30, 1.9f, 0.7f}, Color::Hex(0x4c8c42)));
+    lot.SolidDetail(Hedge({0, -0.5f, -17.4f}, {30, 1.9f, 0.7f}, Color::Hex(0x4c8c42)));
     lot.Tree({12, -12});
     lot.Mark("plots");
 }
@@ -119,7 +119,7 @@ void Business(Lot& lot, const Place& place) {
     lot.Detail(Block({0, 0, 3}, {4, 3.1f, 0.3f}, color) +=
                Block({0.85f, 0.1f, 3}, {1.55f, 2.7f, 0.4f}, Color::Hex(0x2c3c4c)).AddMirror());
     lot.Detail(Block({0.2f, 0.9f, 3.25f}, {0.05f, 0.8f, 0.05f}, kRoadPaint).AddMirror());
-    lot.SolidDetail(Block({6, 0, 3.6f}, {5, 0.8f, 0.9f}, Color::Hex(0x4c8c42)).AddMirror());
+    lot.SolidDetail(Hedge({6, 0, 3.6f}, {5, 0.8f, 0.9f}, Color::Hex(0x4c8c42)).AddMirror());
     for (const float x : {-10.f, 10.f}) lot.Tree({x, 9.5f});
     Json& mark = lot.Mark("businesses", {0, 0, 8});
     mark.Set("guid", place.guid), mark.Set("price", place.value);

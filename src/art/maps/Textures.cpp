@@ -167,6 +167,11 @@ Textures PaintTextures(const Generator& generator) {
     all["Ground"] = Plain(256, [](Vec2 uv) {
         return kWhite.Shaded(0.865f + 0.06f * TilingNoise(uv, 4, 3) + 0.1f * TilingNoise(uv, 64, 2));
     });
+    all["Leaves"] = Plain(128, [](Vec2 uv) {
+        const float clumps = TilingNoise(uv, 6, 3), leaves = TilingNoise(uv, 32, 2);
+        const float gaps = glm::smoothstep(0.3f, 0.45f, clumps * 0.6f + leaves * 0.4f);
+        return kWhite.Shaded(0.62f + 0.26f * gaps + 0.12f * leaves);
+    });
     all["Water"] = Plain(256, [](Vec2 uv) {
         return kWhite.Shaded(0.84f + 0.16f * std::pow(1 - std::abs(2 * TilingNoise(uv, 8, 2) - 1), 9.f));
     });
