@@ -90,7 +90,7 @@ Shape Hedge(Vec3 foot, Vec3 size, Color color) {
     hedge.Take([](const Face& face) { return face.corners[0].normal.y < -0.5f; });
     return hedge.Use("Leaves").EachCorner([&](Corner& it) {
         const Vec3 normal = it.normal, at = it.position;
-        it.uv = (std::abs(normal.y) > 0.7f                  ? Vec2{at.x, at.z}
+        it.uv = (std::abs(normal.y) > 0.7f                 ? Vec2{at.x, at.z}
                  : std::abs(normal.x) > std::abs(normal.z) ? Vec2{at.z, at.y}
                                                            : Vec2{at.x, at.y}) /
                 kLeafMetres;

@@ -23,6 +23,21 @@ Widget AddLegendSample(Widget legend) {
     return row;
 }
 
+/// The services are painted into the map picture itself, so no marker explains them.
+void AddPictureKey(Widget side) {
+    // As painted by the map generator.
+    const std::tuple<const char*, const char*, Line, uint32_t> kPainted[] = {
+        {"FuelStation", "gas-station", GameplayLines::kFuelStation, 0xd9483b},
+        {"RepairShop", "wrench", GameplayLines::kRepairShop, 0xee8a24},
+        {"CarWash", "car-wash", GameplayLines::kCarWash, 0x2b9fe0}};
+    const Widget key = side.Column("Key", 4);
+    for (const auto& [name, icon, caption, color] : kPainted) {
+        const Widget row = key.Row(name, 10).Height(32);
+        row.Icon("Icon", icon, 26, Color::Hex(color));
+        row.Text("Caption", caption, TextStyle::Small).Flex().Align(Anchor::kLeft);
+    }
+}
+
 }  // namespace
 
 void AddMiniMap(Widget parent, Gameplay_UI& ui) {
@@ -77,6 +92,7 @@ void AddBigMap(Widget parent, Gameplay_UI& ui) {
     WithKey(head.IconButton("Close", "close", kHudButton, ButtonStyle::Normal), Key::M)
         .OnClick(ui, &Gameplay_UI::CloseBigMap);
     maps.mapLegendElementPrefab = AddLegendSample(side.Scroll("Legend", false, 4).Flex().Child("Content"));
+    AddPictureKey(side);
     const Widget zoom = side.Row("Zoom", 6);
     zoom.Icon("Icon", "magnify");
     maps.bigMapSizeSlider = zoom.Slider("Size").Flex();

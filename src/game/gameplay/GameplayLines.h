@@ -100,6 +100,8 @@ constexpr Line kHurry{707};
 constexpr Line kRematch{708};
 constexpr Line kMap{709};
 constexpr Line kMapHint{710};
+// What the map picture shows of the services.
+constexpr Line kFuelStation{1150}, kRepairShop{1151}, kCarWash{1152};
 constexpr Line kLift{711};
 constexpr Line kTiredness{712};
 constexpr Line kFitness{713};

@@ -114,6 +114,7 @@ TEST(Maps, ATapMarksThatPlaceOfTheWorldAndASecondRemovesIt) {
     EXPECT_TRUE(game.Shows("Your mark"));
     EXPECT_EQ(std::ranges::count(Ui::VisibleWidgets(), "Taxi mission", &WidgetInfo::text), 1)
         << "one line for three jobs";
+    EXPECT_TRUE(game.Shows("Fuel station") && game.Shows("Car wash")) << "the services painted on the picture";
     game.Tap({300, 300});
     game.Frames(3);
     EXPECT_FALSE(World::Find("CustomMark"));
