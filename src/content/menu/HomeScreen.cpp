@@ -43,6 +43,15 @@ void AddProfile(Widget home, MenuUI& view) {
     view.notLoggedInWarningIcon = player.Icon("NotSignedIn", "cloud-outline-off", 28, Theme::kDanger);
 }
 
+/// Held, they show off the car's lamps: one flashes the headlights and the brake lights, the other the hazard lights.
+void AddCarLights(Widget row) {
+    constexpr float kSize = 52;  // Two of them stand as tall as a section card.
+    const Widget column = row.Column("CarLights", 8);
+    const Widget flash = column.Card("FlashLights", Theme::kPanel).Radius(kRound).Size(kSize, kSize).Holds("MenuHonk");
+    flash.Picture("Icon", "Hud/FarBeam", {30, 30});
+    column.IconButton("HazardLights", "alert-outline", kSize).Tint(Theme::kPanel).Holds("MenuTurnlights");
+}
+
 void AddMainButtons(Widget home, MenuUI& view) {
     const Widget row = home.Row("Sections").At(Anchor::kBottomLeft, {Theme::kMargin, 30});
     const auto addSection = [&](std::string name, std::string_view icon, Line caption, void (MenuUI::*open)()) {
@@ -54,6 +63,7 @@ void AddMainButtons(Widget home, MenuUI& view) {
     addSection("Tuning", "wrench", Lines::kTuning, &MenuUI::OpenTuningMenu);
     addSection("Character", "tshirt-crew", Lines::kCharacter, &MenuUI::OpenCharacterMenu);
     addSection("House", "home", Lines::kHouse, &MenuUI::OpenHouseMenu);
+    AddCarLights(row);
 
     const Widget play = home.Button("Play", Lines::kPlay, ButtonStyle::Primary, "play")
                             .At(Anchor::kBottomRight, {Theme::kMargin, 30})
