@@ -11,6 +11,7 @@
 #include "game/tools/SceneUtilities.h"
 #include "game/tools/TestScripts.h"
 #include "game/tools/VideoCapture.h"
+#include "game/vehicle/EngineSoundController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Effects.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kNetworkTestIndex = 20;  // It names the test's game version.
 constexpr int kCharacters = 5;
 
-/// Tools that no scene holds, so that the editor can offer them all the same.
+/// Tools and parts that no scene holds, so that the editor can offer them all the same.
 [[maybe_unused]] const ComponentType* const kLooseTools[] = {&ComponentType::Of<RandomizeScale>(),
                                                              &ComponentType::Of<AlignByGround>(),
                                                              &ComponentType::Of<ReplaceMaterial>(),
@@ -39,7 +40,8 @@ constexpr int kCharacters = 5;
                                                              &ComponentType::Of<Brackenfell>(),
                                                              &ComponentType::Of<CharaCustomFull_new>(),
                                                              &ComponentType::Of<Custom>(),
-                                                             &ComponentType::Of<FurnitureOnMouseDownHandler>()};
+                                                             &ComponentType::Of<FurnitureOnMouseDownHandler>(),
+                                                             &ComponentType::Of<EngineSoundController>()};
 
 Camera& AddSunAndCamera(Vec3 eye, Vec3 target) {
     SceneObject& sun = SceneObject::Create("Sun");
