@@ -75,6 +75,8 @@ private:
     void Check(SceneObject& object) {
         const std::string path = object.HierarchyPath();
         tags.insert(object.tag);
+        if (!object.tag.empty() && std::ranges::find(kTagsInUse, object.tag) == std::end(kTagsInUse))
+            problems.insert(Format("{} has the tag {}, which nothing tests for", path, object.tag));
         if (Layer::Name(object.GetLayer()).empty()) problems.insert(path + " is on a layer that has no name");
         for (Component* component : object.Components()) {
             FieldList list;
@@ -99,11 +101,21 @@ private:
             Check(*sprite, where);
         } else if (const Line* line = As<Line>(field)) {
             Check(*line, where);
-        } else if (const std::string* path = As<std::string>(field); path && field.name == "path") {
-            if (!path->empty() && !Resources::Template(*path)) problems.insert(where + " names no template: " + *path);
+        } else if (const std::string* name = As<std::string>(field); name && !name->empty()) {
+            Check(field.name, *name, where);
         }
         for (const Field& part : field.Parts())
             Check(part, field.type->kind == Kind::Record ? Format("{}.{}", where, part.name) : where);
+    }
+
+    /// A text that names content, as its field's name tells: a template, a scene, a car preset or a file.
+    void Check(std::string_view field, const std::string& name, const std::string& where) {
+        const bool isTemplate = field == "path" || field.ends_with("Path") || field.starts_with("prefab");
+        if (isTemplate && !Resources::Template(name)) problems.insert(where + " names no template: " + name);
+        if (field == "sceneName" && !Scenes::Exists(name)) problems.insert(where + " names no scene: " + name);
+        if (field == "carPreset" && !Resources::File(Format("data/CarPresets/{}.json", name)))
+            problems.insert(where + " names no car preset: " + name);
+        if (field == "textFile" && !Resources::File(name)) problems.insert(where + " names no file: " + name);
     }
 
     void Check(const Sprite& sprite, const std::string& where) {
@@ -146,9 +158,18 @@ protected:
     ContentCheck check;
 };
 
+/// Texts that name content of each kind, all wrongly.
+struct MisnamedContent {
+    std::string sparksPath = "Effects/Spraks", prefabName = "Cars/Hatchback", sceneName = "Harborside";
+    std::string carPreset = "DeliveryTruck", textFile = "languages/Englsh.txt";
+
+    void Fields(FieldList& fields) { CT_FIELDS(fields, sparksPath, prefabName, sceneName, carPreset, textFile); }
+};
+
 TEST_F(Content, TheCheckFindsEachKindOfFault) {
     SceneObject& root = World::CreateTemplate("Broken");
     root.SetLayer(30);
+    root.tag = "FuelStaton";
     root.Add<Button>();
     root.Add<Slider>();
     root.Add<Image>().sprite = "No/Such/Picture";
@@ -156,8 +177,10 @@ TEST_F(Content, TheCheckFindsEachKindOfFault) {
     own.Objects({&root});
     own.Catalogue("List", PrefabList{{{"No/Such/Template"}}});
     own.Catalogue("Line", Line(399));
-    for (const char* fault :
-         {"layer", "bound to nothing", "Slider.fill is not set", "no picture", "no template", "empty line"}) {
+    own.Catalogue("Names", MisnamedContent{});
+    for (const char* fault : {"layer", "bound to nothing", "Slider.fill is not set", "no picture", "no template",
+                              "empty line", "nothing tests for", "sparksPath names no template",
+                              "prefabName names no template", "no scene", "no car preset", "no file"}) {
         EXPECT_TRUE(std::ranges::any_of(own.problems, [&](const std::string& problem) {
             return problem.find(fault) != std::string::npos;
         })) << fault;
