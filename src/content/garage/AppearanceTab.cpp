@@ -125,7 +125,7 @@ Widget AddAppearanceTab(Widget page) {
     screen.hornPreviewSource->loop = true;
     screen.plateFocusAngle = {195, 8, 40};
     screen.spoilerFocusAngle = {322, 32, 56};
-    screen.mufflerFocusAngle = {342, 6, 40};
+    screen.mufflerFocusAngle = {342, 8, 48};
     screen.roofRackFocusAngle = {228, 22, 66};
     screen.scoopFocusAngle = {210, 26, 56};
 
