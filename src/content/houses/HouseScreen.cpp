@@ -62,12 +62,13 @@ void AddTabs(Widget screen, HouseMenuController& editor, HouseMenu_UI& view) {
 }
 
 /// A strip along the bottom that scrolls sideways; returns the row in it.
-Widget AddStrip(Widget page, float height) {
+/// Across the foot of the page, or only `width` wide from its left.
+Widget AddStrip(Widget page, float height, float width = 0) {
     const Widget panel = page.Panel("Strip").Fill(kContentLeft, 0, Theme::kMargin, 0);
     UiRect& rect = panel.As<UiRect>();
-    rect.SetAnchors(Anchor::kBottomLeft, Anchor::kBottomRight);
+    rect.SetAnchors(Anchor::kBottomLeft, width > 0 ? Anchor::kBottomLeft : Anchor::kBottomRight);
     rect.SetPivot(Anchor::kBottomLeft);
-    rect.SetSizeDelta({-kContentLeft - Theme::kMargin, height});
+    rect.SetSizeDelta({width > 0 ? width : -kContentLeft - Theme::kMargin, height});
     rect.SetAnchoredPosition({kContentLeft, 16});
     return panel.Scroll("List", true, 10).Fill(10).Child("Content");
 }
@@ -89,10 +90,15 @@ Widget AddEntry(Widget row, float width) {
 }
 
 void AddHousePage(Widget page, HouseMenu_UI& view) {
-    const Widget card = AddEntry(AddStrip(page, 196), 263);
+    // No wider than the houses, so that a wide screen shows no empty end; beyond four, the strip scrolls.
+    constexpr size_t kMostInView = 4;
+    constexpr float kCard = 250, kGap = 10, kInset = 10;
+    const auto houses = static_cast<float>(
+        std::clamp<size_t>(Resources::JsonFile("data/HouseEditor.json")["houseInfos"].Size(), 1, kMostInView));
+    const Widget card = AddEntry(AddStrip(page, 196, houses * kCard + (houses - 1) * kGap + 2 * kInset), kCard);
     HouseUiPanel& panel = card.Add<HouseUiPanel>();
     const Widget top = card.Row("Top", 4).Flex();
-    panel.houseImage = top.Picture("Picture", {}).Width(136);
+    panel.houseImage = top.Picture("Picture", {}).Width(124);
     panel.houseNameText = top.Text("Name", "", TextStyle::Strong).FontSize(22).Flex();
     panel.housePriceText = AddPurchaseButtons(card, panel, Lines::kMoveIn);
     view.houseUiPanelPrefab = panel;
