@@ -16,10 +16,12 @@ public:
 
     void Act() {
         if (player.HasQuit()) player.Restart();
+        ++actions;
         std::vector<WidgetInfo> choices;
         player.WaitUntil(
             "a way out of this screen", [&] { return player.HasQuit() || !(choices = Pressable()).empty(); },
             kPatienceSeconds);
+        if (!player.HasQuit()) ++scenes[player.Scene()];
         const float roll = random.Value();
         if (roll < 0.8f) {
             Press(choices);
@@ -32,13 +34,16 @@ public:
             player.PressKey(random.Pick(kKeys), random.Range(0.f, 1.5f));
         }
         if (!player.HasQuit()) player.Wait(random.Range(0.f, 0.3f));
-        if (!player.HasQuit() && ++actions % 20 == 0) {
+        if (!player.HasQuit() && actions % 20 == 0) {
             EXPECT_GE(Saved(player, "Money").Int(), 0);
             player.Logged("");  // Reads the log, where an exception fails the test.
         }
     }
 
-    std::set<std::string> scenes;
+    /// How many actions began on each scene.
+    std::map<std::string, int> scenes;
+    int actions = 0;
+    int returns = 0;  ///< To its map or room, from the menu.
 
 private:
     static constexpr float kPatienceSeconds = 30;
@@ -49,7 +54,6 @@ private:
     std::vector<WidgetInfo> Pressable() {
         std::vector<WidgetInfo> widgets = player.Widgets();
         std::erase_if(widgets, [](const WidgetInfo& widget) { return !widget.pressable; });
-        scenes.insert(player.Scene());
         return widgets;
     }
 
@@ -67,13 +71,19 @@ private:
     Player& player;
     Random random;
     std::map<std::string, int> presses;
-    int actions = 0;
 };
 
-/// A monkey must not stop at the pilot's goodbye, which comes whenever it finds "exit".
-void LetLoose(Monkey& monkey, Player& player, int actions) {
+/// A monkey must not stop at the pilot's goodbye, which comes whenever it finds "exit". One that is let loose in a map
+/// or a room is taken back there whenever it finds its way to the menu, which has a monkey of its own.
+void LetLoose(Monkey& monkey, Player& player, int actions, const std::function<void()>& goBack) {
     for (int i = 0; i < actions && !testing::Test::HasFailure(); ++i) {
         try {
+            if (goBack && (player.HasQuit() || player.Scene() == "Menu")) {
+                ++monkey.returns;
+                player.Restart();
+                ReachMenu(player);
+                goBack();
+            }
             monkey.Act();
         } catch (const std::exception& error) {
             if (!std::string_view(error.what()).starts_with("The game has quit")) throw;
@@ -86,15 +96,48 @@ class Monkeys : public testing::Test {
 protected:
     Monkeys() {
         ReachMenu(player);
+        Prepare();
+    }
+
+    /// From the menu, to the menu with money to spend and a car to drive.
+    void Prepare() {
         RestartWith(player, Json::Object({{"Money", 2'000'000}, {"XP", 100'000}, {"TutorialDone", 1}}));
         for (const char* step : {"Sections/Cars", "Tabs/Dealer", "Buy", "Yes"}) player.Press(step);
         player.Restart();
         ReachMenu(player);
     }
 
-    void Play() {
+    /// Again, when the monkey has deleted all progress, car included.
+    void PrepareAfresh() {
+        if (Saved(player, "TutorialDone").Int() != 1) Prepare();
+    }
+
+    /// From the menu's home screen into the game's first map, alone.
+    void EnterAMap() {
+        PrepareAfresh();
+        for (const char* step : {"Play", "Singleplayer", "Harbourside"}) player.Press(step);
+        player.WaitUntil("the map", [&] { return player.CanPress("Pause"); });
+    }
+
+    /// From the menu's home screen into a room of its own.
+    void HostARoom() {
+        PrepareAfresh();
+        for (const char* step : {"Play", "Multiplayer", "Host"}) player.Press(step);
+        player.Type("RoomName", "Zoo");
+        player.Press("Create");
+        player.WaitUntil("the room", [&] {
+            return std::this_thread::sleep_for(std::chrono::milliseconds(20)), player.CanPress("Pause");
+        });
+    }
+
+    /// Prints where the monkey went, so that a long run can be accounted for.
+    void Play(const std::function<void()>& goBack = {}) {
+        if (goBack) goBack();
         Monkey monkey(player, seed);
-        LetLoose(monkey, player, Setting("CROSSTOWN_MONKEY_ACTIONS", 500));
+        LetLoose(monkey, player, Setting("CROSSTOWN_MONKEY_ACTIONS", 500), goBack);
+        std::string where;
+        for (const auto& [scene, actions] : monkey.scenes) where += Format(" {}={}", scene, actions);
+        std::cout << Format("Seed {}: {} actions, {} returns;{}\n", seed, monkey.actions, monkey.returns, where);
     }
 
     const int seed = Setting("CROSSTOWN_MONKEY_SEED", 1);
@@ -104,19 +147,11 @@ protected:
 TEST_F(Monkeys, InTheMenu) { Play(); }
 
 TEST_F(Monkeys, InAMap) {
-    for (const char* step : {"Play", "Singleplayer", "Harbourside"}) player.Press(step);
-    player.WaitUntil("the map", [&] { return player.CanPress("Pause"); });
-    Play();
+    Play([&] { EnterAMap(); });
 }
 
 TEST_F(Monkeys, InARoom) {
-    for (const char* step : {"Play", "Multiplayer", "Host"}) player.Press(step);
-    player.Type("RoomName", "Zoo");
-    player.Press("Create");
-    player.WaitUntil("the room", [&] {
-        return std::this_thread::sleep_for(std::chrono::milliseconds(20)), player.CanPress("Pause");
-    });
-    Play();
+    Play([&] { HostARoom(); });
 }
 
 }  // namespace
