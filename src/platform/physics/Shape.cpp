@@ -53,7 +53,14 @@ private:
 
 }  // namespace
 
-Shape::~Shape() = default;
+/// Scenes make meshes of their own, which die with them: without this, every visit to a map would leave their entries.
+Shape::~Shape() {
+    if (!source) return;
+    const auto found = SharedShapes().find(source.get());
+    if (found == SharedShapes().end()) return;
+    std::erase_if(found->second, [](const SharedShape& entry) { return entry.shape.expired(); });
+    if (found->second.empty()) SharedShapes().erase(found);
+}
 
 std::shared_ptr<Shape> Shape::Of(const Collider& collider, Vec3 scale) {
     const Vec3 size = glm::abs(scale);

@@ -38,8 +38,9 @@ double GrowthPerStep(const std::vector<double>& values) {
 
 TEST(Memory, StaysLevelOverFiftyChangesBetweenMenuAndMap) {
     constexpr int kWarmUpTrips = 4, kTrips = 25;  // A trip is two changes: into the map and back to the menu.
-    // Caches still fill a little: each visit shows other traffic and other passers-by.
-    constexpr double kLeewayMegabytes = 4, kLeakMegabytesPerTrip = 0.05;
+    // Caches still fill a little: each visit shows other traffic and other passers-by. A leak of a few kilobytes a
+    // trip hides in that leeway, but not from the trend; the test's own log grows by about one.
+    constexpr double kLeewayMegabytes = 4, kLeakMegabytesPerTrip = 0.003;
     MapGame game({320, 180});
     SaveManager::SetInt("NetworkRegion", 0);
     std::vector<double> levels;  // After each trip past the warm-up, in the menu.

@@ -107,9 +107,11 @@ protected:
         ReachMenu(player);
     }
 
-    /// Again, when the monkey has deleted all progress, car included.
+    /// Again, when the monkey has lost all progress, car included: by deleting it, or by taking an early copy from the
+    /// cloud.
     void PrepareAfresh() {
-        if (Saved(player, "TutorialDone").Int() != 1) Prepare();
+        const Json cars = Json::Parse(Saved(player, "CarGuids").String()).value_or(Json());
+        if (cars["list"].Size() == 0) Prepare();
     }
 
     /// From the menu's home screen into the game's first map, alone.
