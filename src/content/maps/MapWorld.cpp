@@ -22,9 +22,8 @@ constexpr float kSignsSeenMetres = 220;
 /// It is smooth and covers half the screen, so it does without mipmaps: they would cost memory, and time on each pixel.
 std::shared_ptr<Texture> LoadLightmap(const std::string& path) {
     const std::optional<Path> file = Resources::File(Format("Textures/{}.png", path));
-    std::optional<ImageData> image = file ? ReadPng(*file) : std::nullopt;
-    if (!image) throw TracedError(Format("There is no lightmap \"{}\"", path));
-    const std::shared_ptr<Texture> texture = Texture::Create(std::move(*image), {.mipmaps = false});
+    const std::shared_ptr<Texture> texture = file ? Texture::Read(*file, {.mipmaps = false}) : nullptr;
+    if (!texture) throw TracedError(Format("There is no lightmap \"{}\"", path));
     texture->resourcePath = path;
     return texture;
 }

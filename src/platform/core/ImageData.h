@@ -24,5 +24,12 @@ struct ImageData {
 /// A failure is logged with the file's name.
 [[nodiscard]] bool WritePng(const Path& file, const ImageData& image);
 std::optional<ImageData> ReadPng(const Path& file);
+/// The size of the PNG in `bytes`, read from its header alone; nothing if they hold no PNG.
+std::optional<glm::ivec2> PngSize(std::string_view bytes);
+/// Logs nothing, so that it may run on any thread.
+std::optional<ImageData> DecodePng(std::string_view bytes);
+/// The next level of a mipmap chain: half as wide and high, rounded down, each pixel filtered from those above it
+/// as the graphics device would.
+ImageData HalfSize(const ImageData& image);
 
 }  // namespace ct

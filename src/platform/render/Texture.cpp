@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/app/Window.h"
+#include "platform/core/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/scene/AssetCache.h"
 
@@ -38,11 +39,45 @@ std::shared_ptr<Texture> Texture::Create(ImageData image, TextureOptions options
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Load(std::string_view path) {
-    return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) {
-        std::optional<ImageData> image = ReadPng(file);
-        return image ? Create(std::move(*image)) : nullptr;
+std::shared_ptr<Texture> Texture::Read(const Path& file, TextureOptions options) {
+    std::string bytes = ReadFile(file).value_or("");
+    const std::optional<glm::ivec2> size = PngSize(bytes);
+    if (!size) {
+        Log::Error("Cannot read the picture {}", file.string());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->size = *size;
+    texture->options = options;
+    texture->decodedFile = file.string();
+    // A map's pictures decode side by side, and with their mipmaps, while the map is being put together.
+    texture->decoding = std::async(std::launch::async, [bytes = std::move(bytes), mipmaps = options.mipmaps] {
+        std::vector<ImageData> levels;
+        std::optional<ImageData> image = DecodePng(bytes);
+        if (!image) return levels;
+        levels.push_back(std::move(*image));
+        while (mipmaps && (levels.back().width > 1 || levels.back().height > 1))
+            levels.push_back(HalfSize(levels.back()));
+        return levels;
     });
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+    return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) { return Read(file); });
+}
+
+std::vector<ImageData> Texture::FinishDecoding() const {
+    if (!decoding.valid()) return {};
+    std::vector<ImageData> levels = decoding.get();
+    if (levels.empty()) {
+        Log::Error("Cannot read the picture {}", decodedFile);
+        levels.emplace_back(size.x, size.y);
+    }
+    if (levels.front().width != size.x || levels.front().height != size.y) levels = {ImageData(size.x, size.y)};
+    waiting = {std::move(levels.front())};
+    levels.erase(levels.begin());
+    return levels;
 }
 
 std::shared_ptr<Texture> Texture::LoadCube(std::string_view path) {
@@ -80,6 +115,7 @@ void Texture::Bind(int unit, int mipLimit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(kind, handle);
     if (isNew) {
+        const std::vector<ImageData> smaller = FinishDecoding();
         for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
             glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, waiting.empty() ? nullptr : waiting[face].pixels.data());
@@ -90,7 +126,12 @@ void Texture::Bind(int unit, int mipLimit) const {
         glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(kind, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        if (options.mipmaps) glGenerateMipmap(kind);
+        for (size_t level = 0; level < smaller.size(); ++level) {
+            const ImageData& image = smaller[level];
+            glTexImage2D(kind, static_cast<GLint>(level + 1), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, image.pixels.data());
+        }
+        if (options.mipmaps && smaller.empty()) glGenerateMipmap(kind);
     }
     constexpr int kSmallestSide = 16;
     while (mipLimit > 0 && std::min(size.x, size.y) >> mipLimit < kSmallestSide) --mipLimit;
@@ -105,6 +146,7 @@ void Texture::Write(const ImageData& image, int x, int y) {
 }
 
 ImageData Texture::ReadPixels() const {
+    if (!handle) FinishDecoding();
     if (!waiting.empty()) return waiting.front();
     Bind(kUploadUnit);
     GLuint reader = 0;

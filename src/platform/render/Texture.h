@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/core/Asset.h"
@@ -19,6 +20,9 @@ public:
     /// "Textures/<path>.png", read once and shared. Null when there is none.
     static std::shared_ptr<Texture> Load(std::string_view path);
     static std::shared_ptr<Texture> Create(ImageData image, TextureOptions options = {});
+    /// A PNG file, decoded on another thread while the caller goes on; the first use waits for it. Null, and logged,
+    /// when the file holds no PNG.
+    static std::shared_ptr<Texture> Read(const Path& file, TextureOptions options = {});
     /// A cube map for reflections, from "Textures/<path>.png" holding a panorama twice as wide as high.
     static std::shared_ptr<Texture> LoadCube(std::string_view path);
     static std::shared_ptr<Texture> White();
@@ -42,8 +46,15 @@ protected:
     TextureOptions options;
     bool cube = false;
     mutable std::vector<ImageData> waiting;  ///< Not yet uploaded: one picture, or a cube's six.
+    /// Of a picture being decoded: it, and then its smaller levels if it has mipmaps. None if it proved unreadable.
+    mutable std::future<std::vector<ImageData>> decoding;
+    std::string decodedFile;  ///< For reporting one that proves unreadable.
     mutable uint32_t handle = 0;
     mutable int appliedMipLimit = 0;
+
+private:
+    /// Waits for the decoding, if any, and puts the picture in `waiting`; returns the smaller levels.
+    std::vector<ImageData> FinishDecoding() const;
 };
 
 /// A texture to draw into. It starts transparent.

@@ -1,0 +1,56 @@
+#include "platform/render/Texture.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+
+namespace ct {
+namespace {
+
+TEST(Texture, EachSmallerLevelFiltersThePixelsAboveIt) {
+    const Color32 black{0, 0, 0, 0}, white{255, 255, 255, 255}, grey{100, 150, 200, 250};
+    struct Case {
+        glm::ivec2 size;
+        std::vector<Color32> pixels;
+        glm::ivec2 halfSize;
+        std::vector<Color32> half;
+    };
+    for (const auto& [size, pixels, halfSize, half] : std::vector<Case>{
+             {{2, 2}, {black, white, white, white}, {1, 1}, {{191, 191, 191, 191}}},
+             {{4, 1}, {black, black, white, grey}, {2, 1}, {black, {178, 203, 228, 253}}},
+             {{3, 1}, {white, grey, black}, {1, 1}, {grey}},  // An odd side takes its middle.
+             {{1, 3}, {black, white, black}, {1, 1}, {white}},
+             {{1, 1}, {grey}, {1, 1}, {grey}},
+         }) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        ImageData image(size.x, size.y);
+        image.pixels = pixels;
+        const ImageData smaller = HalfSize(image);
+        EXPECT_EQ(glm::ivec2(smaller.width, smaller.height), halfSize);
+        EXPECT_EQ(smaller.pixels, half);
+    }
+}
+
+TEST(Texture, APictureThatCannotBeDecodedIsReportedAndLeftEmpty) {
+    TestGame game;
+    const TempFolder folder;
+    ImageData image(64, 32, {10, 20, 30, 255});
+    image.At(3, 5) = {200, 100, 0, 255};
+    ASSERT_TRUE(WritePng(folder / "Whole.png", image));
+    const std::shared_ptr<Texture> whole = Texture::Read(folder / "Whole.png");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->ReadPixels().pixels, image.pixels);
+
+    const std::string bytes = ReadFile(folder / "Whole.png").value();
+    ASSERT_TRUE(WriteFile(folder / "Cut.png", bytes.substr(0, bytes.size() / 2)));
+    const std::shared_ptr<Texture> cut = Texture::Read(folder / "Cut.png");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Width(), 64);
+    cut->Bind(0);
+    EXPECT_EQ(cut->ReadPixels().At(3, 5), Color32());
+    EXPECT_EQ(std::ranges::count_if(game.log, [](const LogMessage& line) { return line.kind == LogKind::Error; }), 1);
+
+    ASSERT_TRUE(WriteFile(folder / "Text.png", "not a picture"));
+    EXPECT_FALSE(Texture::Read(folder / "Text.png"));
+}
+
+}  // namespace
+}  // namespace ct
