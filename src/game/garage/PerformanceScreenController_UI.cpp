@@ -119,7 +119,8 @@ void View::ShowGearbox() {
     ShowLevel(*gearboxLevelText, *gearboxUpgradeLevelProgressDots, *gearboxUpgradeButton, *gearboxFullyUpgradedLabel,
               level);
     ShowPrice(*gearboxUpgradePriceText, Catalogue().GetGearboxUpgradePrice(level));
-    gearboxShiftTimeText->SetText(FormatNumber(Car().carPerformance()->GetShiftTime(level), 2) + "ms");
+    // The shift time is in seconds: a "ms" after it would read as a thousand times too quick.
+    gearboxShiftTimeText->SetText(FormatNumber(Car().carPerformance()->GetShiftTime(level), 2) + " s");
     manualToggle->SetOn(data.manual);
     driveRatioSlider->SetValue(data.driveRatio);
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "journeys/menu/Owner.h"
 
 namespace ct {
@@ -29,6 +31,7 @@ TEST_F(Tuning, PerformancePartsAreChargedAndKept) {
     EXPECT_FALSE(player.CanPress("Upgrade"));
 
     Open("Gearbox");
+    EXPECT_THAT(player.TextOf("ShiftTime/Value"), testing::MatchesRegex("0\\.[0-9][0-9] s"));  // Seconds, as it is.
     EXPECT_EQ(Pay("Upgrade"), 700);
     EXPECT_EQ(Pay("Upgrade"), 1050);
     player.Press("Manual");
