@@ -5,6 +5,7 @@
 #include "game/gameplay/MapsInfo.h"
 #include "game/menu/ButtonPressSound.h"
 #include "game/menu/ScrollRectSnap.h"
+#include "game/services/LimitedOfferButton.h"
 #include "game/vehicle/CarResources.h"
 #include "game/vehicle/PhysicsSettings.h"
 #include "game/world/MissionObjectHolder.h"
@@ -49,17 +50,20 @@ public:
         Check(Field::Of(record), name);
     }
 
-    /// Takes all that belongs together, as a button may be known to a component anywhere in it.
+    /// Takes all that belongs together, as a control may be known to a component anywhere in it.
     void Objects(const std::vector<SceneObject*>& roots) {
-        std::vector<Ref<Button>> buttons;
+        std::vector<Ref<Control>> controls;
         for (SceneObject* root : roots) {
             root->Walk([&](SceneObject& object) {
                 Check(object);
-                if (object.Get<Button>()) buttons.push_back(object.Get<Button>());
+                for (const Ref<Control>& control : Controls(object)) controls.push_back(control);
             });
         }
-        for (const Ref<Button>& button : buttons) {
-            if (!DoesSomething(*button)) problems.insert(button->Object().HierarchyPath() + " is bound to nothing");
+        for (const Ref<Control>& control : controls) {
+            if (!DoesSomething(*control)) {
+                problems.insert(
+                    Format("{}: {} is bound to nothing", control->Object().HierarchyPath(), control->Type().name));
+            }
         }
     }
 
@@ -131,17 +135,47 @@ private:
             problems.insert(Format("{} uses the empty line {}", where, line.index));
     }
 
-    /// It calls something other than its own sound, feeds the virtual input, or is held by code that wires or reads it.
-    bool DoesSomething(Button& button) const {
-        bool listened = !button.virtualButton.empty() || !button.virtualAxis.empty() || known.contains(&button);
-        for (Event<>* event : {&button.onClick, &button.onDown, &button.onUp})
-            event->VisitTargets(
-                [&](AnyRef& target) { listened |= target && target != button.Get<ButtonPressSound>(); });
+    /// The controls that a player can use; a scroll view needs no listener to scroll.
+    static std::vector<Ref<Control>> Controls(const SceneObject& object) {
+        std::vector<Ref<Control>> found;
+        for (Component* part : object.Components()) {
+            auto* control = dynamic_cast<Control*>(part);
+            if (control && !dynamic_cast<ScrollView*>(part)) found.emplace_back(control);
+        }
+        return found;
+    }
+
+    /// What a control raises as it is used.
+    static std::vector<AnyEvent*> EventsOf(Control& control) {
+        if (auto* button = dynamic_cast<Button*>(&control)) return {&button->onClick, &button->onDown, &button->onUp};
+        if (auto* toggle = dynamic_cast<Toggle*>(&control)) return {&toggle->onValueChanged};
+        if (auto* slider = dynamic_cast<Slider*>(&control)) return {&slider->onValueChanged};
+        auto& field = dynamic_cast<InputField&>(control);
+        return {&field.onValueChanged, &field.onSubmit, &field.onEndEdit};
+    }
+
+    /// A switched-off row that code copies and wires, such as a list's sample entry, or a control at the top of one.
+    /// A hidden screen that code holds is no such row: its controls are deeper down.
+    bool InSampleRow(const SceneObject& object) const {
         const auto isKnown = [this](const Referent* part) { return known.contains(part); };
-        const bool isSampleRow =
-            isKnown(&button.Object()) || std::ranges::any_of(button.Object().Components(), isKnown);
-        if (button.Object().GetInParents<ScrollRectSnap>()) return true;  // A carousel wires its elements.
-        return listened || (isSampleRow && !button.Object().ActiveSelf());
+        for (const SceneObject* row : {&object, static_cast<const SceneObject*>(object.Parent().Pointer())}) {
+            if (row && !row->ActiveSelf() && (isKnown(row) || std::ranges::any_of(row->Components(), isKnown)))
+                return true;
+        }
+        return false;
+    }
+
+    /// It calls something other than its own sound or feeds the virtual input. A toggle, slider or field may instead be
+    /// read by the code that holds it; a button has nothing to read, so one that is only held is bound to nothing.
+    bool DoesSomething(Control& control) const {
+        const auto* button = dynamic_cast<const Button*>(&control);
+        bool listened =
+            button ? !button->virtualButton.empty() || !button->virtualAxis.empty() : known.contains(&control);
+        for (AnyEvent* event : EventsOf(control))
+            event->VisitTargets(
+                [&](AnyRef& target) { listened |= target && target != control.Get<ButtonPressSound>(); });
+        if (control.Object().GetInParents<ScrollRectSnap>()) return true;  // A carousel wires its elements.
+        return listened || InSampleRow(control.Object());
     }
 
     std::set<const Referent*> known;
@@ -172,13 +206,17 @@ TEST_F(Content, TheCheckFindsEachKindOfFault) {
     root.tag = "FuelStaton";
     root.Add<Button>();
     root.Add<Slider>();
+    root.AddChild("Field").Add<InputField>();
+    SceneObject& offer = root.AddChild("Offer");
+    offer.Add<LimitedOfferButton>().button = offer.Add<Button>();  // Held, yet nothing listens.
     root.Add<Image>().sprite = "No/Such/Picture";
     ContentCheck own;
     own.Objects({&root});
     own.Catalogue("List", PrefabList{{{"No/Such/Template"}}});
     own.Catalogue("Line", Line(399));
     own.Catalogue("Names", MisnamedContent{});
-    for (const char* fault : {"layer", "bound to nothing", "Slider.fill is not set", "no picture", "no template",
+    for (const char* fault : {"layer", "Broken: Button is bound to nothing", "Offer: Button is bound to nothing",
+                              "InputField is bound to nothing", "Slider.fill is not set", "no picture", "no template",
                               "empty line", "nothing tests for", "sparksPath names no template",
                               "prefabName names no template", "no scene", "no car preset", "no file"}) {
         EXPECT_TRUE(std::ranges::any_of(own.problems, [&](const std::string& problem) {
@@ -209,6 +247,7 @@ TEST_F(Content, EveryTemplateAndSceneIsWhole) {
         GameData::gameConfig.mapInfo = GameData::currentMapInfo = MapsInfo::Shared().GetMapInfoBySceneName(name);
         Scenes::Load(name);
         Scenes::LoadPending();
+        World::RunStarts();  // Some wire their controls as they start.
         for (const Ref<MissionObjectHolder>& course : World::FindAll<MissionObjectHolder>()) course->Activate();
         check.Objects(World::Roots());
     }
