@@ -8,6 +8,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/services/Ads.h"
 #include "platform/ui/Widget.h"
+#include "support/Sources.h"
 #include "support/TestGame.h"
 
 namespace ct {
@@ -61,9 +62,7 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
 std::set<int> LinesInUse() {
     std::set<int> lines;
     const std::regex named(R"(\bk\w+\{(\d+)\})");
-    const Path sources = std::filesystem::canonical(ProgramFolder() / "../assets/source").parent_path() / "src";
-    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
-        const std::string code = file.is_regular_file() ? ReadFile(file).value() : "";
+    for (const std::string& code : SourceTexts()) {
         for (const std::string_view row : Split(code, '\n')) {
             if (row.find("constexpr Line ") == std::string::npos || row.find("///") < row.find("constexpr")) continue;
             for (const std::string& index : Matches(std::string(row), named)) lines.insert(std::stoi(index));

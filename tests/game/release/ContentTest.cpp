@@ -15,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "platform/services/Ads.h"
 #include "platform/ui/Controls.h"
+#include "support/Sources.h"
 #include "support/TestGame.h"
 
 namespace ct {
@@ -69,6 +70,7 @@ public:
 
     std::set<std::string> problems;
     std::set<std::string, std::less<>> tags;
+    std::set<std::string, std::less<>> virtualInputs;  ///< The buttons and axes that controls write.
 
 private:
     template <class T>
@@ -79,6 +81,8 @@ private:
     void Check(SceneObject& object) {
         const std::string path = object.HierarchyPath();
         tags.insert(object.tag);
+        if (const Ref<Button> button = object.Get<Button>())
+            virtualInputs.insert({button->virtualButton, button->virtualAxis});
         if (!object.tag.empty() && std::ranges::find(kTagsInUse, object.tag) == std::end(kTagsInUse))
             problems.insert(Format("{} has the tag {}, which nothing tests for", path, object.tag));
         if (Layer::Name(object.GetLayer()).empty()) problems.insert(path + " is on a layer that has no name");
@@ -252,6 +256,50 @@ TEST_F(Content, EveryTemplateAndSceneIsWhole) {
         check.Objects(World::Roots());
     }
     for (const std::string_view tag : kTagsInUse) EXPECT_TRUE(check.tags.contains(tag)) << "Nothing is tagged " << tag;
+
+    // The code may also write an input itself, as the touch pads do.
+    const std::regex written(R"re(VirtualInput::(?:Press|SetAxis)\("(\w+)")re");
+    const std::regex read(R"re(VirtualInput::(?:Held|Pressed|Released|Axis)\("(\w+)")re");
+    std::set<std::string> readByCode;
+    for (const std::string& code : SourceTexts()) {
+        for (const auto& name : Captures(code, written)) check.virtualInputs.insert(name[0]);
+        for (const auto& name : Captures(code, read)) readByCode.insert(name[0]);
+    }
+    EXPECT_GT(readByCode.size(), 20u);
+    for (const std::string& name : readByCode)
+        EXPECT_TRUE(check.virtualInputs.contains(name)) << "No control writes the input " << name;
+}
+
+/// Names that stand in the code as they are loaded: each must name what is there.
+TEST_F(Content, EveryNameThatTheCodeLoadsIsThere) {
+    const std::map<std::string, std::function<bool(const std::string&)>, std::less<>> kLoaders = {
+        {"Resources::Spawn", [](const std::string& name) { return static_cast<bool>(Resources::Template(name)); }},
+        {"Resources::Template", [](const std::string& name) { return static_cast<bool>(Resources::Template(name)); }},
+        {"Resources::Data",
+         [](const std::string& name) { return Resources::File("data/" + name + ".json").has_value(); }},
+        {"Resources::JsonFile", [](const std::string& name) { return Resources::File(name).has_value(); }},
+        {"Resources::File", [](const std::string& name) { return Resources::File(name).has_value(); }},
+        {"Resources::Text", [](const std::string& name) { return Resources::File(name).has_value(); }},
+        {"AudioClip::Load",
+         [](const std::string& name) { return Resources::File("Sounds/" + name + ".wav").has_value(); }},
+        {"Texture::Load",
+         [](const std::string& name) { return Resources::File("Textures/" + name + ".png").has_value(); }},
+        {"Texture::LoadCube",
+         [](const std::string& name) { return Resources::File("Textures/" + name + ".png").has_value(); }},
+        {"Scenes::Load", [](const std::string& name) { return Scenes::Exists(name); }},
+    };
+    // A name that ends in a slash is the start of one that the code completes.
+    const std::regex call(R"re(\b(\w+::\w+)(?:<.*?>)?\("([^"]*[^"/])")re");
+    int names = 0;
+    for (const std::string& code : SourceTexts()) {
+        for (const auto& found : Captures(code, call)) {
+            const auto loader = kLoaders.find(found[0]);
+            if (loader == kLoaders.end()) continue;
+            ++names;
+            EXPECT_TRUE(loader->second(found[1])) << found[0] << " names nothing: " << found[1];
+        }
+    }
+    EXPECT_GT(names, 40);
 }
 
 }  // namespace
