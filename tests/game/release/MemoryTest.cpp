@@ -23,17 +23,16 @@ double MegabytesInUse() {
 #endif
 }
 
-/// The least-squares slope of `values` over their index.
+/// How much `values` grow from one to the next, as the median of the slopes between every pair of them: a cache that
+/// happens to empty on one trip moves it hardly at all, where it would tilt a least-squares line.
 double GrowthPerStep(const std::vector<double>& values) {
-    const double count = static_cast<double>(values.size()), middle = (count - 1) / 2;
-    double mean = 0;
-    for (const double value : values) mean += value / count;
-    double covariance = 0, variance = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        covariance += (static_cast<double>(i) - middle) * (values[i] - mean);
-        variance += (static_cast<double>(i) - middle) * (static_cast<double>(i) - middle);
-    }
-    return covariance / variance;
+    std::vector<double> slopes;
+    for (size_t i = 0; i < values.size(); ++i)
+        for (size_t j = i + 1; j < values.size(); ++j)
+            slopes.push_back((values[j] - values[i]) / static_cast<double>(j - i));
+    const auto middle = slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2);
+    std::nth_element(slopes.begin(), middle, slopes.end());
+    return *middle;
 }
 
 TEST(Memory, StaysLevelOverFiftyChangesBetweenMenuAndMap) {
