@@ -122,11 +122,13 @@ void CarNetworkView::ReadSnapshot(const std::string& text, double sentTime) {
 void CarNetworkView::FollowCharacterState() {
     CarDriverController& driver = *components()->carDriverController();
     const bool driving = webData.state == PlayerState::Driving;
+    const bool gotOut = !driving && driver.characterInSeat;
     if (driving != driver.characterInSeat || firstTake)
         driving ? driver.PutCharacterOnSeat() : driver.ExtractCharacterFromSeat();
 
     if (webData.state == PlayerState::Walking) {
-        if (firstTake) character()->Object().SetPose(webData.charPos, Euler(0, webData.charAngle, 0));
+        // Out of the seat straight to where its player stands, rather than gliding out through the closed door.
+        if (firstTake || gotOut) character()->Object().SetPose(webData.charPos, Euler(0, webData.charAngle, 0));
         charDistanceDelta = Distance(character()->Position(), webData.charPos);
         webData.ResetCarValues();
         CharacterMovementController& movement = *character()->charMoveController();

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 
 #include "game/character/CharacterInventory.h"
@@ -7,10 +8,14 @@
 #include "game/gameplay/InteractionScreenController.h"
 #include "game/multiplayer/RushHourController.h"
 #include "game/services/AdsController.h"
+#include "game/vehicle/CarAudio.h"
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDamage.h"
 #include "game/vehicle/CarDriverController.h"
+#include "game/vehicle/CarSuspension.h"
+#include "game/vehicle/WheelColliderNew.h"
 #include "journeys/support/Launch.h"
+#include "platform/physics/Physics.h"
 #include "support/RoomGame.h"
 
 // Ana plays in this process, where a test can see everything and can put her car anywhere. The others are pilots.
@@ -20,7 +25,8 @@ namespace {
 /// A pilot in the menu's room list, with a copy of Ana's save under another name.
 class Guest : public Player {
 public:
-    Guest(const std::string& name, const std::string& server) : Player(OptionsFor(name, server)) {
+    Guest(const std::string& name, const std::string& server, bool realtime = false)
+        : Player(OptionsFor(name, server, realtime)) {
         ReachMenu(*this);
         OpenRoomList();
     }
@@ -61,14 +67,14 @@ public:
     size_t OtherCars() { return Get("MultiplayerManager.otherPlayerCars").Size(); }
 
 private:
-    static PlayerOptions OptionsFor(const std::string& name, const std::string& server) {
+    static PlayerOptions OptionsFor(const std::string& name, const std::string& server, bool realtime) {
         static const TempFolder clouds;
         const std::string own = SaveManager::PlayerName();
         SaveManager::SetPlayerName(name);
         SaveManager::SetLastPlayDate(DateTime::Now());
         WriteCloudCopy(clouds / name, 100, SaveManager::ExportPlayerPrefsData());
         SaveManager::SetPlayerName(own);
-        return {.cloudDir = clouds / name, .server = server};
+        return {.cloudDir = clouds / name, .server = server, .realtime = realtime};
     }
 };
 
@@ -256,6 +262,137 @@ TEST(Rooms, TenPlayersFinishARushHourRoundThatItsHostLeft) {
         EXPECT_EQ(seen, board);
         EXPECT_EQ(Saved(guest, "Money").Int(), ana.kStartMoney);
     }
+}
+
+/// What Ana sees of Budi's car in one frame.
+struct Sighting {
+    double realSeconds = 0;
+    Vec3 position;
+    float yaw = 0;              ///< Degrees.
+    float rearWheelTurned = 0;  ///< rad, as drawn.
+    float frontWheelSteer = 0;  ///< Degrees, as drawn.
+    bool onTheRoad = false;     ///< All four wheels touch the ground.
+    bool braking = false;
+    bool driverSeated = false;
+    Vec3 driver;
+    float driverAboveGround = 0;  ///< m.
+    float engineRpmRatio = 0;
+};
+
+Sighting Sight(const CarComponents& car) {
+    const CarSuspension& wheels = *car.carSuspension();
+    const CharacterComponents& driver = *car.carDriverController()->character;
+    const Vec3 feet = driver.Position();
+    const std::optional<CastHit> ground =
+        Physics::Raycast(feet + kUp, kDown, 3, MaskOf(Layer::kGround, Layer::kHouseInterior));
+    return {.position = car.Position(),
+            .yaw = car.Object().EulerAngles().y,
+            .rearWheelTurned = wheels.angularPositions[2],
+            .frontWheelSteer = wheels.smoothSteerAngle,
+            .onTheRoad = std::ranges::all_of(wheels.wcs, [](const auto& wheel) { return wheel->grounded; }),
+            .braking = car.carNetworkView()->webData.braking,
+            .driverSeated = car.carDriverController()->characterInSeat,
+            .driver = feet,
+            .driverAboveGround = ground ? feet.y - ground->point.y : 99,
+            .engineRpmRatio = car.carAudio()->engineRpmRatio};
+}
+
+TEST(Rooms, AnotherPlayersCarPassesSmoothlyOnRollingSteeredWheelsAndItsDriverWalksOnTheGround) {
+    RoomGame ana;
+    Guest budi("Budi", ana.ServerAddress(), true);  // On the real clock, as over a real link.
+    budi.Host();
+    ana.Join();
+    ana.AwaitSpawn();
+    CarComponents& car = ana.OtherCar();
+    ana.Await("Budi's figure", [&] { return static_cast<bool>(car.carDriverController()->character); });
+    ana.StartDriving();
+    ana.PutCar(car.Object().TransformPoint({-4, 0, 28}), car.Rotation() * Euler(0, 170, 0));
+
+    // Budi plays by his own keys while Ana watches, frame by frame, in step with the real clock.
+    std::atomic<bool> done = false;
+    std::string failure;
+    std::thread budiPlays([&] {
+        try {
+            budi.Send("key W down");
+            budi.WaitUntil("the car's door", [&] { return budi.CanPress("GetIn"); });
+            budi.Send("key W up");
+            budi.Press("GetIn");
+            budi.Press("StartEngine");
+            budi.Wait(1);
+            budi.PressKey("W", 3);
+            budi.Send("key W down");
+            budi.PressKey("D", 1.2f);
+            budi.Send("key W up");
+            budi.PressKey("S", 2);
+            budi.Wait(1);
+            budi.Press("GetOut");
+            budi.Wait(1);
+            budi.PressKey("W", 2);
+            budi.PressKey("S", 2);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        done = true;
+    });
+    std::vector<Sighting> seen;
+    const auto start = std::chrono::steady_clock::now();
+    while (!done) {
+        ana.Frames();
+        seen.push_back(Sight(car));
+        seen.back().realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16'667 * seen.size()));
+    }
+    budiPlays.join();
+    ASSERT_EQ(failure, "");
+
+    constexpr int kWindow = 15;  // Frames over which a speed is measured.
+    constexpr float kFrameSeconds = 1.f / 60;
+    const float wheelRadius = car.carSuspension()->wcs[2]->radius;
+    int driven = 0, onTheRoad = 0;  // Frames.
+    float fastest = 0, largestJumpShare = 0, worstRolling = 0, steeredMost = 0, highestRpm = 0;
+    for (size_t i = kWindow; i + kWindow < seen.size(); ++i) {
+        const Sighting &before = seen[i - kWindow], &now = seen[i], &after = seen[i + kWindow];
+        const float seconds = 2 * kWindow * kFrameSeconds, speed = Distance(before.position, after.position) / seconds;
+        if (!now.driverSeated || speed < 4) continue;
+        SCOPED_TRACE(Format("frame {} at {:.2f} s, {:.1f} m/s", i, now.realSeconds, speed));
+        ++driven;
+        onTheRoad += now.onTheRoad;
+        fastest = std::max(fastest, speed);
+        highestRpm = std::max(highestRpm, now.engineRpmRatio);
+        const bool hitch = now.realSeconds - seen[i - 1].realSeconds > 2 * kFrameSeconds;
+        if (!hitch)  // A late frame of this machine is no fault of the link's.
+            largestJumpShare =
+                std::max(largestJumpShare, Distance(now.position, seen[i - 1].position) / (speed * kFrameSeconds));
+        const float rolled = (after.rearWheelTurned - before.rearWheelTurned) * wheelRadius / seconds;
+        if (!now.braking)  // Hard on the brakes, his wheels lock as they do on his own screen.
+            worstRolling = std::max(worstRolling, std::abs(rolled / speed - 1));
+        const float turning = DeltaAngle(before.yaw, after.yaw) / seconds;
+        if (std::abs(turning) > 20) {
+            EXPECT_GT(now.frontWheelSteer * turning, 0) << "the front wheels point into the turn";
+            steeredMost = std::max(steeredMost, std::abs(now.frontWheelSteer));
+        }
+    }
+    RecordProperty("fastest_ms", Format("{:.1f}", fastest));
+    RecordProperty("largest_jump_share", Format("{:.2f}", largestJumpShare));
+    EXPECT_GT(fastest, 6) << "Budi drove";
+    EXPECT_LT(largestJumpShare, 2) << "no frame jumps more than twice the car's own step";
+    EXPECT_LT(worstRolling, 0.25f) << "the rear wheels roll with the road";
+    EXPECT_GT(steeredMost, 10);
+    EXPECT_GT(onTheRoad, driven * 9 / 10) << "the wheels stand on the road, but for a kerb";
+    EXPECT_GT(highestRpm, seen.front().engineRpmRatio + 0.1f) << "the engine follows the drive";
+
+    const Sighting& parked = seen.back();
+    EXPECT_FALSE(parked.driverSeated);
+    EXPECT_GT(Distance(parked.driver, parked.position), 1.5f) << "he walked off";
+    float walked = 0;
+    const size_t gotOut = std::ranges::find_if(seen, &Sighting::driverSeated) - seen.begin();
+    for (size_t i = gotOut + 1; i < seen.size(); ++i) {
+        if (seen[i].driverSeated) continue;
+        EXPECT_LT(std::abs(seen[i].driverAboveGround), 0.1f) << "on his feet, frame " << i;
+        walked += Distance(seen[i].driver, seen[i - 1].driver);
+    }
+    EXPECT_GT(walked, 4);
+    EXPECT_LT(Distance(parked.position, seen[seen.size() - 60].position), 0.01f) << "the parked car stands still";
 }
 
 }  // namespace
