@@ -80,5 +80,8 @@ Shape Lathe(const Outline& profile, int segments = 16, float creaseDegrees = 40)
 /// An outline in the xy plane, which may be concave, pulled from z = -depth / 2 to depth / 2.
 Shape Extrude(Outline outline, float depth, float bevel = 0);
 Outline RoundedRectangle(Vec2 size, float radius, int cornerSteps = 3);
+/// A clipped hedge that stands on `foot`, without its underside: sunlit on top, shaded at its foot, and mapped for
+/// the material "Leaves", which the maps' texture of that name (Town/Leaves) fills.
+Shape Hedge(Vec3 foot, Vec3 size, Color color);
 
 }  // namespace ct::art

@@ -81,24 +81,6 @@ Shape Block(Vec3 foot, Vec3 size, Color color) {
     return block;
 }
 
-Shape Hedge(Vec3 foot, Vec3 size, Color color) {
-    constexpr float kClipped = 0.2f;     // m; the trimmed edge.
-    constexpr float kLeafMetres = 1.4f;  // The side of the leaves' texture.
-    constexpr float kSunnyTop = 1.12f, kShadyFoot = 0.8f;
-    const float bevel = std::min({kClipped, size.x / 3, size.z / 3});
-    Shape hedge = Box(size, bevel).Move(foot + kUp * (size.y / 2)).Paint(color);
-    hedge.Take([](const Face& face) { return face.corners[0].normal.y < -0.5f; });
-    return hedge.Use("Leaves").EachCorner([&](Corner& it) {
-        const Vec3 normal = it.normal, at = it.position;
-        it.uv = (std::abs(normal.y) > 0.7f                 ? Vec2{at.x, at.z}
-                 : std::abs(normal.x) > std::abs(normal.z) ? Vec2{at.z, at.y}
-                                                           : Vec2{at.x, at.y}) /
-                kLeafMetres;
-        const float height = (at.y - foot.y) / size.y;
-        it.color = color.Shaded(normal.y > 0.7f ? kSunnyTop : Lerp(kShadyFoot, 1.f, Clamp01(height)));
-    });
-}
-
 Shape Bar(Vec3 from, Vec3 to, float thickness, Color color) {
     const Quat turn = LookRotation(to - from, std::abs(Normalized(to - from).y) > 0.99f ? kForward : kUp);
     std::vector<Ring> rings(2);

@@ -79,8 +79,6 @@ private:
 Shape Facing(Ring corners, Vec3 towards, Color color = kWhite);
 /// A box that stands on `foot`, without its underside.
 Shape Block(Vec3 foot, Vec3 size, Color color);
-/// A clipped hedge of mottled leaves that stands on `foot`, sunlit on top and shaded at its foot.
-Shape Hedge(Vec3 foot, Vec3 size, Color color);
 /// A square bar, without ends.
 Shape Bar(Vec3 from, Vec3 to, float thickness, Color color);
 Json PointToJson(Vec3 point);

@@ -79,6 +79,7 @@ Scenery::Scenery(const Course& course) : course(course) {
     builder.Define({"Glow", "Unlit"});
     builder.Define({"Arrow", "Transparent", {{"_Color", kGuide}}, {}, {{"_MainTex", "Missions/Arrow"}}});
     builder.Define({"Veil", "Transparent"});
+    builder.Define({.name = "Leaves", .textures = {{"_MainTex", "Town/Leaves"}}});
     BuildDeck();
     BuildEdges();
     BuildPool();
@@ -174,8 +175,8 @@ void Scenery::BuildEdgePiece(const std::string& kind, Vec3 from, Vec3 to, int nu
         visible += Block({0, 0, length / 2}, {0.09f, 0.55f, 0.09f}, kSteel).Transform(place);
         walls += Block({}, {0.12f, 1, length}, kChalk).Transform(place);
     } else if (kind == "hedges") {
-        Solid(Block({}, {0.8f, 1.5f + 0.04f * (number % 3), length + 0.3f},
-                    Color::Hex(0x3f8a45).Shaded(1 - 0.06f * (number % 3)), 0.14f)
+        Solid(Hedge({}, {0.8f, 1.5f + 0.04f * (number % 3), length + 0.3f},
+                    Color::Hex(0x3f8a45).Shaded(1 - 0.06f * (number % 3)))
                   .Transform(place));
     } else if (kind == "containers") {
         visible += Container({1.2f, 2.4f, length}, kPaints[number % std::size(kPaints)]).Transform(place);
