@@ -149,6 +149,25 @@ Shape Treadmill(Color theme) {
     return mill += Box({0.8f, 0.36f, 0.08f}, 0.02f).Turn({25, 0, 0}).Move({0, 1.28f, 0.74f}).Paint(theme);
 }
 
+/// A framed pane on a wall that faces +z, brighter towards the top, with streaks of reflected light.
+Shape Mirror(Vec2 size, float sill) {
+    constexpr float kFrame = 0.07f, kStreakWidth = 0.3f, kStreakTilt = -25;  // m, m, degrees.
+    constexpr Color kLow = Color::Hex(0x8fa6b6), kHigh = Color::Hex(0xe4eef4), kStreak = Color::Hex(0xf4f8fb);
+    Shape mirror = Slab({0, sill - kFrame, 0}, {size.x + 2 * kFrame, size.y + 2 * kFrame, 0.05f}, kChrome, 0.02f);
+    Shape pane = Slab({0, sill, 0.03f}, {size.x, size.y, 0.03f}, kWhite).Use("Glass");
+    pane.EachCorner([&](Corner& it) { it.color = Lerp(kLow, kHigh, (it.position.y - sill) / size.y); });
+    mirror += pane;
+    const float streakLength = size.y * 0.9f;
+    for (const float x : {-0.3f, -0.22f, 0.18f}) {
+        mirror +=
+            Slab({0, -streakLength / 2, 0}, {kStreakWidth * (x < -0.25f ? 1 : 0.45f), streakLength, 0.004f}, kStreak)
+                .Turn({0, 0, kStreakTilt})
+                .Move({x * size.x, sill + size.y / 2, 0.047f})
+                .Use("Glow");
+    }
+    return mirror;
+}
+
 Venue Gym() {
     Venue gym{Color::Hex(0x8e4fd0)};
     for (const float z : {-3.6f, -1.9f, -0.2f, 1.5f}) gym.Stand(Treadmill(gym.theme), {-6.5f, 0, z}, -90);
@@ -159,7 +178,7 @@ Venue Gym() {
             rack += Barbell(0.16f, 0.09f + 0.015f * x).Turn({0, 90, 0}).Move({x, y + 0.13f, 0});
     }
     gym.Stand(rack, {0, 0, -5.4f});
-    gym.fittings += Slab({0, 0.5f, -kHalf.y}, {9, 2, 0.06f}, Color::Hex(0xb9d4e4)).Use("Glass");
+    gym.fittings += Mirror({9, 2}, 0.5f).Move(kForward * -kHalf.y);
     for (const float z : {-3.5f, -1.f}) {
         gym.Stand(Lathe({{0, 0.7f}, {0.24f, 0.76f}, {0.24f, 1.9f}, {0, 2}}, 10).Paint(Color::Hex(0xd9483b)),
                   {6.3f, 0, z});
