@@ -132,8 +132,22 @@ void AddTunnel(Town& town, const Course& span, float edge) {
     const Outline portal{{0, kRoof},      {wall - 2.4f, kRoof},          {wall, 4},         {wall, -2},
                          {outer + 7, -2}, {outer + 1.5f, kShell + 1.6f}, {0, kShell + 1.6f}};
     const Mat4 frame = Compose(span.front().at, LookRotation(span.front().Ahead()));
-    const Shape mouth = Extrude(portal, 2).AddMirror().Paint(kPaving).Transform(frame);
+    constexpr float kCourseMetres = 4;  // The side of the stone courses' texture.
+    constexpr Color kStone = Color::Hex(0xc9c2b4), kCoping = Color::Hex(0x8d887e);
+    Shape mouth = Extrude(portal, 2).AddMirror().Paint(kStone);
+    mouth.Use("Tiles").EachCorner([](Corner& it) {
+        const Vec3 n = it.normal, at = it.position;
+        it.uv = (std::abs(n.z) > 0.7f   ? Vec2{at.x, at.y}
+                 : std::abs(n.x) > 0.7f ? Vec2{at.z, at.y}
+                                        : Vec2{at.x, at.z}) /
+                kCourseMetres;
+    });
+    mouth.Transform(frame);
     town.buildings += mouth, town.walls += mouth;
+    town.buildings += Box({2 * (outer + 1.5f) + 0.6f, 0.45f, 2.5f})
+                          .Move({0, kShell + 1.6f + 0.2f, 0})
+                          .Paint(kCoping)
+                          .Transform(frame);
     town.buildings +=
         Box({2 * wall - 5, 0.5f, 0.2f}).Move({0, kRoof + 0.35f, -1.1f}).Paint(kSignalYellow).Transform(frame);
 }
