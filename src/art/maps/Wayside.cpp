@@ -110,6 +110,7 @@ void AddSignpost(Town& town, const Way& way, const Way& back) {
     lot.Solid(Bar({2, -1, -0.15f}, {2, 3, -0.15f}, 0.16f, kSteel).AddMirror());
     lot.Add(Block({0, 2.6f, 0}, {5.6f, height, 0.1f}, kRoadPaint) +=
             Block({0, 2.68f, 0.04f}, {5.44f, height - 0.16f, 0.1f}, kSignGreen));
+    lot.Add(Block({0, 2.6f, -0.07f}, {5.6f, height, 0.04f}, kSteel));  // Its back, as read by the other way.
     lot.Sign(text, {0, 2.6f + height / 2, 0.13f}, 0.64f, 5);
 }
 
@@ -123,6 +124,7 @@ void AddHoarding(Town& town, const Way& way, const Plan::Place& business) {
     Lot lot(town, site);
     lot.Solid(Bar({3.5f, -2, -0.3f}, {3.5f, 8, -0.3f}, 0.35f, kSteel).AddMirror());
     lot.Add(Block({0, 4, 0}, {12.4f, 4.9f, 0.25f}, kRoadPaint));
+    lot.Add(Block({0, 4, -0.145f}, {12.4f, 4.9f, 0.04f}, kSteel));
     lot.Add(Block({0, 5.3f, 0.1f}, {12, 3.4f, 0.2f}, color).Use("Glow"));
     lot.Sign(business.name, {0, 7, 0.26f}, 1.6f, 11);
     lot.Sign("* * * * *", {0, 4.5f, 0.19f}, 1.3f, 11, color);
