@@ -138,7 +138,7 @@ void CarPark(Lot& lot, const Place&) {
 
 /// Open ground: for drifting, and for the courses of missions.
 void Yard(Lot& lot, const Place& place) {
-    lot.Pad(kAsphalt.Shaded(1.25f));
+    lot.Pad(kAsphalt.Shaded(1.25f), "Asphalt", "Apron");
     const Outline corners = RoundedRectangle(place.size - 3.f, 0);
     for (size_t i = 0; i < corners.size(); ++i)
         lot.Stripe(corners[i], corners[(i + 1) % corners.size()], 0.3f, kSignalYellow);

@@ -167,6 +167,13 @@ Textures PaintTextures(const Generator& generator) {
     all["Ground"] = Plain(256, [](Vec2 uv) {
         return kWhite.Shaded(0.865f + 0.06f * TilingNoise(uv, 4, 3) + 0.1f * TilingNoise(uv, 64, 2));
     });
+    // One cast slab of a yard for each side of the ground's texture, weathered, with its joints.
+    all["Apron"] = Plain(256, [](Vec2 uv) {
+        constexpr float kJoint = 0.012f;
+        const Vec2 edge = glm::min(uv, 1.f - uv);
+        if (std::min(edge.x, edge.y) < kJoint) return kWhite.Shaded(0.77f);
+        return kWhite.Shaded(0.86f + 0.07f * TilingNoise(uv, 3, 3) + 0.05f * TilingNoise(uv, 48, 2));
+    });
     all["Leaves"] = Plain(128, [](Vec2 uv) {
         const float clumps = TilingNoise(uv, 6, 3), leaves = TilingNoise(uv, 32, 2);
         const float gaps = glm::smoothstep(0.3f, 0.45f, clumps * 0.6f + leaves * 0.4f);
