@@ -96,8 +96,11 @@ void Pilot::ListWidgets(Words&, Json& answer) {
     Json& widgets = answer.Set("widgets", Json::Array());
     for (const WidgetInfo& widget : Ui::VisibleWidgets()) {
         const Json rect = Json::Array({widget.rect.x, widget.rect.y, widget.rect.width, widget.rect.height});
-        widgets.Add(Json::Object(
-            {{"path", widget.path}, {"text", widget.text}, {"rect", rect}, {"pressable", widget.pressable}}));
+        widgets.Add(Json::Object({{"path", widget.path},
+                                  {"text", widget.text},
+                                  {"rect", rect},
+                                  {"pressable", widget.pressable},
+                                  {"scale", widget.textScale}}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
+#include "support/TextFit.h"
 
 namespace ct {
 namespace {
@@ -79,6 +80,7 @@ void TestGame::PressKey(Key key) {
 }
 
 ImageData TestGame::Screenshot(std::string_view name) {
+    if (!name.empty()) ExpectTextsFit(Ui::VisibleWidgets(), name);
     ImageData image = engine->Screenshot();
     const char* folder = std::getenv("CROSSTOWN_SHOTS");
     if (folder && !name.empty()) {

@@ -31,7 +31,8 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void PressKey(Key key);
 
-    /// Draws the frame. With CROSSTOWN_SHOTS naming a folder, also writes it there as `name`.png.
+    /// Draws the frame. A named one is a screen worth seeing: each of its texts must fit. With CROSSTOWN_SHOTS naming a
+    /// folder, it is also written there as `name`.png.
     ImageData Screenshot(std::string_view name = {});
 
     bool Logged(std::string_view text) const;

@@ -196,7 +196,7 @@ std::vector<WidgetInfo> VisibleWidgets() {
     GatherAll();
     for (const Shown& it : shown) {
         const UiRect::Parts& parts = it.rect->Siblings();
-        const auto* label = dynamic_cast<const Label*>(parts.graphic);
+        auto* label = dynamic_cast<Label*>(parts.graphic);
         if (!parts.handlesPointer &&
             !(label && label->Enabled() && !label->Text().empty() && it.tint.a * label->color.a > 0))
             continue;
@@ -209,7 +209,7 @@ std::vector<WidgetInfo> VisibleWidgets() {
                            label           ? label->Text()
                            : parts.control ? TextOf(*parts.control)
                                            : "",
-                           area, pressable});
+                           area, pressable, label ? label->FittedScale() : 1});
     }
     return widgets;
 }

@@ -13,6 +13,7 @@ struct WidgetInfo {
     std::string text;        ///< For a control, its first label's or its field's.
     Rect rect;               ///< Pixels.
     bool pressable = false;  ///< False also when something covers it.
+    float textScale = 1;     ///< For a text, the share of its size it shows at: 0 when it does not fit even shrunk.
 };
 
 namespace Ui {

@@ -106,7 +106,8 @@ TEST_P(Screens, EveryOneIsReachedAndNoControlsOverlapOrAreTooSmall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Screens,
-                         testing::Values(Display{0, "1280x720"}, Display{1, "1024x768"}, Display{1, "1680x720"}),
+                         testing::Values(Display{0, "1024x768"}, Display{0, "1280x720"}, Display{0, "1680x720"},
+                                         Display{1, "1024x768"}, Display{1, "1280x720"}, Display{1, "1680x720"}),
                          [](const auto& test) {
                              return Format("Language{}At{}", test.param.language, test.param.size);
                          });

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <thread>
 
 #include "journeys/support/Launch.h"
 #include "platform/core/Random.h"
+#include "support/TextFit.h"
 
 namespace ct {
 namespace {
@@ -44,6 +47,8 @@ public:
     std::map<std::string, int> scenes;
     int actions = 0;
     int returns = 0;  ///< To its map or room, from the menu.
+    bool readsTexts = false;
+    std::set<std::string> badlyFittedTexts;  ///< With the scene each was met in.
 
 private:
     static constexpr float kPatienceSeconds = 30;
@@ -53,6 +58,10 @@ private:
 
     std::vector<WidgetInfo> Pressable() {
         std::vector<WidgetInfo> widgets = player.Widgets();
+        if (readsTexts) {
+            const std::string scene = player.Scene();
+            for (const std::string& text : BadlyFittedTexts(widgets)) badlyFittedTexts.insert(scene + ": " + text);
+        }
         std::erase_if(widgets, [](const WidgetInfo& widget) { return !widget.pressable; });
         return widgets;
     }
@@ -132,14 +141,17 @@ protected:
         });
     }
 
-    /// Prints where the monkey went, so that a long run can be accounted for.
-    void Play(const std::function<void()>& goBack = {}) {
+    /// Prints where the monkey went, so that a long run can be accounted for. Gives the texts that did not fit, when
+    /// it reads them.
+    std::set<std::string> Play(const std::function<void()>& goBack = {}, bool readsTexts = false) {
         if (goBack) goBack();
         Monkey monkey(player, seed);
+        monkey.readsTexts = readsTexts;
         LetLoose(monkey, player, Setting("CROSSTOWN_MONKEY_ACTIONS", 500), goBack);
         std::string where;
         for (const auto& [scene, actions] : monkey.scenes) where += Format(" {}={}", scene, actions);
         std::cout << Format("Seed {}: {} actions, {} returns;{}\n", seed, monkey.actions, monkey.returns, where);
+        return monkey.badlyFittedTexts;
     }
 
     const int seed = Setting("CROSSTOWN_MONKEY_SEED", 1);
@@ -151,6 +163,19 @@ TEST_F(Monkeys, InTheMenu) { Play(); }
 TEST_F(Monkeys, InAMap) {
     Play([&] { EnterAMap(); });
 }
+
+/// Indonesian runs longest; the monkey reads every text it comes across in the map, on the narrowest screen and on
+/// the widest. The menu's screens have a tour of their own.
+class IndonesianMonkeys : public Monkeys, public testing::WithParamInterface<const char*> {};
+
+TEST_P(IndonesianMonkeys, FindEveryTextOfTheMapFittingItsBox) {
+    player.options.size = GetParam();
+    RestartWith(player, Json::Object({{"LanguageId", 1}}));
+    EXPECT_THAT(Play([&] { EnterAMap(); }, true), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IndonesianMonkeys, testing::Values("1024x768", "1680x720"),
+                         [](const auto& test) { return Format("At{}", test.param); });
 
 TEST_F(Monkeys, InARoom) {
     Play([&] { HostARoom(); });

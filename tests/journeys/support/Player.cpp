@@ -1,5 +1,7 @@
 #include "journeys/support/Player.h"
 
+#include "support/TextFit.h"
+
 namespace ct {
 namespace {
 
@@ -103,7 +105,8 @@ std::vector<WidgetInfo> Player::Widgets() {
         widgets.push_back({it["path"].String(),
                            it["text"].String(),
                            {rect[0].Float(), rect[1].Float(), rect[2].Float(), rect[3].Float()},
-                           it["pressable"].Bool()});
+                           it["pressable"].Bool(),
+                           it["scale"].Float()});
     }
     return widgets;
 }
@@ -194,6 +197,7 @@ bool Player::Logged(std::string_view text) {
 }
 
 void Player::Shot(std::string_view name) {
+    ExpectTextsFit(Widgets(), name);
     if (const char* shots = std::getenv("CROSSTOWN_SHOTS")) Send(Format("shot {}/{}.png", shots, name));
 }
 

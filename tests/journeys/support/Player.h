@@ -65,7 +65,7 @@ public:
     Json Save();
     /// Whether a line of the log, since the first start, contains `text`.
     bool Logged(std::string_view text);
-    /// Does nothing unless CROSSTOWN_SHOTS names a folder for `name`.png.
+    /// A screen worth seeing: each of its texts must fit. Writes `name`.png when CROSSTOWN_SHOTS names a folder.
     void Shot(std::string_view name);
 
     PlayerOptions options;
