@@ -106,9 +106,12 @@ void BuildCaptureStudio() {
 /// Its figures at `x`, and its buttons in a column of `panels`.
 void AddPicker(CharacterPicker& picker, float x, Widget panels) {
     const CharacterPicker::Pattern& pattern = picker.pattern;
-    const Widget panel = panels.Column(picker.Type().name, 6).Padding(10).Background().Flex();
+    // Wider for more buttons in a row, so that every name fits at a size one can read.
+    const Widget panel =
+        panels.Column(picker.Type().name, 6).Padding(10).Background().Flex(static_cast<float>(pattern.options + 2));
     const auto addButton = [](Widget row, const std::string& name) {
-        return row.Button(name, name).Padding(2).Height(40).Flex();
+        constexpr float kNameSize = 20;  // The longest names are a dozen letters.
+        return row.Button(name, name).Padding(2).Height(40).Flex().FontSize(kNameSize);
     };
     const Widget choice = panel.Row("Characters", 6);
     auto part = picker.parts.begin();

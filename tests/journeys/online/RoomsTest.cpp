@@ -226,7 +226,8 @@ TEST(Rooms, TenPlayersFinishARushHourRoundThatItsHostLeft) {
 
     // The round ends when this test says so, however slowly the machine runs it.
     RushHourController& round = *RushHourController::Instance;
-    const double start = host->Clock() + 1, never = 1e6;
+    constexpr double kLongerThanAnyRun = 3600;  // And short enough for the round's clock to show.
+    const double start = host->Clock() + 1, never = start + kLongerThanAnyRun;
     host->Say(wire::Kind::RoomProperties, {Json::Object({{"rushHourState", RushHourState::Countdown},
                                                          {"rushHourStartTime", start},
                                                          {"rushHourEndTime", never},
