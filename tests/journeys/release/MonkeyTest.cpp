@@ -126,7 +126,7 @@ protected:
     /// From the menu's home screen into the game's first map, alone.
     void EnterAMap() {
         PrepareAfresh();
-        for (const char* step : {"Play", "Singleplayer", "Harbourside"}) player.Press(step);
+        for (const char* step : {"HomeScreen/Play", "Modes/Singleplayer", "Harbourside"}) player.Press(step);
         player.WaitUntil("the map", [&] { return player.CanPress("Pause"); });
     }
 
@@ -170,7 +170,8 @@ class IndonesianMonkeys : public Monkeys, public testing::WithParamInterface<con
 
 TEST_P(IndonesianMonkeys, FindEveryTextOfTheMapFittingItsBox) {
     player.options.size = GetParam();
-    RestartWith(player, Json::Object({{"LanguageId", 1}}));
+    constexpr int kPastTheReviewQuestion = 100;  // Visits of the menu, so that no question stands in the way.
+    RestartWith(player, Json::Object({{"LanguageId", 1}, {"MenuEnterTimes", kPastTheReviewQuestion}}));
     EXPECT_THAT(Play([&] { EnterAMap(); }, true), testing::IsEmpty());
 }
 
