@@ -350,6 +350,7 @@ TEST(Rooms, AnotherPlayersCarPassesSmoothlyOnRollingSteeredWheelsAndItsDriverWal
     constexpr float kFrameSeconds = 1.f / 60;
     const float wheelRadius = car.carSuspension()->wcs[2]->radius;
     int driven = 0, onTheRoad = 0;  // Frames.
+    float largestTurnShare = 0;     // The same for the car's heading.
     float fastest = 0, largestJumpShare = 0, worstRolling = 0, steeredMost = 0, highestRpm = 0;
     for (size_t i = kWindow; i + kWindow < seen.size(); ++i) {
         const Sighting &before = seen[i - kWindow], &now = seen[i], &after = seen[i + kWindow];
@@ -371,12 +372,17 @@ TEST(Rooms, AnotherPlayersCarPassesSmoothlyOnRollingSteeredWheelsAndItsDriverWal
         if (std::abs(turning) > 20) {
             EXPECT_GT(now.frontWheelSteer * turning, 0) << "the front wheels point into the turn";
             steeredMost = std::max(steeredMost, std::abs(now.frontWheelSteer));
+            if (!hitch)
+                largestTurnShare = std::max(largestTurnShare, std::abs(DeltaAngle(seen[i - 1].yaw, now.yaw)) /
+                                                                  std::abs(turning * kFrameSeconds));
         }
     }
     RecordProperty("fastest_ms", Format("{:.1f}", fastest));
     RecordProperty("largest_jump_share", Format("{:.2f}", largestJumpShare));
     EXPECT_GT(fastest, 6) << "Budi drove";
+    RecordProperty("largest_turn_share", Format("{:.2f}", largestTurnShare));
     EXPECT_LT(largestJumpShare, 2) << "no frame jumps more than twice the car's own step";
+    EXPECT_LT(largestTurnShare, 2.5f) << "nor turns by much more than it turns in a frame";
     EXPECT_LT(worstRolling, 0.25f) << "the rear wheels roll with the road";
     EXPECT_GT(steeredMost, 10);
     EXPECT_GT(onTheRoad, driven * 9 / 10) << "the wheels stand on the road, but for a kerb";
