@@ -1,5 +1,7 @@
 // Small scenes for the editor, in each of which one tool can be tried.
 
+#include "content/tools/Studios.h"
+
 #include "content/characters/Figures.h"
 #include "content/houses/Props.h"
 #include "content/tools/Scenery.h"
@@ -25,23 +27,6 @@ namespace {
 
 constexpr int kNetworkTestIndex = 20;  // It names the test's game version.
 constexpr int kCharacters = 5;
-
-/// Tools and parts that no scene holds, so that the editor can offer them all the same.
-[[maybe_unused]] const ComponentType* const kLooseTools[] = {&ComponentType::Of<RandomizeScale>(),
-                                                             &ComponentType::Of<AlignByGround>(),
-                                                             &ComponentType::Of<ReplaceMaterial>(),
-                                                             &ComponentType::Of<BonesReassign>(),
-                                                             &ComponentType::Of<ReplaceWithPrefab>(),
-                                                             &ComponentType::Of<MeshSplit>(),
-                                                             &ComponentType::Of<StaticBatcher>(),
-                                                             &ComponentType::Of<BillboardFlares>(),
-                                                             &ComponentType::Of<ForestAtlasRenderer>(),
-                                                             &ComponentType::Of<ForestFlaresRoot>(),
-                                                             &ComponentType::Of<Brackenfell>(),
-                                                             &ComponentType::Of<CharaCustomFull_new>(),
-                                                             &ComponentType::Of<Custom>(),
-                                                             &ComponentType::Of<FurnitureOnMouseDownHandler>(),
-                                                             &ComponentType::Of<EngineSoundController>()};
 
 Camera& AddSunAndCamera(Vec3 eye, Vec3 target) {
     SceneObject& sun = SceneObject::Create("Sun");
@@ -210,4 +195,25 @@ const SceneEntry kSparkTest("SparkTest", BuildSparkTest);
 const SceneEntry kTreeTest("TreeTest", BuildTreeTest);
 
 }  // namespace
+
+std::span<const ComponentType* const> LooseComponents() {
+    // Made on first use: a kind of component is registered as the program starts, in no set order.
+    static const ComponentType* const kLoose[] = {&ComponentType::Of<RandomizeScale>(),
+                                                  &ComponentType::Of<AlignByGround>(),
+                                                  &ComponentType::Of<ReplaceMaterial>(),
+                                                  &ComponentType::Of<BonesReassign>(),
+                                                  &ComponentType::Of<ReplaceWithPrefab>(),
+                                                  &ComponentType::Of<MeshSplit>(),
+                                                  &ComponentType::Of<StaticBatcher>(),
+                                                  &ComponentType::Of<BillboardFlares>(),
+                                                  &ComponentType::Of<ForestAtlasRenderer>(),
+                                                  &ComponentType::Of<ForestFlaresRoot>(),
+                                                  &ComponentType::Of<Brackenfell>(),
+                                                  &ComponentType::Of<CharaCustomFull_new>(),
+                                                  &ComponentType::Of<Custom>(),
+                                                  &ComponentType::Of<FurnitureOnMouseDownHandler>(),
+                                                  &ComponentType::Of<EngineSoundController>()};
+    return kLoose;
+}
+
 }  // namespace ct

@@ -1,3 +1,4 @@
+#include "content/tools/Studios.h"
 #include "game/character/InventorySettings.h"
 #include "game/foundation/GameData.h"
 #include "game/foundation/LanguageManager.h"
@@ -10,6 +11,7 @@
 #include "game/vehicle/PhysicsSettings.h"
 #include "game/world/MissionObjectHolder.h"
 #include "game/world/MissionsList.h"
+#include "platform/core/Build.h"
 #include "platform/render/Glyphs.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -71,6 +73,7 @@ public:
     std::set<std::string> problems;
     std::set<std::string, std::less<>> tags;
     std::set<std::string, std::less<>> virtualInputs;  ///< The buttons and axes that controls write.
+    std::set<std::string, std::less<>> placed;         ///< The kinds of component in what was checked.
 
 private:
     template <class T>
@@ -81,6 +84,7 @@ private:
     void Check(SceneObject& object) {
         const std::string path = object.HierarchyPath();
         tags.insert(object.tag);
+        for (const Component* component : object.Components()) placed.insert(component->Type().name);
         if (const Ref<Button> button = object.Get<Button>())
             virtualInputs.insert({button->virtualButton, button->virtualAxis});
         if (!object.tag.empty() && std::ranges::find(kTagsInUse, object.tag) == std::end(kTagsInUse))
@@ -249,6 +253,7 @@ TEST_F(Content, EveryTemplateAndSceneIsWhole) {
     for (const std::string& path : Resources::TemplatePaths()) check.Objects({&*Resources::Template(path)});
     for (const std::string& name : Scenes::Names()) {
         GameData::gameConfig.mapInfo = GameData::currentMapInfo = MapsInfo::Shared().GetMapInfoBySceneName(name);
+        GameData::beenInMap = false;  // So that the loading scene makes its singletons even after a map.
         Scenes::Load(name);
         Scenes::LoadPending();
         World::RunStarts();  // Some wire their controls as they start.
@@ -268,6 +273,19 @@ TEST_F(Content, EveryTemplateAndSceneIsWhole) {
     EXPECT_GT(readByCode.size(), 20u);
     for (const std::string& name : readByCode)
         EXPECT_TRUE(check.virtualInputs.contains(name)) << "No control writes the input " << name;
+
+    // A kind of component that the program can make, and that is in none of them, is wired to nothing.
+    constexpr std::string_view kAddedInPlay[] = {"DelayedFunctionCall", "TaxiMission"};
+    constexpr std::string_view kDebugScreens[] = {"TestLogScreen", "DebugListener", "LineBreakTest",
+                                                  "CloudSaveTestController"};  // Only in a development build.
+    std::set<std::string, std::less<>> elsewhere(std::begin(kAddedInPlay), std::end(kAddedInPlay));
+    if (!kDevelopmentBuild) elsewhere.insert(std::begin(kDebugScreens), std::end(kDebugScreens));
+    for (const ComponentType* type : LooseComponents()) elsewhere.insert(type->name);
+    EXPECT_GT(check.placed.size(), 200u);
+    for (const ComponentType* type : ComponentType::All()) {
+        EXPECT_TRUE(check.placed.contains(type->name) || elsewhere.contains(type->name))
+            << "No scene or template holds a " << type->name;
+    }
 }
 
 /// Names that stand in the code as they are loaded: each must name what is there.
