@@ -47,8 +47,7 @@ void AddProfile(Widget home, MenuUI& view) {
 void AddCarLights(Widget row) {
     constexpr float kSize = 52;  // Two of them stand as tall as a section card.
     const Widget column = row.Column("CarLights", 8);
-    const Widget flash = column.Card("FlashLights", Theme::kPanel).Radius(kRound).Size(kSize, kSize).Holds("MenuHonk");
-    flash.Picture("Icon", "Hud/FarBeam", {30, 30});
+    column.IconButton("FlashLights", "flashlight", kSize).Tint(Theme::kPanel).Holds("MenuHonk");
     column.IconButton("HazardLights", "alert-outline", kSize).Tint(Theme::kPanel).Holds("MenuTurnlights");
 }
 
