@@ -366,7 +366,7 @@ TEST(Rooms, AnotherPlayersCarPassesSmoothlyOnRollingSteeredWheelsAndItsDriverWal
             largestJumpShare =
                 std::max(largestJumpShare, Distance(now.position, seen[i - 1].position) / (speed * kFrameSeconds));
         const float rolled = (after.rearWheelTurned - before.rearWheelTurned) * wheelRadius / seconds;
-        if (!now.braking)  // Hard on the brakes, his wheels lock as they do on his own screen.
+        if (!before.braking && !after.braking)  // Hard on the brakes, his wheels lock as on his own screen.
             worstRolling = std::max(worstRolling, std::abs(rolled / speed - 1));
         const float turning = DeltaAngle(before.yaw, after.yaw) / seconds;
         if (std::abs(turning) > 20) {
@@ -381,6 +381,7 @@ TEST(Rooms, AnotherPlayersCarPassesSmoothlyOnRollingSteeredWheelsAndItsDriverWal
     RecordProperty("largest_jump_share", Format("{:.2f}", largestJumpShare));
     EXPECT_GT(fastest, 6) << "Budi drove";
     RecordProperty("largest_turn_share", Format("{:.2f}", largestTurnShare));
+    RecordProperty("worst_rolling", Format("{:.2f}", worstRolling));
     EXPECT_LT(largestJumpShare, 2) << "no frame jumps more than twice the car's own step";
     EXPECT_LT(largestTurnShare, 2.5f) << "nor turns by much more than it turns in a frame";
     EXPECT_LT(worstRolling, 0.25f) << "the rear wheels roll with the road";
