@@ -165,6 +165,22 @@ TEST_F(RoomTest, NoForgeryCrashesAnybodyOrChangesAnything) {
     EXPECT_FALSE(game.CanPress("Ok"));
 }
 
+TEST_F(RoomTest, ADriverWhoGetsOutStandsAtOnceWhereHisPlayerStands) {
+    SpawnBot();
+    const CarComponents& car = game.OtherCar();
+    const Ref<CharacterComponents> driver = car.carDriverController()->character;
+    const Vec3 parked = game.Car().Position() + Vec3{8, 0, 0}, beside = parked + Vec3{-1.5f, 0, 0.5f};
+    car.netView()->OnSnapshot(PlayerWebData{.carPos = parked}.Serialize(), Rooms::NetworkTime());
+    game.Frames(2);
+    ASSERT_TRUE(car.carDriverController()->characterInSeat);
+    const PlayerWebData out{.state = PlayerState::Walking, .carPos = parked, .charPos = beside, .charAngle = 90};
+    car.netView()->OnSnapshot(out.Serialize(), Rooms::NetworkTime());
+    game.Frames();
+    EXPECT_FALSE(car.carDriverController()->characterInSeat);
+    EXPECT_LT(Distance(driver->Position(), beside), 0.01f) << "not gliding out of the seat through the door";
+    EXPECT_NEAR(driver->Object().EulerAngles().y, 90, 1);
+}
+
 TEST_F(RoomTest, ACarAtAHundredMovesWithoutAJumpOverASlowAndLossyLink) {
     constexpr float kSpeed = 100 / 3.6f, kDelaySeconds = 0.15f, kFrameSeconds = 1.f / 60;
     SpawnBot();
