@@ -195,9 +195,16 @@ void CarAudio::UpdateEngine() {
 }
 
 void CarAudio::UpdateHorn() {
+    // A horn that starts or stops at full volume pops; it swells and dies away over a few frames instead.
+    constexpr float kFadeSeconds = 0.08f;
     const CarBody& body = *components()->carBody();
     const bool honking = body.blink && !body.policeFlasher;
-    if (honking != horn->IsPlaying()) honking ? horn->Play() : horn->Stop();
+    if (honking && !horn->IsPlaying()) {
+        horn->volume = 0;
+        horn->Play();
+    }
+    horn->volume = MoveTowards(horn->volume, honking ? hornVolume : 0, hornVolume * Time::Delta() / kFadeSeconds);
+    if (!honking && horn->IsPlaying() && horn->volume == 0) horn->Stop();
 }
 
 void CarAudio::OnContactStart(const Contact& contact) {

@@ -1,5 +1,8 @@
+#include "game/vehicle/CarAudio.h"
 #include "game/vehicle/CarGauges.h"
+#include "game/vehicle/CarResources.h"
 #include "game/vehicle/OnScreenSteeringWheelController.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/scene/World.h"
 #include "support/MapGame.h"
@@ -60,6 +63,33 @@ TEST(CarGauges, ShowGearOdometerAndATankThatReadsFullAfterRefuelling) {
     state.fuel = 1;
     game.Run(3);
     EXPECT_EQ(gauges.fuelAmountText->Text(), "100%");
+}
+
+TEST(Horn, SwellsAndDiesAwayRatherThanPopping) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    const auto& horns = CarResources::Shared().horns;
+    const float full = game.Car().Object().GetInChildren<CarAudio>()->hornVolume;
+    const auto horn = [&] {
+        for (const Ref<AudioSource>& source : World::FindAll<AudioSource>())
+            if (std::ranges::find(horns, source->clip) != horns.end()) return source;
+        return Ref<AudioSource>();
+    };
+    ASSERT_TRUE(horn());
+
+    VirtualInput::Press("Blink");
+    game.Frames(1);
+    EXPECT_TRUE(horn()->IsPlaying());
+    EXPECT_LT(horn()->volume, full);
+    game.Run(0.2f);
+    EXPECT_EQ(horn()->volume, full);
+
+    VirtualInput::Release("Blink");
+    game.Frames(1);
+    EXPECT_TRUE(horn()->IsPlaying()) << "it dies away first";
+    game.Run(0.2f);
+    EXPECT_FALSE(horn()->IsPlaying());
 }
 
 }  // namespace
