@@ -133,7 +133,7 @@ protected:
     /// From the menu's home screen into a room of its own.
     void HostARoom() {
         PrepareAfresh();
-        for (const char* step : {"Play", "Multiplayer", "Host"}) player.Press(step);
+        for (const char* step : {"HomeScreen/Play", "Modes/Multiplayer", "Side/Host"}) player.Press(step);
         player.Type("RoomName", "Zoo");
         player.Press("Create");
         player.WaitUntil("the room", [&] {
@@ -164,19 +164,29 @@ TEST_F(Monkeys, InAMap) {
     Play([&] { EnterAMap(); });
 }
 
-/// Indonesian runs longest; the monkey reads every text it comes across in the map, on the narrowest screen and on
-/// the widest. The menu's screens have a tour of their own.
-class IndonesianMonkeys : public Monkeys, public testing::WithParamInterface<const char*> {};
+struct Screen {
+    const char* size;
+    bool inARoom;
+};
 
-TEST_P(IndonesianMonkeys, FindEveryTextOfTheMapFittingItsBox) {
-    player.options.size = GetParam();
+/// Indonesian runs longest; the monkey reads every text it comes across in a map or a room, on the narrowest screen and
+/// on the widest. The menu's screens have a tour of their own.
+class IndonesianMonkeys : public Monkeys, public testing::WithParamInterface<Screen> {};
+
+TEST_P(IndonesianMonkeys, FindEveryTextFittingItsBox) {
+    player.options.size = GetParam().size;
     constexpr int kPastTheReviewQuestion = 100;  // Visits of the menu, so that no question stands in the way.
     RestartWith(player, Json::Object({{"LanguageId", 1}, {"MenuEnterTimes", kPastTheReviewQuestion}}));
-    EXPECT_THAT(Play([&] { EnterAMap(); }, true), testing::IsEmpty());
+    const auto goBack = [&] { GetParam().inARoom ? HostARoom() : EnterAMap(); };
+    EXPECT_THAT(Play(goBack, true), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, IndonesianMonkeys, testing::Values("1024x768", "1680x720"),
-                         [](const auto& test) { return Format("At{}", test.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, IndonesianMonkeys,
+                         testing::Values(Screen{"1024x768", false}, Screen{"1680x720", false},
+                                         Screen{"1024x768", true}),
+                         [](const auto& test) {
+                             return Format("{}At{}", test.param.inARoom ? "InARoom" : "InAMap", test.param.size);
+                         });
 
 TEST_F(Monkeys, InARoom) {
     Play([&] { HostARoom(); });
