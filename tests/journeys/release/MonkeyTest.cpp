@@ -123,10 +123,11 @@ protected:
         if (cars["list"].Size() == 0) Prepare();
     }
 
-    /// From the menu's home screen into the game's first map, alone.
+    /// From the menu's home screen into a map of the seed's, alone.
     void EnterAMap() {
         PrepareAfresh();
-        for (const char* step : {"HomeScreen/Play", "Modes/Singleplayer", "Harbourside"}) player.Press(step);
+        for (const char* step : {"HomeScreen/Play", "Modes/Singleplayer", seed % 2 == 1 ? "Harbourside" : "Highpass"})
+            player.Press(step);
         player.WaitUntil("the map", [&] { return player.CanPress("Pause"); });
     }
 
