@@ -28,9 +28,15 @@ public:
         testing::Test::RecordProperty("rounds", round);
     }
 
-    Random random{7};
+    Random random{Seed()};
 
 private:
+    /// CROSSTOWN_FUZZ_SEED starts another sequence.
+    static uint64_t Seed() {
+        const char* seed = std::getenv("CROSSTOWN_FUZZ_SEED");
+        return seed ? std::strtoull(seed, nullptr, 10) : 7;
+    }
+
     static constexpr const char* kNumbers[] = {"0",    "-1",    "1",     "2",          "3",          "9",
                                                "99",   "0.5",   "-0.0",  "1e-40",      "999999",     "-999999",
                                                "3e38", "-3e38", "1e999", "2147483647", "-2147483648"};
