@@ -109,6 +109,7 @@ Json Measure() {
     std::vector<std::optional<Crowd>> crowds(kThreads);
     const auto onEveryThread = [&](const std::function<void(int)>& work) {
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int i = 0; i < kThreads; ++i) threads.emplace_back(work, i);
     };
     onEveryThread([&](int i) { crowds[i].emplace(address, i * kRooms / kThreads, kRooms / kThreads); });

@@ -10,7 +10,7 @@ class RoomServer {
 public:
     /// Null when the address cannot be had.
     static std::unique_ptr<RoomServer> Listen(const Address& address, bool logEvents);
-    RoomServer(std::unique_ptr<wire::Transport> transport, bool logEvents);
+    RoomServer(std::unique_ptr<wire::Transport> socket, bool logEvents);
 
     /// Handles what arrives within that time.
     void Serve(int waitMilliseconds);

@@ -1,5 +1,7 @@
 #include "server/RoomService.h"
 
+#include <utility>
+
 #include "platform/core/Format.h"
 
 namespace ct {

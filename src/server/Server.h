@@ -13,7 +13,7 @@ class Server {
 public:
     /// Starts to listen. While the address is taken it keeps trying, so that when the game that ran the machine's
     /// server quits, another takes over. Port 0 takes a free one.
-    Server(Address address, Path configFile, bool logEvents);
+    Server(Address where, Path configFile, bool logEvents);
     ~Server();
 
     bool IsListening() const { return listening; }

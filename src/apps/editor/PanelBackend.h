@@ -15,7 +15,7 @@ public:
     void EndFrame();
 
 private:
-    bool Take(const void* event);
+    bool Take(const void* raw);
 
     std::shared_ptr<Texture> font;
     std::vector<Vertex2D> vertices;

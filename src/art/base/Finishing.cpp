@@ -2,6 +2,10 @@
 
 #include <meshoptimizer.h>
 
+#include <map>
+#include <numeric>
+#include <stdexcept>
+
 namespace ct::art {
 namespace {
 
@@ -43,6 +47,7 @@ std::vector<Island> FindIslands(const std::vector<Shape*>& shapes) {
     std::map<size_t, Island> islands;
     for (size_t i = 0; i < faces.size(); ++i) islands[leader(i)].faces.push_back(faces[i]);
     std::vector<Island> list;
+    list.reserve(islands.size());
     for (auto& [key, island] : islands) list.push_back(std::move(island));
     return list;
 }

@@ -23,7 +23,7 @@ public:
     ModelData model;
 
 private:
-    Mat4 ToModelSpace(int node) const;
+    Mat4 ToModelSpace(int index) const;
 };
 
 }  // namespace ct::art

@@ -2,6 +2,9 @@
 
 #include <meshoptimizer.h>
 
+#include <map>
+#include <utility>
+
 namespace ct::art {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "art/cars/Carving.h"
 
+#include <utility>
+
 namespace ct::art {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "art/cars/Coachwork.h"
 
+#include <utility>
+
 #include "art/base/Finishing.h"
 #include "art/cars/Palette.h"
 #include "art/cars/Shell.h"
@@ -12,7 +14,7 @@ constexpr float kLayerHeight = 0.0035f;
 constexpr float kSeal = 0.022f;  // Around a window.
 constexpr float kPanelGap = 0.016f;
 
-Vec3 Probe(const Shape& shape, Ray ray, Vec3 fallback) {
+Vec3 Probe(const Shape& shape, const Ray& ray, Vec3 fallback) {
     const std::optional<float> distance = shape.Hit(ray);
     return distance ? ray.At(*distance) : fallback;
 }

@@ -54,9 +54,7 @@ std::vector<Ring> EndRings(const CarDesign& design, const EndDesign& end) {
     const Ring face = rings.back();
     for (int step = kFaceSteps - 1; step >= 0; --step) {
         Ring& ring = rings.emplace_back(face);
-        for (size_t i = 0; i < ring.size(); ++i) {
-            ring[i].x *= static_cast<float>(step) / kFaceSteps;
-        }
+        for (auto& point : ring) point.x *= static_cast<float>(step) / kFaceSteps;
     }
     return rings;
 }

@@ -27,7 +27,7 @@ Shader Plaster(uint32_t color, float roughness = 0.05f) {
 }
 
 Shader Turned(Shader shader) {
-    return [=](Vec2 uv) { return shader({uv.y, uv.x}); };
+    return [shader = std::move(shader)](Vec2 uv) { return shader({uv.y, uv.x}); };
 }
 
 Shader Logs() {

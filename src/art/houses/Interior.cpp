@@ -1,6 +1,9 @@
 // Rooms take no light: their shading is painted on, and so is the same in a map and under the menu's sun.
 
 #include "art/houses/Houses.h"
+
+#include <set>
+
 #include "platform/core/Fields.h"
 #include "platform/core/Format.h"
 

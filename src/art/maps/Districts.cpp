@@ -162,7 +162,7 @@ bool BlocksFootpath(const Town& town, const Site& site) {
     });
 }
 
-bool TryToBuild(Town& town, const Style& style, Site site) {
+bool TryToBuild(Town& town, const Style& style, const Site& site) {
     for (const Vec2& corner : RoundedRectangle(site.size, 0)) {
         const float ground = town.terrain.HeightAt(Flat(site.Point(Lift(corner, 0))));
         if (ground < std::max(site.at.y - 2.5f, -0.8f) || ground > site.at.y + 0.9f) return false;

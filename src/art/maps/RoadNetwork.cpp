@@ -1,6 +1,8 @@
 #include "art/maps/RoadNetwork.h"
 
+#include <map>
 #include <ranges>
+#include <set>
 
 #include "platform/core/Format.h"
 

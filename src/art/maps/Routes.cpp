@@ -2,6 +2,8 @@
 
 #include "art/maps/Town.h"
 
+#include <utility>
+
 namespace ct::art {
 namespace {
 

@@ -55,8 +55,10 @@ ImageData Wall(const Painter::Shader& ground, const std::function<void(const Cel
     Painter painter(kSide, kSide, kWhite);
     Random random(7);
     painter.Shade(ground);
-    for (int i = 0; i < 16; ++i)
-        bay({painter, {static_cast<float>(i % 4) * kCell, static_cast<float>(i / 4) * kCell, kCell, kCell}, random});
+    for (int i = 0; i < 16; ++i) {
+        const int column = i % 4, row = i / 4;
+        bay({painter, {static_cast<float>(column) * kCell, static_cast<float>(row) * kCell, kCell, kCell}, random});
+    }
     return painter.image;
 }
 

@@ -1,5 +1,7 @@
 #include "art/missions/Scenery.h"
 
+#include <utility>
+
 namespace ct::art {
 namespace {
 

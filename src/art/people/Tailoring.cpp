@@ -52,7 +52,7 @@ Profile Stretch(const Profile& profile, float from, float to, float ease) {
     return piece;
 }
 
-Shape Patch(const Shape& surface, Outline outline, Color color, float lift, float grain) {
+Shape Patch(const Shape& surface, const Outline& outline, Color color, float lift, float grain) {
     Ring flat;
     for (const Vec2& point : outline) flat.emplace_back(point, 1);
     Shape patch = Shape().AddPolygon(flat);

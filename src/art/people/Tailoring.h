@@ -23,7 +23,7 @@ Shape Wrap(const Profile& profile, int segments, float squareness = 0);
 Profile Stretch(const Profile& profile, float from, float to, float ease = 0);
 
 /// A convex outline, seen from the front, laid on the front of `surface` and `lift` metres above it.
-Shape Patch(const Shape& surface, Outline outline, Color color, float lift = 0.003f, float grain = 0.02f);
+Shape Patch(const Shape& surface, const Outline& outline, Color color, float lift = 0.003f, float grain = 0.02f);
 Outline Oval(Vec2 center, Vec2 radii, int segments = 12);
 Outline Bar(Vec2 from, Vec2 to, float width);
 

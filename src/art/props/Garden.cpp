@@ -60,7 +60,8 @@ Shape FlowerBed() {
     Random random(9);
     Shape bed = Slab({}, {1.8f, 0.24f, 0.8f}, kOak, 0.02f) += Slab({}, {1.66f, 0.26f, 0.66f}, Color::Hex(0x5c4030));
     for (int i = 0; i < 12; ++i) {
-        const Vec3 at{-0.68f + 0.27f * static_cast<float>(i / 2), 0.3f, i % 2 ? -0.16f : 0.16f};
+        const int pair = i / 2;
+        const Vec3 at{-0.68f + 0.27f * static_cast<float>(pair), 0.3f, i % 2 ? -0.16f : 0.16f};
         bed += Shrub(at, {0.15f, 0.14f, 0.15f});
         bed += Sphere({0.085f, 0.06f, 0.085f}, 5)
                    .Move(at + kUp * random.Range(0.15f, 0.24f))

@@ -95,6 +95,7 @@ void BuildCharacter(SceneObject& root, const std::string& path) {
 
 std::vector<std::string> CharacterPaths() {
     std::vector<std::string> paths;
+    paths.reserve(kCharacterCount);
     for (int id = 0; id < kCharacterCount; ++id) paths.push_back(Format("Characters/Character{}", id));
     return paths;
 }

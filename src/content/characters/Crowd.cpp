@@ -29,6 +29,7 @@ void BuildPedestrian(SceneObject& root, const std::string& path) {
 
 std::vector<std::string> PedestrianPaths() {
     std::vector<std::string> paths;
+    paths.reserve(kModels);
     for (int id = 0; id < kModels; ++id) paths.push_back(Format("Pedestrians/Pedestrian{}", id));
     return paths;
 }

@@ -169,6 +169,7 @@ void BuildDummyHouse(SceneObject& root) {
 
 std::vector<std::string> HousePaths() {
     std::vector<std::string> paths;
+    paths.reserve(kHouses);
     for (int id = 0; id < kHouses; ++id) paths.push_back(Format("Houses/House{}", id));
     return paths;
 }

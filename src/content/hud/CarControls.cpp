@@ -139,7 +139,7 @@ void AddDashboard(Widget parent, HudCarControls& car) {
 
 void AddSignals(Widget parent, HudCarControls& car) {
     const Widget row = parent.Row("Signals", 8).At(Anchor::kBottomLeft, {kEdge, 256});
-    const auto add = [&](std::string name, std::string_view icon, Key key, Color lit) {
+    const auto add = [&](const std::string& name, std::string_view icon, Key key, Color lit) {
         const Widget button = row.IconButton(name, icon, 52).Shortcut(key).Holds(name);
         const Widget lamp = button.Icon("Lit", icon, 52 * 0.56f, lit);
         lamp.As<Image>().SetEnabled(false);

@@ -22,7 +22,7 @@ constexpr float kSignsSeenMetres = 220;
 /// It is smooth and covers half the screen, so it does without mipmaps: they would cost memory, and time on each pixel.
 std::shared_ptr<Texture> LoadLightmap(const std::string& path) {
     const std::optional<Path> file = Resources::File(Format("Textures/{}.png", path));
-    const std::shared_ptr<Texture> texture = file ? Texture::Read(*file, {.mipmaps = false}) : nullptr;
+    std::shared_ptr<Texture> texture = file ? Texture::Read(*file, {.mipmaps = false}) : nullptr;
     if (!texture) throw TracedError(Format("There is no lightmap \"{}\"", path));
     texture->resourcePath = path;
     return texture;
@@ -153,7 +153,7 @@ std::vector<MapMark> MarksOf(const Model& map, std::string_view list) {
 }
 
 std::shared_ptr<Model> AddMapWorld(const std::string& sceneName) {
-    const std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
+    std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
     const std::shared_ptr<Texture> light = LoadLightmap(Format("Maps/{}/Light", sceneName));
     AddLight(*map);
     SceneObject& town = SceneObject::Create("Town");

@@ -54,9 +54,10 @@ void CloudSaveManager::OpenSavedGame(Action<SavedGame> OnGameOpenedCallback, Act
 
 void CloudSaveManager::LoadGameData(const SavedGame& game, Action<std::string> OnGameDownloadedCallback,
                                     Action<> OnGameDownloadFailedCallback) {
-    CloudSaves::Read(game, {Process(), [=](const std::optional<std::string>& bytes) {
-                                bytes ? OnGameDownloadedCallback(*bytes) : OnGameDownloadFailedCallback();
-                            }});
+    CloudSaves::Read(
+        game, {Process(),
+               [downloaded = std::move(OnGameDownloadedCallback), failed = std::move(OnGameDownloadFailedCallback)](
+                   const std::optional<std::string>& bytes) { bytes ? downloaded(*bytes) : failed(); }});
 }
 
 void CloudSaveManager::GameOpenedForSave(const SavedGame& gameMeta) {
@@ -78,9 +79,9 @@ void CloudSaveManager::SaveGameToCloud(SavedGame game, std::string_view savedDat
 
 void CloudSaveManager::DeleteGameData(Action<> OnGameDeletedCallback) {
     if (!CloudSaves::IsSignedIn()) return OnGameDeletedCallback();
-    Open([OnGameDeletedCallback](const std::optional<SavedGame>& game) {
+    Open([deleted = std::move(OnGameDeletedCallback)](const std::optional<SavedGame>& game) {
         if (game) CloudSaves::Delete(*game);
-        OnGameDeletedCallback();
+        deleted();
     });
 }
 

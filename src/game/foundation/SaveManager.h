@@ -110,7 +110,7 @@ public:
     static std::optional<HouseData> LoadHouseData(int houseId);
 
 private:
-    static constexpr std::string_view emptyString = "";
+    static constexpr std::string_view emptyString{};
     static constexpr std::string_view characterDataKey = "CharacterData", housesDataKey = "HousesData",
                                       houseDataKey = "HouseData";
 

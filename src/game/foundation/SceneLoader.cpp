@@ -21,8 +21,9 @@ constexpr float kAdDelaySeconds = 0.2f;
 
 void SceneLoader::LoadScene(const MapInfo& mapInfo, bool multiplayer, std::string displayedGameMode, bool leaveRoom) {
     GameData::currentMapInfo = &mapInfo;
-    const Action<> load(Referent::Process(),
-                        [=, &mapInfo] { LoadFunc(mapInfo, multiplayer, displayedGameMode, leaveRoom); });
+    const Action<> load(Referent::Process(), [&mapInfo, multiplayer, mode = std::move(displayedGameMode), leaveRoom] {
+        LoadFunc(mapInfo, multiplayer, mode, leaveRoom);
+    });
     if (!AdsController::IsInterstitialDue()) return load();
     FadeScreenController::Activate(kHoldBlack);
     DelayedFunctionCall::Add({Referent::Process(), [load] { AdsController::ShowInterstitial(load); }}, kAdDelaySeconds);

@@ -37,8 +37,8 @@ inline float DistanceSQR(const SceneObject& a, const SceneObject& b) {
     return LengthSquared(a.Position() - b.Position());
 }
 Vec3 TransformFromTo(Vec3 point, const SceneObject& source, const SceneObject& dest);
-inline bool NotIsNaN(Vec3 v) { return v == v; }
-inline bool NotIsNaN(Vec4 v) { return v == v; }
+inline bool NotIsNaN(Vec3 v) { return !glm::any(glm::isnan(v)); }
+inline bool NotIsNaN(Vec4 v) { return !glm::any(glm::isnan(v)); }
 
 /// Of the active meshes at and below the object; without any, a point at its position.
 Bounds GetBoundsWorldSpace(const SceneObject& go);

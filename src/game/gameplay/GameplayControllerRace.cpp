@@ -37,7 +37,9 @@ void GameplayController::StartRace(Ref<CarComponents> opponent, int bet) {
 void GameplayController::OnGotRaceStartEvent(float startTime, Ref<CarComponents> leftCar, Ref<CarComponents> rightCar,
                                              int bet, Ref<CarComponents> sender) {
     InteractionScreenController& interaction = *InteractionScreenController::Instance;
-    if (IsInOnlineRace() || !interaction.IsReadyForRaces() || !InteractionScreenController::IsValidBet(bet)) return;
+    if (IsInOnlineRace() || !InteractionScreenController::IsReadyForRaces() ||
+        !InteractionScreenController::IsValidBet(bet))
+        return;
     raceStartTime = std::min(startTime, static_cast<float>(Rooms::NetworkTime()) +
                                             2 * kLightsAfterSeconds);  // Nobody can hold a racer at the line.
     const bool racing = sender == leftCar && interaction.TakeAgreedRace(leftCar, rightCar, bet);

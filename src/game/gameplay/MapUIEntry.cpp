@@ -28,7 +28,7 @@ void MapUIEntry::Fill(const MapInfo& map, Action<> onClick) {
     image->sprite = map.sprite;
     mapNameText->SetText(map.displayedName);
     button->onClick.Unsubscribe(this);
-    if (!locked) button->onClick.Subscribe(this, [onClick] { onClick(); });
+    if (!locked) button->onClick.Subscribe(this, [onClick = std::move(onClick)] { onClick(); });
     speedCamsFinishedText->SetText(Progress(map.speedTrapInfos, SpeedTrap::IsCompleted));
     businessesPurchasedText->SetText(Progress(map.businessInfos, Business::IsPurchased));
     secretsFoundText->SetText(Progress(map.secretInfos, Secret::IsFound));

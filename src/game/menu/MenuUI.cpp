@@ -73,9 +73,12 @@ void MenuUI::OnFrame() {
         bar->canvasGroup->alpha = adReady ? 1 : kUnavailableAlpha;
     DoMoneyLabels(false);
 
-    if (nativeAdTimer >= 0 && (nativeAdTimer -= Time::Delta()) < 0) {
-        nativeAdTimer = static_cast<float>(AdsController::nativeRemoteConfigCounter);
-        FillNativeAdContent();
+    if (nativeAdTimer >= 0) {
+        nativeAdTimer -= Time::Delta();
+        if (nativeAdTimer < 0) {
+            nativeAdTimer = static_cast<float>(AdsController::nativeRemoteConfigCounter);
+            FillNativeAdContent();
+        }
     }
     // The press alone counts: the box opens a frame later, and a held key would queue a second one meanwhile.
     if (Input::KeyPressed(Key::Escape) && !MessageController::IsShown()) ExitGame();

@@ -131,7 +131,7 @@ void CarNetworkView::OnRemoteCall(const std::string& name, const Json& arguments
 
 void CarNetworkView::GetRaceInvitation(int bet) {
     InteractionScreenController& interaction = *InteractionScreenController::Instance;
-    if (interaction.showingRaceOfferWindow || !interaction.IsReadyForRaces() ||
+    if (interaction.showingRaceOfferWindow || !InteractionScreenController::IsReadyForRaces() ||
         !InteractionScreenController::IsValidBet(bet))
         return;
     interaction.showingRaceOfferWindow = true;

@@ -68,7 +68,9 @@ void MultiplayerManager::OnFrame() {
         if (!GameData::IsGameplayScene() && Rooms::CurrentState() == Rooms::State::Connected)
             OnRegionChanged();  // Stuck short of the lobby.
     }
-    if (tryingToConnect && (connectAttemptTimer += Time::Delta()) >= connectionTimeOut) StopTryingToConnect();
+    if (!tryingToConnect) return;
+    connectAttemptTimer += Time::Delta();
+    if (connectAttemptTimer >= connectionTimeOut) StopTryingToConnect();
 }
 
 const MapInfo* MultiplayerManager::GetCachedMapInfo() { return MapOf(cachedRoomProperties); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/foundation/Delegates.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "platform/net/Rooms.h"

@@ -124,9 +124,12 @@ void RushHourController::WatchForMissingTarget() {
     if (!becameMasterRecently || currentState != RushHourState::Gameplay) return;
     if (target->Object().ActiveSelf()) {
         becameMasterRecently = false;
-    } else if ((masterClientChangeNoTargetTimer += Time::Delta()) > kNewHostPatienceSeconds) {
-        becameMasterRecently = false;
-        InitiateSpawningTarget();
+    } else {
+        masterClientChangeNoTargetTimer += Time::Delta();
+        if (masterClientChangeNoTargetTimer > kNewHostPatienceSeconds) {
+            becameMasterRecently = false;
+            InitiateSpawningTarget();
+        }
     }
 }
 

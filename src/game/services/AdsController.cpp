@@ -15,7 +15,7 @@ namespace {
 constexpr float kAfterInterstitialSeconds = 0.2f;
 
 std::shared_ptr<Ad> Request(Ad::Kind kind, const std::string& unitId, bool& loading, bool& closed) {
-    const std::shared_ptr<Ad> ad = Ad::Request(kind, unitId);
+    std::shared_ptr<Ad> ad = Ad::Request(kind, unitId);
     loading = true;
     ad->OnLoaded.Subscribe(Referent::Process(), [&loading] { loading = false; });
     ad->OnFailedToLoad.Subscribe(Referent::Process(), [&loading] { loading = false; });
@@ -86,7 +86,7 @@ void AdsController::LoadNativeAd() {
     NativeAdLoader::Instance().Load();
 }
 
-void AdsController::ShowInterstitial(Action<> actionAfterInterstitialWatched) {
+void AdsController::ShowInterstitial(const Action<>& actionAfterInterstitialWatched) {
     if (interstitialOnShow) return actionAfterInterstitialWatched();  // The kept action belongs to the ad on show.
     ActionAfterInterstitialWatched = actionAfterInterstitialWatched;
     if (!InterstitialReady()) return actionAfterInterstitialWatched();

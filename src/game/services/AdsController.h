@@ -32,7 +32,7 @@ public:
     static void LoadNativeAd();
 
     /// The action runs shortly after the ad closes, or at once when none can be shown.
-    static void ShowInterstitial(Action<> actionAfterInterstitialWatched = {});
+    static void ShowInterstitial(const Action<>& actionAfterInterstitialWatched = {});
     /// The action runs only when the reward is earned. `referral` names the placement, for analytics.
     static void ShowRewarded(Action<> onRewardedWatched, std::string_view referral = {});
     static void ShowAppOpenAd();

@@ -38,7 +38,7 @@ public:
     void Init(std::string adUnitId);
     void Load();
     /// False when there is nothing to show yet. Either way it requests the next ad.
-    bool FillNativeAdContent(NativeAdUI& uiNativeAd);
+    bool FillNativeAdContent(NativeAdUI& view);
 
 private:
     void UnsafeOnLoaded();

@@ -25,7 +25,9 @@ int RemoteConfigController::GetAdsSettingValue(AdsSettingKeys key) {
 }
 
 void RemoteConfigController::FetchRemoteConfig(Action<> onFetchAndActivateSuccessful) {
-    RemoteConfig::Fetch({Process(), [=] { ActivateRetrievedRemoteConfigValues(onFetchAndActivateSuccessful); }});
+    RemoteConfig::Fetch({Process(), [activated = std::move(onFetchAndActivateSuccessful)] {
+                             ActivateRetrievedRemoteConfigValues(activated);
+                         }});
 }
 
 void RemoteConfigController::ActivateRetrievedRemoteConfigValues(Action<> onFetchAndActivateSuccessful) {

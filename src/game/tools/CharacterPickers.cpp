@@ -1,5 +1,7 @@
 #include "game/tools/CharacterPickers.h"
 
+#include <set>
+
 #include "game/tools/ShowOnly.h"
 #include "platform/render/Renderer.h"
 

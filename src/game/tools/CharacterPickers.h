@@ -32,7 +32,7 @@ public:
     void OnStart() override;
 
 protected:
-    explicit CharacterPicker(Pattern pattern);
+    explicit CharacterPicker(Pattern given);
 };
 
 class CharaCustomFull : public CharacterPicker {

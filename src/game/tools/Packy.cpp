@@ -1,5 +1,7 @@
 #include "game/tools/Packy.h"
 
+#include <utility>
+
 namespace ct::Packy {
 namespace {
 

@@ -110,7 +110,8 @@ void EngineModel::Render(std::span<float> samples, const EngineDrive& drive) {
         whinePhase = Repeat(whinePhase + reverseKmh * kWhineHertzPerKmh / sampleRate, 1);
 
         const float step = rpm * firingsPerRpm;
-        if ((untilFiring -= step) <= 0) Fire(drive);
+        untilFiring -= step;
+        if (untilFiring <= 0) Fire(drive);
         const float noise = random.Range(-1.f, 1.f);
         float exhaust = 0, gas = 0;
         for (Pipe& pipe : pipes) {

@@ -46,6 +46,7 @@ struct Color32 {
 
 private:
     static constexpr uint8_t ToByte(float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative here, and this stays constexpr.
         return channel > 0.f ? static_cast<uint8_t>(Clamp01(channel) * 255.f + 0.5f) : 0;
     }
 };

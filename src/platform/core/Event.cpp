@@ -1,5 +1,7 @@
 #include "platform/core/Event.h"
 
+#include <algorithm>
+
 namespace ct {
 
 void AnyEvent::Add(Subscription subscription) {

@@ -105,6 +105,7 @@ constexpr FieldType Describe(std::optional<T>*) {
 
 template <class T>
 constexpr FieldType Describe(std::shared_ptr<T>*) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof fails to compile on an incomplete type, which is the test.
     static_assert(sizeof(T) > 0, "Include the header of a class that a listed std::shared_ptr holds.");
     using Holder = std::shared_ptr<T>;
     if constexpr (Record<T> && !std::is_base_of_v<Asset, T>) {

@@ -3,6 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstring>
+
 #include "platform/core/Log.h"
 
 namespace ct {

@@ -56,6 +56,8 @@ int WriteList(gltf::Model& file, const std::vector<T>& values, int type,
     view.byteOffset = bytes.size();
     view.byteLength = values.size() * sizeof(T);
     bytes.resize(bytes.size() + view.byteLength);
+    // glm's types are plain floats; only the zeroing constructor that the build asks for makes them non-trivial.
+    // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation)
     std::memcpy(bytes.data() + view.byteOffset, values.data(), view.byteLength);
     gltf::Accessor& accessor = file.accessors.emplace_back();
     accessor.bufferView = static_cast<int>(file.bufferViews.size()) - 1;

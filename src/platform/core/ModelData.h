@@ -69,7 +69,7 @@ struct ModelData {
 };
 
 /// Binary glTF. A failure is logged with the file's name.
-[[nodiscard]] bool WriteModel(const Path& file, const ModelData& model);
-std::optional<ModelData> ReadModel(const Path& file);
+[[nodiscard]] bool WriteModel(const Path& path, const ModelData& model);
+std::optional<ModelData> ReadModel(const Path& path);
 
 }  // namespace ct

@@ -1,5 +1,7 @@
 #include "platform/core/Ref.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 
 namespace ct {

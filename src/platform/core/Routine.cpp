@@ -80,7 +80,8 @@ void Routine::StopAll(const Referent* owner) {
 
 void Routine::ResumeDue() {
     auto& started = Started();
-    for (size_t i = 0, count = started.size(); i < count; ++i) {
+    // By index, and only those already started: a routine may start others, and the list may move.
+    for (size_t i = 0, count = started.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RoutineState& state = *started[i];
         if (IsDue(state)) Advance(state);
     }

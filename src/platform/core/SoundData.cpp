@@ -1,6 +1,7 @@
 #include "platform/core/SoundData.h"
 
 #include <bit>
+#include <cstring>
 
 #include "platform/core/Log.h"
 

@@ -1,7 +1,10 @@
 #include "platform/core/Time.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <utility>
 
 namespace ct::Time {
 namespace {

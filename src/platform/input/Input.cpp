@@ -1,6 +1,8 @@
 #include "platform/input/Input.h"
 
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "platform/input/Switch.h"
 

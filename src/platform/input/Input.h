@@ -129,7 +129,7 @@ std::optional<Key> KeyFromName(std::string_view name);
 
 // For the UI's text fields.
 
-void SetTyping(bool typing);
+void SetTyping(bool value);
 bool IsTyping();
 /// This frame's typed text, as UTF-8.
 const std::string& TypedText();

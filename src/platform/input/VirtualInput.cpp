@@ -1,5 +1,9 @@
 #include "platform/input/VirtualInput.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "platform/input/Switch.h"
 
 namespace ct::VirtualInput {

@@ -1,6 +1,7 @@
 #include "platform/net/Connection.h"
 
 #include <thread>
+#include <utility>
 
 #include "platform/net/wire/Transport.h"
 
@@ -59,10 +60,14 @@ private:
         const std::lock_guard lock(shared->mutex);
         if (message->kind != Kind::Pong) {
             shared->incoming.push_back(std::move(*message));
-        } else if (const double roundTrip = wire::Clock() - (*message)[0].Double();
-                   ++pongs, roundTrip <= (bestRoundTrip *= kRoundTripAging)) {
-            bestRoundTrip = roundTrip;
-            shared->clockOffset = (*message)[1].Double() + roundTrip / 2 - wire::Clock();
+        } else {
+            ++pongs;
+            bestRoundTrip *= kRoundTripAging;
+            const double roundTrip = wire::Clock() - (*message)[0].Double();
+            if (roundTrip <= bestRoundTrip) {
+                bestRoundTrip = roundTrip;
+                shared->clockOffset = (*message)[1].Double() + roundTrip / 2 - wire::Clock();
+            }
         }
         shared->changed.notify_all();
     }

@@ -41,6 +41,7 @@ Ref<NetPlayer> RoomSession::AddPlayer(int number, const std::string& nickname) {
 
 std::vector<Ref<NetPlayer>> RoomSession::Players() const {
     std::vector<Ref<NetPlayer>> players;
+    players.reserve(seats.size());
     for (const auto& [number, seat] : seats) players.emplace_back(seat.player.get());
     return players;
 }

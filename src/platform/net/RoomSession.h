@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/net/Rooms.h"
 #include "platform/net/wire/Protocol.h"
 

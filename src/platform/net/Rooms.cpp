@@ -1,5 +1,7 @@
 #include "platform/net/Rooms.h"
 
+#include <deque>
+
 #include "platform/core/Build.h"
 #include "platform/core/Utf8.h"
 #include "platform/net/Connection.h"
@@ -143,7 +145,7 @@ void Tick() {
 State Rooms::CurrentState() { return client.state; }
 void Rooms::SetGameVersion(std::string version) { client.version = std::move(version); }
 
-void Rooms::SetNickname(std::string nickname) {
+void Rooms::SetNickname(const std::string& nickname) {
     client.nickname = Utf8::CutToUtf16Units(nickname, wire::kLongestName / 4);
     Send(Kind::SetNickname, Json::Array({client.nickname}));
 }
@@ -223,7 +225,7 @@ void Rooms::SetPlayerProperties(Ref<NetPlayer> player, Json changes) {
     if (player) SendInRoom(Kind::PlayerProperties, Json::Array({player->number, std::move(changes)}));
 }
 
-Ref<SceneObject> Rooms::Instantiate(std::string_view path, Vec3 position, Quat rotation, Json spawnData) {
+Ref<SceneObject> Rooms::Instantiate(std::string_view path, Vec3 position, Quat rotation, const Json& spawnData) {
     const Ref<SceneObject> source = Resources::Template(path);
     if (!source || client.state != State::InRoom) return {};
     Send(Kind::Instantiate,

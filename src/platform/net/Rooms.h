@@ -53,7 +53,7 @@ enum class State { Disconnected, Connecting, Connected, InLobby, Joining, InRoom
 constexpr int kTicksPerSecond = 10;
 
 State CurrentState();
-void SetNickname(std::string nickname);
+void SetNickname(const std::string& nickname);
 /// Players meet only those of the same version.
 void SetGameVersion(std::string version);
 /// The last request wins.
@@ -82,7 +82,7 @@ double NetworkTime();
 void SetRoomProperties(Json changes);
 void SetPlayerProperties(Ref<NetPlayer> player, Json changes);
 /// Makes the local player's one object from a template with a NetView, here and on every other client.
-Ref<SceneObject> Instantiate(std::string_view path, Vec3 position, Quat rotation, Json spawnData);
+Ref<SceneObject> Instantiate(std::string_view path, Vec3 position, Quat rotation, const Json& spawnData);
 /// Which templates another player may make here; none until it is set.
 inline std::function<bool(std::string_view path)> mayInstantiate;
 

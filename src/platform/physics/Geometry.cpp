@@ -1,5 +1,7 @@
 #include "platform/physics/Geometry.h"
 
+#include <array>
+
 namespace ct::physics {
 namespace {
 
@@ -11,7 +13,7 @@ bool Covers(const Triangle& triangle, Point normal, Point point) {
     return inside(triangle.a, triangle.b) && inside(triangle.b, triangle.c) && inside(triangle.c, triangle.a);
 }
 
-std::array<Segment, 3> EdgesOf(const Triangle& t) { return {{{t.a, t.b}, {t.b, t.c}, {t.c, t.a}}}; }
+std::array<Segment, 3> EdgesOf(const Triangle& t) { return {Segment{t.a, t.b}, Segment{t.b, t.c}, Segment{t.c, t.a}}; }
 
 /// When `offset + t * motion` first has the length `radius`, coming from outside.
 std::optional<double> FirstWithin(Point offset, Point motion, double radius) {

@@ -24,7 +24,7 @@ public:
     /// The colliders whose bounds meet `bounds`.
     void EachNear(const Bounds& bounds, Visitor<Collider&> visit);
     void EachTriggerNear(const Bounds& bounds, Visitor<Collider&> visit) { EachNear(triggers, bounds, visit); }
-    std::optional<CastHit> Cast(const Sweep& sweep, ColliderFilter accept);
+    std::optional<CastHit> Cast(const Sweep& whole, ColliderFilter accept);
     /// At least those that the sweep could meet.
     void EachAlong(const Sweep& sweep, Visitor<Collider&> visit);
 

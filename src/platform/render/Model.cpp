@@ -8,7 +8,7 @@ std::shared_ptr<Model> Model::Load(std::string_view path) {
     return LoadShared<Model>("Models", path, ".glb", [&](const Path& file) -> std::shared_ptr<Model> {
         std::optional<ModelData> data = ReadModel(file);
         if (!data) return nullptr;
-        const auto model = std::make_shared<Model>();
+        auto model = std::make_shared<Model>();
         const auto add = [&](auto& list, auto part) {
             part->resourcePath = Format("{}#{}", path, list.size());
             list.push_back(std::move(part));

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <set>
+
 namespace ct {
 namespace {
 

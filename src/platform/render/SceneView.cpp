@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
+
 #include "platform/render/Effects.h"
 #include "platform/render/Frustum.h"
 #include "platform/scene/World.h"

@@ -84,7 +84,7 @@ std::shared_ptr<Texture> Texture::LoadCube(std::string_view path) {
     return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) -> std::shared_ptr<Texture> {
         const std::optional<ImageData> panorama = ReadPng(file);
         if (!panorama) return nullptr;
-        const auto texture = Create(CubeFace(*panorama, 0), {.repeat = false, .mipmaps = false});
+        auto texture = Create(CubeFace(*panorama, 0), {.repeat = false, .mipmaps = false});
         for (int face = 1; face < kCubeFaces; ++face) texture->waiting.push_back(CubeFace(*panorama, face));
         texture->cube = true;
         return texture;

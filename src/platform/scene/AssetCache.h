@@ -12,7 +12,7 @@ std::shared_ptr<T> LoadShared(std::string_view folder, std::string_view path, st
     if (const auto found = loaded.find(path); found != loaded.end() && !found->second.expired())
         return found->second.lock();
     const std::optional<Path> file = Resources::File(Format("{}/{}{}", folder, path, extension));
-    const std::shared_ptr<T> asset = file ? read(*file) : nullptr;
+    std::shared_ptr<T> asset = file ? read(*file) : nullptr;
     if (!asset) return nullptr;
     asset->resourcePath = path;
     loaded[asset->resourcePath] = asset;

@@ -100,11 +100,11 @@ private:
 };
 
 /// Takes effect at the end of the frame. Harmless twice, on nothing, and from the target's own callback.
-void Destroy(AnyRef objectOrComponent);
+void Destroy(AnyRef target);
 /// After `seconds` of game time.
-void Destroy(AnyRef objectOrComponent, float seconds);
+void Destroy(AnyRef target, float seconds);
 /// Takes effect at once, though the memory stays until the frame ends.
-void DestroyNow(AnyRef objectOrComponent);
+void DestroyNow(AnyRef target);
 
 namespace detail {
 

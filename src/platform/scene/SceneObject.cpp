@@ -1,5 +1,7 @@
 #include "platform/scene/World.h"
 
+#include <deque>
+
 namespace ct {
 namespace {
 
@@ -49,7 +51,8 @@ SceneObject& SceneObject::AddChild(std::string childName, Vec3 position, Quat ro
 }
 
 void SceneObject::Notify(void (Component::*callback)()) const {
-    for (size_t i = 0; i < components.size(); ++i) {
+    // By index: a callback may add components, and the list may move.
+    for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (components[i]->created) (components[i]->*callback)();
     }
 }
@@ -178,7 +181,8 @@ SceneObject& SceneObject::Require(std::string_view names) const {
 
 void SceneObject::Walk(const std::function<void(SceneObject&)>& visit) {
     visit(*this);
-    for (size_t i = 0; i < children.size(); ++i) children[i]->Walk(visit);
+    // By index: a visit may add children, and the list may move.
+    for (size_t i = 0; i < children.size(); ++i) children[i]->Walk(visit);  // NOLINT(modernize-loop-convert)
 }
 
 }  // namespace ct

@@ -28,8 +28,8 @@ void Raise(const std::shared_ptr<Ad>& ad, Event<> Ad::*event) {
 
 }  // namespace
 
-std::shared_ptr<Ad> Ad::Request(Kind kind, std::string unitId) {
-    const auto ad = std::make_shared<Ad>();
+std::shared_ptr<Ad> Ad::Request(Kind kind, const std::string& unitId) {
+    auto ad = std::make_shared<Ad>();
     ad->kind = kind;
     TallyOf(kind).unitId = unitId;
     const size_t turn =
@@ -110,11 +110,11 @@ void AdCardView::OnDestroy() {
 }
 
 void Ads::Initialize(Action<> done) {
-    Services::Later([done] { initialized = true, done(); });
+    Services::Later([done = std::move(done)] { initialized = true, done(); });
 }
 
 void Ads::OpenInspector(Action<std::string> answer) {
-    Services::Later([answer] {
+    Services::Later([answer = std::move(answer)] {
         if (!initialized) return answer("The ads service has not been started.");
         std::string report;
         for (size_t kind = 0; kind < tallies.size(); ++kind) {

@@ -22,7 +22,7 @@ public:
     enum class Kind { Interstitial, Rewarded, AppOpen, Native };
 
     /// Subscribe straight after; a request without a unit id fails.
-    static std::shared_ptr<Ad> Request(Kind kind, std::string unitId);
+    static std::shared_ptr<Ad> Request(Kind kind, const std::string& unitId);
 
     bool CanShow() const { return creative && !shown; }
     /// Covers the screen and takes all input. It always ends in OnClosed, after OnEarned if a reward was earned.

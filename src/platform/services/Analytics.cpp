@@ -29,7 +29,7 @@ void Append(std::string_view service, std::string_view event, const Json& parame
 }  // namespace
 
 void CheckDependencies(Action<bool> answer) {
-    Services::Later([answer] { answer(std::ofstream(File(), std::ios::app).good()); });
+    Services::Later([answer = std::move(answer)] { answer(std::ofstream(File(), std::ios::app).good()); });
 }
 
 void SetCollectionEnabled(bool enabled) { collecting = enabled; }
@@ -57,7 +57,7 @@ void LogResourceFlow(std::string_view flowType, std::string_view currency, float
 bool IsSocialInitialized() { return socialInitialized; }
 
 void InitializeSocial(Action<> done) {
-    Services::Later([done] { socialInitialized = true, done(); });
+    Services::Later([done = std::move(done)] { socialInitialized = true, done(); });
 }
 
 void ActivateSocialApp() { Append("social", "app_activated", Json::Object()); }

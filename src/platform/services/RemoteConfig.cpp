@@ -18,11 +18,11 @@ bool lastFetchSucceeded = false;
 
 void SetDefaults(Json table, Action<> done) {
     defaults = std::move(table);
-    Services::Later(done);
+    Services::Later(std::move(done));
 }
 
 void Fetch(Action<> done) {
-    const auto take = [done](const WebResponse& response) {
+    const auto take = [done = std::move(done)](const WebResponse& response) {
         const Json table = Json::Parse(response.body).value_or(Json());
         lastFetchSucceeded = response.status == kHttpOk && table.IsObject();
         if (lastFetchSucceeded) fetched = table;
@@ -35,11 +35,11 @@ bool LastFetchSucceeded() { return lastFetchSucceeded; }
 
 void Activate(Action<> done) {
     if (fetched.IsObject()) Preferences::SetDeviceValue(kActivatedKey, fetched.Dump());
-    Services::Later(done);
+    Services::Later(std::move(done));
 }
 
 void FetchAndActivate(Action<> done) {
-    Fetch({Referent::Process(), [done] { Activate(done); }});
+    Fetch({Referent::Process(), [done = std::move(done)] { Activate(done); }});
 }
 
 std::string Text(std::string_view key) {

@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <span>
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/StoreFile.h"

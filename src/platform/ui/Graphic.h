@@ -55,7 +55,7 @@ public:
     void Draw(QuadBatch& batch, Rect area, Color tint) override;
 
 private:
-    void DrawPart(QuadBatch& batch, Rect area, Rect uv, Color color) const;
+    void DrawPart(QuadBatch& batch, Rect area, Rect uv, Color shown) const;
 
     Sprite loaded;
 };

@@ -1,5 +1,8 @@
 #include "platform/ui/TextLayout.h"
 
+#include <map>
+#include <utility>
+
 #include "platform/core/Fields.h"
 #include "platform/core/Utf8.h"
 

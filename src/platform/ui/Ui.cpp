@@ -1,5 +1,7 @@
 #include "platform/ui/Ui.h"
 
+#include <ranges>
+
 #include "platform/app/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/QuadBatch.h"
@@ -69,13 +71,13 @@ void GatherAll() {
 
 /// Among those last gathered.
 SceneObject* WidgetAt(Vec2 pixel) {
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        const UiRect::Parts& parts = it->rect->Siblings();
+    for (const auto& widget : std::views::reverse(shown)) {
+        const UiRect::Parts& parts = widget.rect->Siblings();
         const bool solid =
             parts.handlesPointer || (parts.graphic && parts.graphic->Enabled() && parts.graphic->blocksTouches);
-        if (solid && it->blocksTouches && it->clip.Contains(pixel) &&
-            it->rect->LocalRect().Contains(glm::inverse(it->toScreen) * Vec3(pixel, 1)))
-            return &it->rect->Object();
+        if (solid && widget.blocksTouches && widget.clip.Contains(pixel) &&
+            widget.rect->LocalRect().Contains(glm::inverse(widget.toScreen) * Vec3(pixel, 1)))
+            return &widget.rect->Object();
     }
     return nullptr;
 }

@@ -24,7 +24,7 @@ TEST_F(Overlays, BoxesComeOneAtATimeAndRunTheirOwnActions) {
     MessageController::ShowOkMessage("First", "", "Ok", Note('o'));
     MessageController::ShowYesNoMessage("Second", "Really?", "Yes", "No", Note('n'), Note('y'));
     MessageController::ShowInputFieldMessage("Third", "Type here",
-                                             {Referent::Process(), [this](std::string text) { notes += text; }});
+                                             {Referent::Process(), [this](const std::string& text) { notes += text; }});
     game.Frames(2);
     EXPECT_FALSE(game.Shows("Second"));
     game.Press("Ok");

@@ -17,7 +17,7 @@ Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 RouteDriver::RouteDriver(Ref<CarComponents> car, const Json& route, std::optional<Vec3> stopAt)
-    : car(car), obstacles(World::FindAll<MovingObstacle>()), stopAt(stopAt) {
+    : car(car), obstacles(World::FindAll<MovingObstacle>()), stopAt(std::move(stopAt)) {
     for (const Json& entry : route) {
         const float kmh = entry[3].Float();
         if (legs.empty() || legs.back().reversing != (kmh < 0)) legs.push_back({{}, kmh < 0});

@@ -87,7 +87,7 @@ TEST_F(Decorator, StickersLastOverARestartAndIntoTheCity) {
     player.Restart();
     ReachMenu(player);
     const Patch restarted = Look("stickers-restarted");
-    EXPECT_NEAR(restarted.pixels, decorated.pixels, decorated.pixels / 10);
+    EXPECT_NEAR(restarted.pixels, decorated.pixels, decorated.pixels / 10.0);
     EXPECT_LT(Distance(restarted.center, decorated.center), 6);
 
     Press({"Play", "Singleplayer", "Harbourside"});

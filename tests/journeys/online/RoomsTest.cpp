@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <deque>
 
 #include "game/character/CharacterInventory.h"
 #include "game/character/HouseComponents.h"

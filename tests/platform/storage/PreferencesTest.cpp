@@ -20,10 +20,11 @@ namespace {
 using namespace Preferences;
 
 class Store : public testing::Test {
-protected:
+public:
     Store() { Open(folder.path); }
     ~Store() override { Close(); }
 
+protected:
     void Reopen() { Close(), Open(folder.path); }
     Path File() const { return folder / "save.sqlite"; }
 

@@ -2,6 +2,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace ct::wire {
 namespace {
 
