@@ -42,14 +42,7 @@ protected:
 
 TEST_F(InTheCity, ByTouchThePlayerDrivesOffAndReturnsToTheMenuSaved) {
     player.Shot("city-start");
-    player.Send("down 0 200 200");
-    player.Wait(0.1f);
-    player.Send("move 0 200 245");
-    player.WaitUntil("the car's door", [&] { return player.CanPress("GetIn"); });
-    player.Send("up 0");
-    player.Press("GetIn");
-    player.Press("StartEngine");
-    player.Wait(2);
+    player.WalkIntoTheCarAndStartIt();
     EXPECT_FALSE(player.CanPress("StartEngine"));
 
     player.Hold("Gas", 1.5f);

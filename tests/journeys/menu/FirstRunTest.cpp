@@ -44,13 +44,7 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     EXPECT_NE(painted.Dump(), dealerColor.Dump());
     EXPECT_EQ(player.Get("CarBody.data")["bodyColor"].Dump(), painted.Dump());
 
-    player.Send("down 0 200 200");  // The walking stick, pushed ahead.
-    player.Send("move 0 200 245");
-    player.WaitUntil("the car's door", [&] { return player.CanPress("GetIn"); });
-    player.Send("up 0");
-    player.Press("GetIn");
-    player.Press("StartEngine");
-    player.Wait(2);
+    player.WalkIntoTheCarAndStartIt();
     player.Hold("Gas", 1.5f);
     EXPECT_GT(player.Get("CarController.speedKmh").Float(), 5);
 }

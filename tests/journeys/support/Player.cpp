@@ -43,7 +43,7 @@ void Player::Quit() {
 Json Player::Send(const std::string& command) {
     if (!pilot) throw std::runtime_error("The game has quit before: " + command);
     pilot->WriteLine(command);
-    const Json answer = Json::Parse(pilot->ReadLine().value_or("")).value_or(Json());
+    Json answer = Json::Parse(pilot->ReadLine().value_or("")).value_or(Json());
     if (answer.IsNull() || answer["quit"].Bool()) {
         const int exitCode = pilot->Wait();
         pilot.reset();
@@ -151,6 +151,17 @@ Rect Player::WaitForPressable(std::string_view name) {
 }
 
 void Player::Press(std::string_view widget) { PressAt(widget, 0.5f); }
+
+void Player::WalkIntoTheCarAndStartIt() {
+    Send("down 0 200 200");
+    Wait(0.1f);
+    Send("move 0 200 245");
+    WaitUntil("the car's door", [&] { return CanPress("GetIn"); });
+    Send("up 0");
+    Press("GetIn");
+    Press("StartEngine");
+    Wait(2);
+}
 
 void Player::PressAt(std::string_view widget, float share) {
     const Rect rect = WaitForPressable(widget);

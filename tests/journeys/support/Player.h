@@ -44,17 +44,19 @@ public:
     std::string Scene();
     std::vector<WidgetInfo> Widgets();
     /// A pressable one, if several match.
-    std::optional<WidgetInfo> Find(std::string_view widget);
-    bool CanPress(std::string_view widget);
+    std::optional<WidgetInfo> Find(std::string_view name);
+    bool CanPress(std::string_view name);
     /// Whether a visible text contains `text`.
     bool Sees(std::string_view text);
-    std::string TextOf(std::string_view widget);
+    std::string TextOf(std::string_view name);
 
     /// Waits up to a few seconds for the widget to be pressable and at rest, then taps its middle.
     void Press(std::string_view widget);
     /// At a share of the widget's width, as on a slider.
     void PressAt(std::string_view widget, float share);
     void Hold(std::string_view widget, float seconds);
+    /// Pushes the walking stick ahead until the car's door is in reach, then gets in and starts the engine.
+    void WalkIntoTheCarAndStartIt();
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void PressKey(std::string_view key, float seconds = 0);
@@ -77,7 +79,7 @@ public:
 private:
     void Start();
     void ReadLog();
-    Rect WaitForPressable(std::string_view widget);
+    Rect WaitForPressable(std::string_view name);
     [[noreturn]] void Fail(const std::string& reason);
 
     std::optional<Process> pilot;
