@@ -172,6 +172,7 @@ Course Bend(const Station& from, const Station& to) {
 
 RoadNetwork::RoadNetwork(const Plan& plan) {
     std::vector<Polyline> lines;
+    lines.reserve(plan.roads.size());
     for (const Plan::Road& road : plan.roads) lines.push_back(Trace(road));
     auto stops = FindJunctions(lines, junctions);
     for (size_t road = 0; road < lines.size(); ++road) {

@@ -60,7 +60,7 @@ public:
     static void ConnectToServer();
     static void ConnectToRegion();
     static void Disconnect();
-    static void SetNickname(std::string nickname) { Rooms::SetNickname(std::move(nickname)); }
+    static void SetNickname(const std::string& nickname) { Rooms::SetNickname(nickname); }
     /// By the name that the server gave it: RoomListing::name.
     static void JoinRoomByID(const std::string& serviceName);
     static void SubmitJoinRoomPassword(const std::string& typed);

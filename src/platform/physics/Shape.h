@@ -61,8 +61,8 @@ public:
     /// A mesh that is not convex has no inside.
     bool Contains(Point point) const;
     std::optional<SweepHit> Cast(const Sweep& sweep) const;
-    /// Each part of the surface that lies within `radius` of `segment`, which is the gap's first shape.
-    void EachGap(const Segment& segment, double radius, Visitor<const Gap&> visit) const;
+    /// Each part of the surface closer than `within` to `segment`, which is the gap's first shape.
+    void EachGap(const Segment& segment, double within, Visitor<const Gap&> visit) const;
     /// At least those that a box of half size `extent` meets on its way along `path`.
     void EachTriangle(const Segment& path, Point extent, Visitor<const Triangle&> visit) const;
 
