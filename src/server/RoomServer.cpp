@@ -1,6 +1,7 @@
 #include "server/RoomServer.h"
 
 #include <thread>
+#include <utility>
 
 #include "platform/core/Log.h"
 

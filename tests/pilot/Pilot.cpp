@@ -1,5 +1,7 @@
 #include "pilot/Pilot.h"
 
+#include <map>
+
 #include "game/foundation/SaveManager.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"

@@ -79,7 +79,7 @@ Json Material::Describe() const {
 
 std::shared_ptr<Material> Material::Restore(const Json& description) {
     if (description.IsString()) return Model::FindPart(description.String(), &Model::materials);
-    const auto material = Create({description["name"].String(), description["shader"].String("Lit")});
+    auto material = Create({description["name"].String(), description["shader"].String("Lit")});
     material->FromJson(description["properties"]);
     return material;
 }

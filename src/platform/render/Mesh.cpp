@@ -82,9 +82,9 @@ Json Mesh::Describe() const {
 
 std::shared_ptr<Mesh> Mesh::Restore(const Json& description) {
     if (description.IsString()) return Model::FindPart(description.String(), &Model::meshes);
-    const auto mesh = Create();
+    auto mesh = Create();
     EachList(mesh->data, [&]<class Number>(const char* name, auto& list, Number) {
-        const size_t perElement = sizeof(list[0]) / sizeof(Number);
+        const size_t perElement = sizeof(list[0]) / sizeof(Number);  // NOLINT(bugprone-sizeof-expression)
         list.resize(description[name].Size() / perElement);
         for (size_t i = 0; i < list.size() * perElement; ++i)
             ReadJson(description[name][i], reinterpret_cast<Number*>(list.data())[i]);

@@ -71,7 +71,7 @@ std::shared_ptr<Material> MakeFlareMaterial() {
             image.At(x, y) =
                 kWhite.WithAlpha(std::pow(Clamp01(1 - Length((Vec2(x, y) + 0.5f) * (2.f / kSide) - 1.f)), 2.5f) * 1.4f);
     }
-    const auto material = Material::Create("Additive");
+    auto material = Material::Create("Additive");
     material->SetTexture("_MainTex", Texture::Create(std::move(image), {.repeat = false, .mipmaps = false}));
     return material;
 }

@@ -1,5 +1,7 @@
 #include "platform/scene/Scenes.h"
 
+#include <deque>
+
 #include "platform/scene/World.h"
 
 namespace ct {

@@ -72,7 +72,7 @@ void World::MarkActivity(SceneObject& object, bool above, std::vector<Component*
 }
 
 // Every flag is set before the first callback, since a callback may switch, move or destroy any of these objects.
-void World::RefreshActivity(std::vector<SceneObject*> tops) {
+void World::RefreshActivity(const std::vector<SceneObject*>& tops) {
     std::vector<Component*> changed;
     for (SceneObject* top : tops) MarkActivity(*top, !top->parent || top->parent->active, changed);
     for (Component* component : changed) {
@@ -108,7 +108,8 @@ void World::Enlist(Component& component, int list) {
 
 void World::RunStarts() {
     std::vector<Component*>& pending = State().lists[kStarts].components;
-    for (size_t i = 0; i < pending.size(); ++i) {
+    // By index: a start may ask for more starts, and the list may move.
+    for (size_t i = 0; i < pending.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *pending[i];
         component.listedIn &= ~(1 << kStarts);
         if (!component.running || component.startOrder != 0) continue;
@@ -133,7 +134,8 @@ void World::RunSteps(int list, void (Component::*step)()) {
             return std::pair(list == kLateSteps ? component->LateOrder() : 0, component->startOrder);
         });
     }
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
+    // By index, and only those listed before the first step: a step may add components, and the list may move.
+    for (size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *components[i];
         if (component.running) Guarded([&] { (component.*step)(); });
     }
@@ -194,7 +196,8 @@ void World::Kill(Component& component) {
 
 void World::EndFrame() {
     WorldState& state = State();
-    for (size_t i = 0; i < state.doomed.size(); ++i) DestroyNow(state.doomed[i]);
+    // By index: a destruction may doom more, and the list may move.
+    for (size_t i = 0; i < state.doomed.size(); ++i) DestroyNow(state.doomed[i]);  // NOLINT(modernize-loop-convert)
     state.doomed.clear();
     if (!state.deadComponents.empty()) {
         for (ComponentList& list : state.lists)

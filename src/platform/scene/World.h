@@ -66,7 +66,7 @@ private:
 
     static std::vector<SceneObject*>& TopLevel();
     static bool IsAssembling();
-    static void RefreshActivity(std::vector<SceneObject*> tops);
+    static void RefreshActivity(const std::vector<SceneObject*>& tops);
     static void MarkActivity(SceneObject& object, bool above, std::vector<Component*>& changed);
     static void RefreshActivity(Component& component);
     static void Enlist(Component& component, int list);

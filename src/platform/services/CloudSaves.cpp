@@ -49,7 +49,7 @@ std::optional<SavedGame> LongestPlayed(const std::string& name) {
 }  // namespace
 
 void SignIn(Action<SignInStatus> answer) {
-    Services::Later([answer] {
+    Services::Later([answer = std::move(answer)] {
         std::error_code error;
         std::filesystem::create_directories(Services::Settings().CloudDir(), error);
         signedIn = !error;
@@ -63,11 +63,11 @@ void SignIn(Action<SignInStatus> answer) {
 bool IsSignedIn() { return signedIn; }
 
 void Open(std::string name, Action<std::optional<SavedGame>> answer) {
-    Services::Later([name = std::move(name), answer] { answer(LongestPlayed(name)); });
+    Services::Later([name = std::move(name), answer = std::move(answer)] { answer(LongestPlayed(name)); });
 }
 
 void Read(const SavedGame& game, Action<std::optional<std::string>> answer) {
-    Services::Later([file = game.file, answer] {
+    Services::Later([file = game.file, answer = std::move(answer)] {
         std::optional<std::string> bytes = file.empty() ? std::string() : ReadFile(file);
         if (bytes) bytes->erase(0, bytes->find('\n') + 1);
         answer(bytes);

@@ -14,7 +14,7 @@ std::optional<bool> mustAsk;
 }  // namespace
 
 void Consent::Update(const RequestParameters& parameters, Action<Error> answer) {
-    Services::Later([parameters, answer] {
+    Services::Later([parameters, answer = std::move(answer)] {
         mustAsk = !parameters.tagForUnderAgeOfConsent && parameters.debugGeography != Geography::NotEea;
         answer(std::nullopt);
     });
@@ -29,7 +29,7 @@ Consent::Status Consent::CurrentStatus() {
 bool Consent::IsFormAvailable() { return mustAsk.value_or(false); }
 
 void Consent::LoadForm(Action<Ref<SceneObject>, Error> answer) {
-    Services::Later([answer] {
+    Services::Later([answer = std::move(answer)] {
         const Ref<SceneObject> form = Resources::Template("ConsentForm");
         answer(form, form ? Error() : Error("The consent form is missing"));
     });

@@ -43,7 +43,7 @@ WebResponse Fetch(const std::shared_ptr<httplib::Client>& client, const std::str
 }
 
 std::shared_ptr<httplib::Client> ClientFor(const std::string& origin) try {
-    const auto client = std::make_shared<httplib::Client>(origin);
+    auto client = std::make_shared<httplib::Client>(origin);
     client->set_connection_timeout(kPatience);
     client->set_read_timeout(kPatience);
     return client;

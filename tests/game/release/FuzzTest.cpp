@@ -25,7 +25,7 @@ TEST(Fuzz, TheServerAnswersAnythingWithWellFormedMessages) {
     std::set<int> connected;
     RoomService service({.send = [](int, std::string_view bytes, bool) { EXPECT_TRUE(wire::Message::Decode(bytes)); },
                          .drop = [&](int peer) { connected.erase(peer); },
-                         .log = [](std::string) {}});
+                         .log = [](const std::string&) {}});
     const std::string hello = Encoded(Kind::Hello, {"app", "1.0", "eu", "Ana"});
     const Json table = Json::Object({{"roomName", "R1"}, {"moneyCase", 1}, {"rushHourPoints", 2}});
     Fuzzer fuzzer;

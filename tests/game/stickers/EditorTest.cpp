@@ -107,7 +107,7 @@ TEST_F(StickerEditor, AReplayPutsTheLayersBackOneAtATime) {
     EXPECT_GT(first, 2000);
     EXPECT_LT(first, both - 2000);
     game.Run(1);
-    EXPECT_NEAR(FindMagenta(game.Screenshot("stickers-replayed"), kStage).pixels, both, both / 20);
+    EXPECT_NEAR(FindMagenta(game.Screenshot("stickers-replayed"), kStage).pixels, both, both / 20.0);
 }
 
 TEST_F(StickerEditor, AStickerDraggedOffTheCarStaysNearIt) {

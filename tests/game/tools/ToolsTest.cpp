@@ -37,8 +37,10 @@ TEST(MeshSplit, PiecesHoldTheSourcesTrianglesAndMaterials) {
     const auto addQuad = [&](float x, float z) {
         AddQuad(data, {{{x, 0, z}, {x, 0, z + 1}, {x + 1, 0, z + 1}, {x + 1, 0, z}}}, kWhite);
     };
-    for (int i = 0; i < 10001; ++i)
-        addQuad(static_cast<float>(i % 150), static_cast<float>(i / 150));  // More than a piece holds.
+    for (int i = 0; i < 10001; ++i) {  // More than a piece holds.
+        const int column = i % 150, row = i / 150;
+        addQuad(static_cast<float>(column), static_cast<float>(row));
+    }
     addQuad(5, 5), addQuad(250, 5);
     data.subMeshes = {{0, 60006}, {60006, 12}};
     SceneObject& object = SceneObject::Create("Land");

@@ -16,6 +16,7 @@ TEST_F(Dressing, EachCategoryIsPreviewedForNothingAndBoughtOnce) {
         {"Hair", "hairId", 300}, {"Top", "topId", 600}, {"Bottom", "bottomId", 500}, {"Body", "characterId", 5000}};
     for (const auto& [category, field, price] : categories) {
         SCOPED_TRACE(category);
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the analyser loses a captured structured binding.
         const auto worn = [&](const Json& it) { return (it.Has(field) ? it : it["customizationData"])[field].Int(); };
         for (int visit = 0; visit < 2; ++visit) {
             player.Press(Format("Categories/{}", category));
