@@ -110,6 +110,7 @@ void Audio::OpenDevice() {
 }
 
 void Audio::Update() {
+    SoundDevice::Update();
     for (AudioSource* source : ActiveList<AudioSource>::All()) source->Update();
     if (!SoundDevice::IsOpen()) return;
     for (EngineSynth* synth : ActiveList<EngineSynth>::All()) synth->Update();

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <array>
+#include <chrono>
 #include <utility>
 #include "platform/core/Time.h"
 
@@ -32,6 +33,48 @@ ALint SourceValue(ALuint source, ALenum name) {
     ALint value = 0;
     alGetSourcei(source, name, &value);
     return value;
+}
+
+/// A source let go while it still sounded: silenced, and stopped only once the mixer has faded it down, since a sound
+/// cut off in the middle of a wave clicks. The mixer takes up a new gain at the start of a block and eases into it
+/// over that block, so two further steps of the source's place in its clip mean the fade is over.
+struct FadingSource {
+    ALuint source = 0;
+    std::vector<unsigned> streamBuffers;
+    ALint lastOffset = 0;  ///< Samples into what it plays, when last looked at.
+    int mixedBlocks = 0;   ///< Since it was let go.
+    std::chrono::steady_clock::time_point giveUpAt;
+};
+constexpr int kBlocksToFade = 2;
+constexpr std::chrono::milliseconds kLongestFade{500};  // Should the device stall.
+std::vector<FadingSource> fadingSources;
+std::vector<ALuint> orphanedBuffers;  ///< Of clips that are gone while a fading source still plays them.
+
+bool Fading(ALuint buffer) {
+    return std::ranges::any_of(fadingSources, [&](const FadingSource& fading) {
+        return SourceValue(fading.source, AL_BUFFER) == static_cast<ALint>(buffer);
+    });
+}
+
+void StopNow(const FadingSource& fading) {
+    alSourceStop(fading.source);
+    alDeleteSources(1, &fading.source);
+    alDeleteBuffers(static_cast<ALsizei>(fading.streamBuffers.size()), fading.streamBuffers.data());
+}
+
+/// Stops the fading sources for which `due` holds.
+template <typename Test>
+void StopFading(Test due) {
+    std::erase_if(fadingSources, [&](FadingSource& fading) {
+        if (!due(fading)) return false;
+        StopNow(fading);
+        return true;
+    });
+    std::erase_if(orphanedBuffers, [](ALuint buffer) {
+        if (Fading(buffer)) return false;
+        alDeleteBuffers(1, &buffer);
+        return true;
+    });
 }
 
 }  // namespace
@@ -70,6 +113,7 @@ bool SoundDevice::Open() {
 }
 
 void SoundDevice::Close() {
+    StopFading([](FadingSource&) { return true; });
     if (context) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(context, nullptr));
@@ -86,7 +130,23 @@ SoundBuffer::SoundBuffer(const SoundData& sound) {
 }
 
 SoundBuffer::~SoundBuffer() {
-    if (id != 0 && SoundDevice::IsOpen()) alDeleteBuffers(1, &id);
+    if (id == 0 || !SoundDevice::IsOpen()) return;
+    if (Fading(id))
+        orphanedBuffers.push_back(id);  // A buffer that a source plays cannot be deleted yet.
+    else
+        alDeleteBuffers(1, &id);
+}
+
+void SoundDevice::Update() {
+    if (fadingSources.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    StopFading([now](FadingSource& fading) {
+        if (SourceValue(fading.source, AL_SOURCE_STATE) != AL_PLAYING || now >= fading.giveUpAt) return true;
+        const ALint offset = SourceValue(fading.source, AL_SAMPLE_OFFSET);
+        if (offset != fading.lastOffset) ++fading.mixedBlocks;
+        fading.lastOffset = offset;
+        return fading.mixedBlocks >= kBlocksToFade;
+    });
 }
 
 Voice& Voice::operator=(Voice&& other) noexcept {
@@ -104,7 +164,13 @@ bool Voice::Acquire() {
 }
 
 void Voice::Release() {
-    if (source != 0 && SoundDevice::IsOpen()) {
+    if (source != 0 && SoundDevice::IsOpen() && SourceValue(source, AL_SOURCE_STATE) == AL_PLAYING) {
+        alSourcef(source, AL_GAIN, 0);
+        fadingSources.push_back({.source = source,
+                                 .streamBuffers = std::move(streamBuffers),
+                                 .lastOffset = SourceValue(source, AL_SAMPLE_OFFSET),
+                                 .giveUpAt = std::chrono::steady_clock::now() + kLongestFade});
+    } else if (source != 0 && SoundDevice::IsOpen()) {
         alSourceStop(source);
         alDeleteSources(1, &source);
         alDeleteBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());

@@ -36,6 +36,8 @@ namespace SoundDevice {
 bool Open();
 void Close();
 bool IsOpen();
+/// Each frame: lets go of the voices whose sound has faded out.
+void Update();
 
 }  // namespace SoundDevice
 
@@ -67,6 +69,7 @@ public:
     void Play(const SoundBuffer& buffer, bool loop, float time, const Placement& placement);
     /// Keeps a short queue filled with mono samples from `render`.
     void Stream(const std::function<void(std::span<float>)>& render, const Placement& placement);
+    /// A sound that is still playing fades out over a few milliseconds first, so that it does not click.
     void Release();
 
 private:

@@ -75,13 +75,19 @@ TEST(AudioSource, KeepsTimeWithoutADevice) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST(Audio, AnEngineOnTheRightReachesTheDeviceOnTheRight) {
-    TestGame game;
+/// A sound device that writes what it hears to a file of the test's own; it plays in real time.
+Path RecordToFile(TestGame& game) {
     const Path recording = game.dataFolder / "out.wav", settings = game.dataFolder / "openal.conf";
     std::ofstream(settings) << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile="
                             << recording.string() << "\n";
     setenv("ALSOFT_CONF", settings.c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");
+    return recording;
+}
+
+TEST(Audio, AnEngineOnTheRightReachesTheDeviceOnTheRight) {
+    TestGame game;
+    const Path recording = RecordToFile(game);
     ASSERT_TRUE(SoundDevice::Open());
     SceneObject& car = SceneObject::Create("Car");
     car.SetPosition({6, 0, 0});
@@ -101,6 +107,53 @@ TEST(Audio, AnEngineOnTheRightReachesTheDeviceOnTheRight) {
         left += std::abs(frame[0]), right += std::abs(frame[1]);
     EXPECT_GT(right, 1e6);
     EXPECT_GT(right, 2 * left);
+}
+
+/// Runs frames for about that long on the real clock, so that the device plays it.
+void PlayFor(TestGame& game, float seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        game.Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(Audio, ASoundStoppedMidwayEndsWithoutAClick) {
+    TestGame game;
+    const Path recording = RecordToFile(game);
+    ASSERT_TRUE(SoundDevice::Open());
+    constexpr float kHertz = 440, kLoudness = 0.8f;
+    SoundData tone;
+    for (int i = 0; i < 44100; ++i)
+        tone.samples.push_back(kLoudness *
+                               std::sin(2 * static_cast<float>(M_PI) * kHertz * static_cast<float>(i) / kRate));
+    SceneObject& speaker = SceneObject::Create("Speaker");
+    AudioSource& source = speaker.Add<AudioSource>();
+    source.clip = std::make_shared<AudioClip>(tone);
+    source.loop = true;
+    source.Play();
+    PlayFor(game, 0.3f);
+    source.Stop();
+    PlayFor(game, 0.15f);
+    source.Play();
+    PlayFor(game, 0.2f);
+    DestroyNow(&speaker);  // Gone mid-sound as well, as at a change of scene.
+    PlayFor(game, 0.15f);
+    Audio::Shutdown();
+
+    std::ifstream file(recording, std::ios::binary);
+    file.seekg(400);
+    // A tone of this pitch and loudness moves at most this far from one sample to the next; a cut moves much further.
+    const float kSmoothStep = 2 * static_cast<float>(M_PI) * kHertz / kRate * kLoudness * 32767;
+    int largestStep = 0, loudest = 0;
+    std::array<int16_t, 2> last{};
+    file.read(reinterpret_cast<char*>(last.data()), sizeof last);
+    for (std::array<int16_t, 2> frame; file.read(reinterpret_cast<char*>(frame.data()), sizeof frame); last = frame) {
+        largestStep = std::max(largestStep, std::abs(frame[0] - last[0]));
+        loudest = std::max<int>(loudest, std::abs(frame[0]));
+    }
+    EXPECT_GT(loudest, 5000) << "the tone was heard";
+    EXPECT_LT(largestStep, 2 * kSmoothStep);
 }
 
 TEST(Sounds, EveryOneIsAudibleAndNoneClips) {
