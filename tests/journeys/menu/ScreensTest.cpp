@@ -30,6 +30,8 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kTour = {
     {"rims", {"Tabs/Wheels", "Groups/Sport"}},
     {"wheel-size", {"Categories/Size", "Sides/Rear"}},
     {"wheel-color", {"Categories/Color"}},
+    {"stickers", {"Tabs/Stickers"}},
+    {"sticker-shelf", {"Categories/Flames"}},
     {"character", {"TopBar/Back", "Sections/Character"}},
     {"house", {"TopBar/Back", "Sections/House"}},
     {"play", {"TopBar/Back", "HomeScreen/Play"}},
