@@ -156,8 +156,8 @@ void Animator::Advance(float seconds) {
 void Animation::Update() {
     // By index: an event's handler may switch animators on and off.
     const std::vector<Animator*>& animators = ActiveList<Animator>::All();
-    for (size_t i = 0; i < animators.size(); ++i)
-        animators[i]->Advance(Time::Delta());  // NOLINT(modernize-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (size_t i = 0; i < animators.size(); ++i) animators[i]->Advance(Time::Delta());
     for (TwoBoneIk* arm : ActiveList<TwoBoneIk>::All()) arm->Align();
 }
 

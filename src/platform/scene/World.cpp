@@ -61,7 +61,7 @@ void World::Assemble(const std::function<void()>& build) {
     for (SceneObject* root : Roots()) {
         if (std::exchange(root->dormant, false)) made.push_back(root);
     }
-    RefreshActivity(std::move(made));
+    RefreshActivity(made);
 }
 
 void World::MarkActivity(SceneObject& object, bool above, std::vector<Component*>& changed) {

@@ -253,6 +253,7 @@ TEST(Rooms, TenPlayersFinishARushHourRoundThatItsHostLeft) {
 
     EXPECT_EQ(ana.Money(), ana.kStartMoney + round.moneyRewards[0]);
     std::vector<std::string> board;
+    board.reserve(round.calculatedPlayerResults.size());
     for (const PlayerResultHolder& result : round.calculatedPlayerResults) board.push_back(result.player->nickName);
     ASSERT_EQ(board.size(), 10u);
     EXPECT_EQ(board[0], "Ana");
