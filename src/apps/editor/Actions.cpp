@@ -19,7 +19,7 @@ public:
     }
     Vec2 Place() { return {Next<float>(), Next<float>()}; }
     Vec3 Point() { return {Next<float>(), Next<float>(), Next<float>()}; }
-    std::string RestOr(std::string fallback) {
+    std::string RestOr(const std::string& fallback) {
         std::string rest;
         return std::getline(words >> std::ws, rest) ? rest : fallback;
     }
