@@ -44,9 +44,19 @@ void ReleaseFreedMemory() {
 #endif
 }
 
+/// Pictures and meshes of a megabyte or more go straight back to the system when freed. Without a fixed bound the C
+/// library raises it after the first large free, and keeps what threads that decoded pictures have freed.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int kLargeBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
+}
+
 }  // namespace
 
 Engine::Engine(const Path& dataFolder) {
+    ReturnLargeBlocks();
     IndexAssets();
     Application::DataFolder() = dataFolder;
     Services::Start(dataFolder);
@@ -130,11 +140,12 @@ void Engine::RunPhysics() {
 void Engine::Draw() {
     // Once more when what a scene makes as it starts (the player, pools) is there, while the screen is still dark.
     constexpr int kSceneFilledFrame = 6;
-    if (framesDrawnOfScene == 0 || framesDrawnOfScene == kSceneFilledFrame) Graphics::Preload();
-    if (framesDrawnOfScene == kSceneFilledFrame) ReleaseFreedMemory();
+    const bool filled = framesDrawnOfScene == kSceneFilledFrame;
+    if (framesDrawnOfScene == 0 || filled) Graphics::Preload();
     framesDrawnOfScene = std::min(framesDrawnOfScene, kSceneFilledFrame) + 1;
     Graphics::DrawCameras();
     Ui::Draw();
+    if (filled) ReleaseFreedMemory();  // Pictures are let go of once they are uploaded.
 }
 
 ImageData Engine::Screenshot() {

@@ -176,7 +176,7 @@ Glyph Disc(int radiusPixels, int ringPixels) {
 
 const std::shared_ptr<Texture>& Atlas() {
     static const std::shared_ptr<Texture> atlas =
-        Texture::Create(ImageData(kAtlasSide, kAtlasSide), {.repeat = false, .mipmaps = false});
+        Texture::Create(ImageData(kAtlasSide, kAtlasSide), {.repeat = false, .mipmaps = false, .alphaOnly = true});
     return atlas;
 }
 

@@ -13,6 +13,24 @@ namespace {
 constexpr int kUploadUnit = 15;
 constexpr int kCubeFaces = 6;
 
+/// What the device is given of a picture: all of it, or its alpha alone.
+struct Upload {
+    Upload(const ImageData* image, bool alphaOnly) : image(image), alphaOnly(alphaOnly) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, alphaOnly ? 1 : 4);  // Rows of single bytes are packed.
+        if (!alphaOnly || !image) return;
+        alpha.reserve(image->pixels.size());
+        for (const Color32 pixel : image->pixels) alpha.push_back(pixel.a);
+    }
+    GLenum Format() const { return alphaOnly ? GL_RED : GL_RGBA; }
+    const void* Pixels() const {
+        return !image ? nullptr : alphaOnly ? static_cast<const void*>(alpha.data()) : image->pixels.data();
+    }
+
+    const ImageData* image;
+    bool alphaOnly;
+    std::vector<uint8_t> alpha;
+};
+
 ImageData CubeFace(const ImageData& panorama, int face) {
     ImageData image(panorama.height / 2, panorama.height / 2);
     for (int y = 0; y < image.height; ++y) {
@@ -116,21 +134,35 @@ void Texture::Bind(int unit, int mipLimit) const {
     glBindTexture(kind, handle);
     if (isNew) {
         const std::vector<ImageData> smaller = FinishDecoding();
-        for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
-            glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, waiting.empty() ? nullptr : waiting[face].pixels.data());
+        const GLint format = options.alphaOnly ? GL_R8 : GL_RGBA8;
+        if (!smaller.empty()) {
+            // Storage for every level at once: levels given one by one would cost the software renderer more memory.
+            glTexStorage2D(kind, static_cast<GLsizei>(smaller.size() + 1), format, size.x, size.y);
+            for (size_t level = 0; level <= smaller.size(); ++level) {
+                const ImageData& image = level == 0 ? waiting.front() : smaller[level - 1];
+                const Upload upload(&image, options.alphaOnly);
+                glTexSubImage2D(kind, static_cast<GLint>(level), 0, 0, image.width, image.height, upload.Format(),
+                                GL_UNSIGNED_BYTE, upload.Pixels());
+            }
+        }
+        for (int face = 0; face < (cube ? kCubeFaces : 1) && smaller.empty(); ++face) {
+            const Upload upload(waiting.empty() ? nullptr : &waiting[face], options.alphaOnly);
+            glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format, size.x, size.y, 0,
+                         upload.Format(), GL_UNSIGNED_BYTE, upload.Pixels());
         }
         waiting.clear();
+        if (options.alphaOnly) {
+            for (const auto& [channel, source] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_ONE},
+                                                  {GL_TEXTURE_SWIZZLE_G, GL_ONE},
+                                                  {GL_TEXTURE_SWIZZLE_B, GL_ONE},
+                                                  {GL_TEXTURE_SWIZZLE_A, GL_RED}})
+                glTexParameteri(kind, channel, source);
+        }
         const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(kind, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        for (size_t level = 0; level < smaller.size(); ++level) {
-            const ImageData& image = smaller[level];
-            glTexImage2D(kind, static_cast<GLint>(level + 1), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, image.pixels.data());
-        }
         if (options.mipmaps && smaller.empty()) glGenerateMipmap(kind);
     }
     constexpr int kSmallestSide = 16;
@@ -141,7 +173,9 @@ void Texture::Bind(int unit, int mipLimit) const {
 
 void Texture::Write(const ImageData& image, int x, int y) {
     Bind(kUploadUnit);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    const Upload upload(&image, options.alphaOnly);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, upload.Format(), GL_UNSIGNED_BYTE,
+                    upload.Pixels());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -157,6 +191,9 @@ ImageData Texture::ReadPixels() const {
     ImageData image(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glDeleteFramebuffers(1, &reader);
+    if (options.alphaOnly) {
+        for (Color32& pixel : image.pixels) pixel = {255, 255, 255, pixel.r};  // The swizzle is only for sampling.
+    }
     return image;
 }
 

@@ -12,6 +12,8 @@ struct TextureOptions {
     bool repeat = true;
     bool mipmaps = true;
     bool smooth = true;
+    /// Keeps only the alpha of what is written, in a quarter of the memory, and reads as white with that alpha.
+    bool alphaOnly = false;
 };
 
 /// A picture that materials and widgets draw with.

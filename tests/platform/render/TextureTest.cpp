@@ -52,5 +52,19 @@ TEST(Texture, APictureThatCannotBeDecodedIsReportedAndLeftEmpty) {
     EXPECT_FALSE(Texture::Read(folder / "Text.png"));
 }
 
+TEST(Texture, OneOfAlphaAloneKeepsWhatIsWrittenAtAnyWidthAndReadsAsWhite) {
+    TestGame game;
+    const std::shared_ptr<Texture> texture = Texture::Create(ImageData(16, 8), {.mipmaps = false, .alphaOnly = true});
+    ImageData patch(5, 3);  // Rows of an odd number of bytes.
+    for (size_t i = 0; i < patch.pixels.size(); ++i) patch.pixels[i] = {0, 0, 0, static_cast<uint8_t>(i * 16)};
+    texture->Write(patch, 7, 2);
+    const ImageData back = texture->ReadPixels();
+    for (int y = 0; y < patch.height; ++y) {
+        for (int x = 0; x < patch.width; ++x)
+            EXPECT_EQ(back.At(x + 7, y + 2), Color32(255, 255, 255, patch.At(x, y).a)) << x << ", " << y;
+    }
+    EXPECT_EQ(back.At(0, 0).a, 0);
+}
+
 }  // namespace
 }  // namespace ct
