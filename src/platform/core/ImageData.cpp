@@ -51,39 +51,4 @@ std::optional<ImageData> DecodePng(std::string_view bytes) {
     return image;
 }
 
-ImageData HalfSize(const ImageData& image) {
-    ImageData half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
-    // Bilinear samples at the centres of the smaller pixels: on even sides, the mean of a square of four.
-    struct Tap {
-        int low, high;
-        float weight;  ///< Of `high`.
-    };
-    const auto taps = [](int from, int to) {
-        std::vector<Tap> list(static_cast<size_t>(to));
-        for (int i = 0; i < to; ++i) {
-            const float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
-            const int low = static_cast<int>(std::floor(at));
-            list[i] = {std::clamp(low, 0, from - 1), std::clamp(low + 1, 0, from - 1), at - static_cast<float>(low)};
-        }
-        return list;
-    };
-    const std::vector<Tap> columns = taps(image.width, half.width), rows = taps(image.height, half.height);
-    for (int y = 0; y < half.height; ++y) {
-        const Tap row = rows[y];
-        for (int x = 0; x < half.width; ++x) {
-            const Tap column = columns[x];
-            const Color32 corners[4] = {image.At(column.low, row.low), image.At(column.high, row.low),
-                                        image.At(column.low, row.high), image.At(column.high, row.high)};
-            const float weights[4] = {(1 - column.weight) * (1 - row.weight), column.weight * (1 - row.weight),
-                                      (1 - column.weight) * row.weight, column.weight * row.weight};
-            for (uint8_t Color32::*const channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
-                float sum = 0;
-                for (int corner = 0; corner < 4; ++corner) sum += weights[corner] * corners[corner].*channel;
-                half.At(x, y).*channel = static_cast<uint8_t>(std::lround(sum));
-            }
-        }
-    }
-    return half;
-}
-
 }  // namespace ct

@@ -28,8 +28,5 @@ std::optional<ImageData> ReadPng(const Path& file);
 std::optional<glm::ivec2> PngSize(std::string_view bytes);
 /// Logs nothing, so that it may run on any thread.
 std::optional<ImageData> DecodePng(std::string_view bytes);
-/// The next level of a mipmap chain: half as wide and high, rounded down, each pixel filtered from those above it
-/// as the graphics device would.
-ImageData HalfSize(const ImageData& image);
 
 }  // namespace ct

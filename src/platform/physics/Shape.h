@@ -57,6 +57,8 @@ public:
     btCollisionShape& ForSolver() const { return *solver; }
     const Bounds& LocalBounds() const { return bounds; }
     bool IsConvex() const { return !surface; }
+    /// It fills the same space however it is turned about its origin.
+    bool IsBall() const { return IsRound() && axis.from == axis.to; }
 
     /// A mesh that is not convex has no inside.
     bool Contains(Point point) const;

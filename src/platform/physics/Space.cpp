@@ -123,13 +123,15 @@ void Space::Move(Collider& collider) {
     Collider::Native& native = collider.Internals();
     const Pose pose = ShapePose(collider);
     if (!native.leaf || pose == native.pose) return;
+    // As a speed camera's ball that keeps turning to the player: it meets nothing new, so it need not look.
+    const bool turnedInPlace = native.shape->IsBall() && pose.position == native.pose.position;
     native.pose = pose;
     native.bounds = native.shape->LocalBounds().Transformed(Compose(pose.position, pose.rotation));
     btDbvtVolume volume = VolumeOf(native.bounds);
     native.tree->update(native.leaf, volume, kTreeSlack);
 
     if (collider.isTrigger) {
-        SetRoaming(collider);
+        if (!turnedInPlace) SetRoaming(collider);
     } else if (native.fixed) {
         native.fixed->setWorldTransform(ToBullet(pose));
         world.updateSingleAabb(native.fixed.get());

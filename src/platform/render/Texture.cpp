@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/app/Window.h"
+#include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/scene/AssetCache.h"
@@ -68,16 +69,9 @@ std::shared_ptr<Texture> Texture::Read(const Path& file, TextureOptions options)
     texture->size = *size;
     texture->options = options;
     texture->decodedFile = file.string();
-    // A map's pictures decode side by side, and with their mipmaps, while the map is being put together.
-    texture->decoding = std::async(std::launch::async, [bytes = std::move(bytes), mipmaps = options.mipmaps] {
-        std::vector<ImageData> levels;
-        std::optional<ImageData> image = DecodePng(bytes);
-        if (!image) return levels;
-        levels.push_back(std::move(*image));
-        while (mipmaps && (levels.back().width > 1 || levels.back().height > 1))
-            levels.push_back(HalfSize(levels.back()));
-        return levels;
-    });
+    // A map's pictures decode side by side while the map is being put together.
+    texture->decoding =
+        Background::Run<std::optional<ImageData>>([bytes = std::move(bytes)] { return DecodePng(bytes); });
     return texture;
 }
 
@@ -85,17 +79,12 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) { return Read(file); });
 }
 
-std::vector<ImageData> Texture::FinishDecoding() const {
-    if (!decoding.valid()) return {};
-    std::vector<ImageData> levels = decoding.get();
-    if (levels.empty()) {
-        Log::Error("Cannot read the picture {}", decodedFile);
-        levels.emplace_back(size.x, size.y);
-    }
-    if (levels.front().width != size.x || levels.front().height != size.y) levels = {ImageData(size.x, size.y)};
-    waiting = {std::move(levels.front())};
-    levels.erase(levels.begin());
-    return levels;
+void Texture::FinishDecoding() const {
+    if (!decoding.valid()) return;
+    std::optional<ImageData> image = decoding.get();
+    if (!image) Log::Error("Cannot read the picture {}", decodedFile);
+    if (!image || image->width != size.x || image->height != size.y) image.emplace(size.x, size.y);
+    waiting = {std::move(*image)};
 }
 
 std::shared_ptr<Texture> Texture::LoadCube(std::string_view path) {
@@ -133,19 +122,9 @@ void Texture::Bind(int unit, int mipLimit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(kind, handle);
     if (isNew) {
-        const std::vector<ImageData> smaller = FinishDecoding();
+        FinishDecoding();
         const GLint format = options.alphaOnly ? GL_R8 : GL_RGBA8;
-        if (!smaller.empty()) {
-            // Storage for every level at once: levels given one by one would cost the software renderer more memory.
-            glTexStorage2D(kind, static_cast<GLsizei>(smaller.size() + 1), format, size.x, size.y);
-            for (size_t level = 0; level <= smaller.size(); ++level) {
-                const ImageData& image = level == 0 ? waiting.front() : smaller[level - 1];
-                const Upload upload(&image, options.alphaOnly);
-                glTexSubImage2D(kind, static_cast<GLint>(level), 0, 0, image.width, image.height, upload.Format(),
-                                GL_UNSIGNED_BYTE, upload.Pixels());
-            }
-        }
-        for (int face = 0; face < (cube ? kCubeFaces : 1) && smaller.empty(); ++face) {
+        for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
             const Upload upload(waiting.empty() ? nullptr : &waiting[face], options.alphaOnly);
             glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format, size.x, size.y, 0,
                          upload.Format(), GL_UNSIGNED_BYTE, upload.Pixels());
@@ -163,7 +142,7 @@ void Texture::Bind(int unit, int mipLimit) const {
         glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(kind, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        if (options.mipmaps && smaller.empty()) glGenerateMipmap(kind);
+        if (options.mipmaps) glGenerateMipmap(kind);
     }
     constexpr int kSmallestSide = 16;
     while (mipLimit > 0 && std::min(size.x, size.y) >> mipLimit < kSmallestSide) --mipLimit;

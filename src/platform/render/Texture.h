@@ -48,15 +48,15 @@ protected:
     TextureOptions options;
     bool cube = false;
     mutable std::vector<ImageData> waiting;  ///< Not yet uploaded: one picture, or a cube's six.
-    /// Of a picture being decoded: it, and then its smaller levels if it has mipmaps. None if it proved unreadable.
-    mutable std::future<std::vector<ImageData>> decoding;
+    /// Of a picture being decoded; nothing if it proved unreadable.
+    mutable std::future<std::optional<ImageData>> decoding;
     std::string decodedFile;  ///< For reporting one that proves unreadable.
     mutable uint32_t handle = 0;
     mutable int appliedMipLimit = 0;
 
 private:
-    /// Waits for the decoding, if any, and puts the picture in `waiting`; returns the smaller levels.
-    std::vector<ImageData> FinishDecoding() const;
+    /// Waits for the decoding, if any, and puts the picture in `waiting`.
+    void FinishDecoding() const;
 };
 
 /// A texture to draw into. It starts transparent.

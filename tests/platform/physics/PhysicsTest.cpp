@@ -153,6 +153,32 @@ TEST(Physics, WalkersKinematicBodiesAndMovedTriggersMeetTriggers) {
     EXPECT_EQ(held.Position(), Vec3(3, 0, 0));
 }
 
+TEST(Physics, ABallTriggerThatOnlyTurnsMeetsWhatMovesAndIsMovedLikeAnyOther) {
+    TestGame game;
+    Box({0, 0, 1}, Vec3{1});  // Stands still, so a still trigger never hears of it.
+    SceneObject& ball = SceneObject::Create("Ball");
+    auto& sphere = ball.Add<SphereCollider>();
+    sphere.center = kUp * 0.5f;
+    sphere.radius = 2;
+    sphere.isTrigger = true;
+    Witness& witness = ball.Add<Witness>();
+    RigidBody& crate = Crate({5, 0, 0});
+    crate.useGravity = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        ball.SetRotation(Euler(0, static_cast<float>(frame) * 7, 0));
+        game.Frames();
+    }
+    EXPECT_EQ(witness.stays, 0);
+    crate.Object().SetPosition({1, 0, 0});
+    game.Run(0.5f);
+    EXPECT_GE(witness.stays, 24);  // The crate, and only it.
+    EXPECT_LE(witness.stays, 26);
+    ball.SetPosition({0, 0, 0.5f});
+    witness.stays = 0;
+    game.Run(0.5f);
+    EXPECT_GE(witness.stays, 48);  // Moved, it meets the box too.
+}
+
 TEST(Physics, AFastBodyIsStoppedByAThinWallUnlessThePairIsIgnored) {
     for (const bool ignored : {false, true}) {
         TestGame game;

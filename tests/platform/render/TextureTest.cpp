@@ -5,30 +5,6 @@
 namespace ct {
 namespace {
 
-TEST(Texture, EachSmallerLevelFiltersThePixelsAboveIt) {
-    const Color32 black{0, 0, 0, 0}, white{255, 255, 255, 255}, grey{100, 150, 200, 250};
-    struct Case {
-        glm::ivec2 size;
-        std::vector<Color32> pixels;
-        glm::ivec2 halfSize;
-        std::vector<Color32> half;
-    };
-    for (const auto& [size, pixels, halfSize, half] : std::vector<Case>{
-             {{2, 2}, {black, white, white, white}, {1, 1}, {{191, 191, 191, 191}}},
-             {{4, 1}, {black, black, white, grey}, {2, 1}, {black, {178, 203, 228, 253}}},
-             {{3, 1}, {white, grey, black}, {1, 1}, {grey}},  // An odd side takes its middle.
-             {{1, 3}, {black, white, black}, {1, 1}, {white}},
-             {{1, 1}, {grey}, {1, 1}, {grey}},
-         }) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        ImageData image(size.x, size.y);
-        image.pixels = pixels;
-        const ImageData smaller = HalfSize(image);
-        EXPECT_EQ(glm::ivec2(smaller.width, smaller.height), halfSize);
-        EXPECT_EQ(smaller.pixels, half);
-    }
-}
-
 TEST(Texture, APictureThatCannotBeDecodedIsReportedAndLeftEmpty) {
     TestGame game;
     const TempFolder folder;
