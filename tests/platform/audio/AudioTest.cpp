@@ -77,7 +77,8 @@ TEST(AudioSource, KeepsTimeWithoutADevice) {
 
 /// A sound device that writes what it hears to a file of the test's own; it plays in real time.
 Path RecordToFile(TestGame& game) {
-    const Path recording = game.dataFolder / "out.wav", settings = game.dataFolder / "openal.conf";
+    Path recording = game.dataFolder / "out.wav";
+    const Path settings = game.dataFolder / "openal.conf";
     std::ofstream(settings) << "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile="
                             << recording.string() << "\n";
     setenv("ALSOFT_CONF", settings.c_str(), 1);
