@@ -44,11 +44,12 @@ void ReleaseFreedMemory() {
 #endif
 }
 
-/// Pictures and meshes of a megabyte or more go straight back to the system when freed. Without a fixed bound the C
-/// library raises it after the first large free, and keeps what threads that decoded pictures have freed.
+/// Large pictures, as a map's lightmap, go straight back to the system when freed. Without a fixed bound the C library
+/// raises it after the first large free, and keeps what the threads that decoded pictures have freed. Smaller ones,
+/// which the sticker editor makes and drops by the dozen, reuse the heap.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
-    constexpr int kLargeBytes = 1 << 20;
+    constexpr int kLargeBytes = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBytes);
 #endif
 }
