@@ -6,6 +6,7 @@
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/PlayerSpawner.h"
 #include "game/world/Pedestrian.h"
+#include "game/world/SleepingPool.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 
@@ -46,12 +47,7 @@ Routine PedestriansManager::SpawnerCor() {
 void PedestriansManager::FillPool() {
     pointIndexes.resize(routePoints.size());
     std::iota(pointIndexes.begin(), pointIndexes.end(), 0);
-    SceneObject& parent = SceneObject::Create("Pedestrians");
-    for (int i = 0; i < poolSize; ++i) {
-        SceneObject& pedestrian = Instantiate(*Random::Shared().Pick(pedestrianPrefabs), parent);
-        pedestrian.SetActive(false);
-        pool.push_back(pedestrian.Get<Pedestrian>());
-    }
+    FillSleepingPool(pool, pedestrianPrefabs, poolSize, "Pedestrians");
 }
 
 void PedestriansManager::SpawnPass() {

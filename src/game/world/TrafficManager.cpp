@@ -7,6 +7,7 @@
 #include "game/gameplay/GameplayController.h"
 #include "game/gameplay/PlayerSpawner.h"
 #include "game/menu/SettingsController.h"
+#include "game/world/SleepingPool.h"
 #include "game/world/TrafficCar.h"
 #include "platform/core/Random.h"
 
@@ -89,12 +90,7 @@ Routine TrafficManager::SpawnerCor() {
 void TrafficManager::FillPool() {
     pointIndexes.resize(routePoints.size());
     std::iota(pointIndexes.begin(), pointIndexes.end(), 0);
-    SceneObject& parent = SceneObject::Create("TrafficCars");
-    for (int i = 0; i < poolSize; ++i) {
-        SceneObject& car = Instantiate(*Random::Shared().Pick(trafficCarPrefabs), parent);
-        car.SetActive(false);
-        pool.push_back(car.Get<TrafficCar>());
-    }
+    FillSleepingPool(pool, trafficCarPrefabs, poolSize, "TrafficCars");
 }
 
 void TrafficManager::SpawnPass() {
