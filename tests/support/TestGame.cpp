@@ -73,6 +73,20 @@ void TestGame::Drag(Vec2 from, Vec2 to, int frames) {
     Frames(2);
 }
 
+void TestGame::RightDrag(Vec2 from, Vec2 to) {
+    constexpr int kRightButton = 1, kSteps = 10;
+    InputFeed::MouseMove(from);
+    Frames();
+    InputFeed::MouseButton(kRightButton, true);
+    Frames();
+    for (int step = 1; step <= kSteps; ++step) {
+        InputFeed::MouseMove(Lerp(from, to, static_cast<float>(step) / kSteps));
+        Frames();
+    }
+    InputFeed::MouseButton(kRightButton, false);
+    Frames();
+}
+
 void TestGame::PressKey(Key key) {
     InputFeed::KeyChange(key, true);
     InputFeed::KeyChange(key, false);

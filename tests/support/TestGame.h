@@ -29,6 +29,8 @@ public:
     /// Whether a visible widget's text contains `text`.
     bool Shows(std::string_view text) const;
     void Drag(Vec2 from, Vec2 to, int frames = 10);
+    /// With the right mouse button, as a player at a desk would.
+    void RightDrag(Vec2 from, Vec2 to);
     void PressKey(Key key);
 
     /// Draws the frame. A named one is a screen worth seeing: each of its texts must fit. With CROSSTOWN_SHOTS naming a

@@ -6,21 +6,6 @@
 namespace ct {
 namespace {
 
-/// With the right mouse button, as a player at a desk would.
-void RightDrag(TestGame& game, Vec2 from, Vec2 to) {
-    constexpr int kSteps = 10;
-    InputFeed::MouseMove(from);
-    game.Frames();
-    InputFeed::MouseButton(1, true);
-    game.Frames();
-    for (int step = 1; step <= kSteps; ++step) {
-        InputFeed::MouseMove(Lerp(from, to, static_cast<float>(step) / kSteps));
-        game.Frames();
-    }
-    InputFeed::MouseButton(1, false);
-    game.Frames();
-}
-
 TEST(Turning, TheRightMouseButtonTurnsTheFigureButNotFromAWidget) {
     MapGame game;
     SaveManager::SetInt("LanguageId", 0);
@@ -37,7 +22,7 @@ TEST(Turning, TheRightMouseButtonTurnsTheFigureButNotFromAWidget) {
         return DeltaAngle(screen.characterPos->EulerAngles().y, screen.character->Object().EulerAngles().y);
     };
     ASSERT_FALSE(Ui::IsOverWidget(kScene));
-    RightDrag(game, kScene, kScene + kAcross);
+    game.RightDrag(kScene, kScene + kAcross);
     // A mouse turns half as fast again as a finger drawn as far.
     EXPECT_NEAR(turn(), -kAcross.x * 1.5f * screen.rotationSpeed, 0.5f);
 
@@ -47,7 +32,7 @@ TEST(Turning, TheRightMouseButtonTurnsTheFigureButNotFromAWidget) {
         if (widget.path.ends_with("/Next")) button = widget.rect.Center();
     }
     ASSERT_TRUE(Ui::IsOverWidget(button));
-    RightDrag(game, button, button + kAcross);
+    game.RightDrag(button, button + kAcross);
     EXPECT_NEAR(turn(), before, 0.01f);
 }
 

@@ -7,22 +7,6 @@
 namespace ct {
 namespace {
 
-constexpr int kRightButton = 1;
-
-void RightDrag(TestGame& game, Vec2 from, Vec2 to) {
-    constexpr int kSteps = 10;
-    InputFeed::MouseMove(from);
-    game.Frames();
-    InputFeed::MouseButton(kRightButton, true);
-    game.Frames();
-    for (int step = 1; step <= kSteps; ++step) {
-        InputFeed::MouseMove(Lerp(from, to, static_cast<float>(step) / kSteps));
-        game.Frames();
-    }
-    InputFeed::MouseButton(kRightButton, false);
-    game.Frames();
-}
-
 TEST(MenuCamera, ARightButtonDragTurnsTheViewUnlessItBeganOnAWidget) {
     TestGame game;
     SaveManager::SetInt("LanguageId", 0);
@@ -34,7 +18,7 @@ TEST(MenuCamera, ARightButtonDragTurnsTheViewUnlessItBeganOnAWidget) {
     const MenuCamera& camera = *MenuCamera::Instance;
     const float yaw = camera.x, pitch = camera.y;
 
-    RightDrag(game, {640, 300}, {840, 280});
+    game.RightDrag({640, 300}, {840, 280});
     EXPECT_GT(camera.x, yaw + 20);
     EXPECT_GT(camera.y, pitch);
 
@@ -42,7 +26,7 @@ TEST(MenuCamera, ARightButtonDragTurnsTheViewUnlessItBeganOnAWidget) {
     const auto button = std::ranges::find_if(widgets, [](const WidgetInfo& widget) { return widget.pressable; });
     ASSERT_NE(button, widgets.end());
     const float turned = camera.x;
-    RightDrag(game, button->rect.Center(), button->rect.Center() + Vec2{300, 0});
+    game.RightDrag(button->rect.Center(), button->rect.Center() + Vec2{300, 0});
     EXPECT_EQ(camera.x, turned);
 }
 
