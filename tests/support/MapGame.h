@@ -11,11 +11,21 @@
 #include "game/vehicle/CarDataHolder.h"
 #include "game/vehicle/CarDriverController.h"
 #include "game/vehicle/CarState.h"
+#include "platform/core/Build.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Ui.h"
 #include "support/TestGame.h"
 
 namespace ct {
+
+/// Opens the menu as a player who has been here before sees it: in English, with a region chosen and no news.
+inline void OpenMenu(TestGame& game, float seconds = 1) {
+    SaveManager::SetInt("LanguageId", 0);
+    SaveManager::SetInt("NetworkRegion", 0);
+    SaveManager::SetLastPlayedVersion(kGameVersion);
+    game.LoadScene("Menu");
+    game.Run(seconds);
+}
 
 /// A whole map in this process, entered as from the menu by a player who owns one car. For tests that link the game.
 class MapGame : public TestGame {

@@ -1,5 +1,4 @@
 #include "game/character/CharacterScreenController.h"
-#include "platform/core/Build.h"
 #include "platform/ui/Ui.h"
 #include "support/MapGame.h"
 
@@ -8,11 +7,7 @@ namespace {
 
 TEST(Turning, TheRightMouseButtonTurnsTheFigureButNotFromAWidget) {
     MapGame game;
-    SaveManager::SetInt("LanguageId", 0);
-    SaveManager::SetInt("NetworkRegion", 0);
-    SaveManager::SetLastPlayedVersion(kGameVersion);
-    game.LoadScene("Menu");
-    game.Run(1);
+    OpenMenu(game);
     constexpr Vec2 kScene{640, 380}, kAcross{100, 0};
     game.Press("Sections/Character");
     game.Run(1);

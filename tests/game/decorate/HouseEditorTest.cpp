@@ -3,7 +3,6 @@
 #include "game/character/InteractiveBuilding.h"
 #include "game/menu/HouseMenuController.h"
 #include "game/menu/MenuCamera.h"
-#include "platform/core/Build.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "support/MapGame.h"
@@ -19,11 +18,7 @@ class HouseEditor : public testing::Test {
 protected:
     void Open(int house, float plotYaw = 0) {
         SaveManager::SaveHousesData({house, {kCottage, kVilla}});
-        SaveManager::SetInt("LanguageId", 0);
-        SaveManager::SetInt("NetworkRegion", 0);
-        SaveManager::SetLastPlayedVersion(kGameVersion);
-        game.LoadScene("Menu");
-        game.Run(1);
+        OpenMenu(game);
         Editor().houseSpawnPos->SetEulerAngles({0, plotYaw, 0});
         game.Press("Sections/House");
         game.Run(0.5f);

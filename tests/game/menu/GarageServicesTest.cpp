@@ -1,6 +1,5 @@
 #include "game/character/CharacterCustomization.h"
 #include "game/menu/MenuController.h"
-#include "platform/core/Build.h"
 #include "support/MapGame.h"
 
 namespace ct {
@@ -8,11 +7,7 @@ namespace {
 
 TEST(GarageServices, RecoveringEverythingWithoutACarStillFeedsTheDriver) {
     MapGame game({1280, 720}, "");
-    SaveManager::SetInt("LanguageId", 0);
-    SaveManager::SetInt("NetworkRegion", 0);
-    SaveManager::SetLastPlayedVersion(kGameVersion);
-    game.LoadScene("Menu");
-    game.Run(1);
+    OpenMenu(game);
     MenuController& menu = *MenuController::Instance;
     ASSERT_FALSE(menu.car);
     CharacterCustomizationData& driver = menu.character->characterCustomization()->data;

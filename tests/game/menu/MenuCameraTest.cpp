@@ -1,20 +1,15 @@
 #include "game/foundation/SaveManager.h"
 #include "game/menu/MenuCamera.h"
-#include "platform/core/Build.h"
 #include "platform/ui/Ui.h"
-#include "support/TestGame.h"
+#include "support/MapGame.h"
 
 namespace ct {
 namespace {
 
 TEST(MenuCamera, ARightButtonDragTurnsTheViewUnlessItBeganOnAWidget) {
     TestGame game;
-    SaveManager::SetInt("LanguageId", 0);
-    SaveManager::SetInt("NetworkRegion", 0);
-    SaveManager::SetLastPlayedVersion(kGameVersion);
     SaveManager::SetTutorialDone(true);
-    game.LoadScene("Menu");
-    game.Run(3);
+    OpenMenu(game, 3);
     const MenuCamera& camera = *MenuCamera::Instance;
     const float yaw = camera.x, pitch = camera.y;
 

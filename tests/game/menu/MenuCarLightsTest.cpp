@@ -1,6 +1,5 @@
 #include "game/menu/MenuController.h"
 #include "game/vehicle/CarBody.h"
-#include "platform/core/Build.h"
 #include "platform/ui/UiRect.h"
 #include "support/MapGame.h"
 
@@ -11,11 +10,7 @@ namespace {
 class MenuCarLights : public testing::Test {
 protected:
     void SetUp() override {
-        SaveManager::SetInt("LanguageId", 0);
-        SaveManager::SetInt("NetworkRegion", 0);
-        SaveManager::SetLastPlayedVersion(kGameVersion);
-        game.LoadScene("Menu");
-        game.Run(2);
+        OpenMenu(game, 2);
         ASSERT_TRUE(MenuController::Instance->car);
     }
 

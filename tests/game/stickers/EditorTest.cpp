@@ -4,7 +4,6 @@
 #include "game/stickers/StickersScreenController.h"
 #include "game/tools/VideoCapture.h"
 #include "game/vehicle/CarDataHolder.h"
-#include "platform/core/Build.h"
 #include "platform/ui/UiRect.h"
 #include "support/Magenta.h"
 #include "support/MapGame.h"
@@ -20,10 +19,7 @@ constexpr Rect kStage{260, 230, 640, 300};
 class StickerEditor : public testing::Test {
 protected:
     StickerEditor() {
-        SaveManager::SetInt("NetworkRegion", 0);
-        SaveManager::SetLastPlayedVersion(kGameVersion);
-        game.LoadScene("Menu");
-        game.Run(1);
+        OpenMenu(game);
         Press({"Sections/Tuning", "Tabs/Stickers"});
         MenuCamera::Instance->SetOrbitValues(MenuCamera::Instance->orbitTargetPos, -90, 0, 6, true);
     }
