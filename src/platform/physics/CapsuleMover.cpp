@@ -29,7 +29,7 @@ std::optional<Footing> FindFooting(const CapsuleMover& mover, Vec3 feet, float d
     const Sweep probe{feet + kUp * (mover.stepHeight + mover.radius), kDown, radius,
                       mover.stepHeight + mover.radius - radius + depth};
     const std::optional<CastHit> hit =
-        Space::Current().Cast(probe, [&](const Collider& other) { return Blocks(mover, other); });
+        Space::Current().Cast(probe, Triggers::Ignore, [&](const Collider& other) { return Blocks(mover, other); });
     if (!hit) return std::nullopt;
     return Footing{static_cast<float>(probe.origin.y) - hit->distance - radius, *hit};
 }
@@ -58,6 +58,7 @@ void CapsuleMover::Move(Vec3 displacement) {
     const Vec3 across{displacement.x, 0, displacement.z};
     const int steps = std::clamp(CeilToInt(Length(across) / (radius / 2)), 1, kMostSubsteps);
     Vec3 feet = start;
+    groundBelow.reset();  // The world has moved since.
     for (int i = 0; i < steps; ++i) {
         feet = Walk(feet, across / static_cast<float>(steps));
         feet.y = RiseOrFall(feet, displacement.y / steps);
@@ -68,10 +69,11 @@ void CapsuleMover::Move(Vec3 displacement) {
     if (grounded) velocity.y = 0;  // Following the ground is neither rising nor falling.
 }
 
-Vec3 CapsuleMover::Walk(Vec3 feet, Vec3 step) const {
+Vec3 CapsuleMover::Walk(Vec3 feet, Vec3 step) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Vec3 next = SlideAlongWalls(feet, step);
         const std::optional<Footing> footing = FindFooting(*this, next, 0);
+        if (footing) groundBelow = GroundBelow{next, footing->level};
         if (!footing || CanClimb(*this, feet, footing->hit)) return next;
         const Vec3 away = Normalized(ProjectOnPlane(footing->hit.normal, kUp));
         if (Dot(next - feet, away) > -kSkin / 100) return next;
@@ -108,15 +110,22 @@ float CapsuleMover::RiseOrFall(Vec3 feet, float rise) {
     if (rise > 0) {
         const float probe = radius * kProbeShare;
         const std::optional<CastHit> ceiling =
-            Space::Current().Cast({feet + kUp * (height - radius), kUp, probe, rise + radius - probe},
+            Space::Current().Cast({feet + kUp * (height - radius), kUp, probe, rise + radius - probe}, Triggers::Ignore,
                                   [&](const Collider& other) { return Blocks(*this, other); });
         if (ceiling) rise = std::max(ceiling->distance - (radius - probe), 0.f);
     }
     const float drop = rise > 0 ? 0 : -rise + (grounded ? stepHeight : kSkin);
-    const std::optional<Footing> footing = FindFooting(*this, feet, drop);
-    grounded = footing && rise <= 0;
-    if (!footing) return feet.y + rise;
-    return grounded ? footing->level : std::max(footing->level, feet.y + rise);
+    // A deeper probe from the same place meets the same ground first.
+    std::optional<float> level;
+    if (groundBelow && groundBelow->feet == feet) {
+        level = groundBelow->level;
+    } else if (const std::optional<Footing> footing = FindFooting(*this, feet, drop)) {
+        level = footing->level;
+    }
+    groundBelow.reset();
+    grounded = level && rise <= 0;
+    if (!level) return feet.y + rise;
+    return grounded ? *level : std::max(*level, feet.y + rise);
 }
 
 }  // namespace ct

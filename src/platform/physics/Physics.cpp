@@ -47,7 +47,8 @@ void StopAtThinWalls(Space& space, RigidBody::Native& native) {
     const auto blocks = [&](const Collider& other) {
         return other.Internals().fixed && space.Interact(*native.colliders[0], other);
     };
-    const std::optional<CastHit> hit = space.Cast({from, Normalized(path), core, Length(path)}, blocks);
+    const std::optional<CastHit> hit =
+        space.Cast({from, Normalized(path), core, Length(path)}, Triggers::Ignore, blocks);
     if (!hit) return;
     native.current.position -= Normalized(path) * (Length(path) - hit->distance);
     native.solver.setCenterOfMassTransform(ToBullet(native.current * Pose{native.center}));
@@ -65,7 +66,8 @@ std::optional<CastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, flo
                                   Triggers triggers) {
     const std::optional<Sweep> sweep = SweepOf(origin, radius, direction, reach);
     if (!sweep) return std::nullopt;
-    return Space::Current().Cast(*sweep, [&](const Collider& collider) { return Matches(collider, layers, triggers); });
+    return Space::Current().Cast(*sweep, triggers,
+                                 [&](const Collider& collider) { return Matches(collider, layers, triggers); });
 }
 
 std::optional<CastHit> Raycast(Vec3 origin, Vec3 direction, float reach, LayerMask layers, Triggers triggers) {
@@ -82,7 +84,7 @@ std::vector<CastHit> RaycastAll(Vec3 origin, Vec3 direction, float reach, LayerM
     std::vector<CastHit> hits;
     const std::optional<Sweep> sweep = SweepOf(origin, 0, direction, reach);
     if (!sweep) return hits;
-    Space::Current().EachAlong(*sweep, [&](Collider& collider) {
+    Space::Current().EachAlong(*sweep, triggers, [&](Collider& collider) {
         if (!Matches(collider, layers, triggers)) return;
         if (const std::optional<CastHit> hit = CastAt(collider, *sweep)) hits.push_back(*hit);
     });

@@ -170,6 +170,7 @@ void Shape::MakeSurface(const MeshData& data, Vec3 scale) {
                                                              3 * sizeof(int), static_cast<int>(vertices.size()),
                                                              &vertices[0].x, sizeof(Vec3));
     solver.reset(surface = new btBvhTriangleMeshShape(triangles.get(), true));
+    grid = SurfaceGrid(vertices, indices);
 }
 
 bool Shape::Contains(Point point) const {
@@ -183,10 +184,12 @@ void Shape::EachTriangle(const Segment& path, Point extent, Visitor<const Triang
     for (const Triangle& face : faces) visit(face);
     if (!surface) return;
     constexpr float kShortPath = 4;  // m, up to which one box around the path is the quicker search.
-    TriangleRelay relay(visit);
     const Vec3 from = path.from, to = path.to, half = Vec3(extent) + kSmallestSize;
+    const Bounds around{glm::min(from, to) - half, glm::max(from, to) + half};
+    if (grid.EachNear(around, vertices, indices, visit)) return;
+    TriangleRelay relay(visit);
     if (Distance(from, to) < kShortPath) {
-        surface->processAllTriangles(&relay, ToBullet(glm::min(from, to) - half), ToBullet(glm::max(from, to) + half));
+        surface->processAllTriangles(&relay, ToBullet(around.min), ToBullet(around.max));
     } else {
         surface->performConvexcast(&relay, ToBullet(from), ToBullet(to), ToBullet(-half), ToBullet(half));
     }

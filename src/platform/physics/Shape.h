@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/physics/Borrowed.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Geometry.h"
+#include "platform/physics/SurfaceGrid.h"
 
 class btBvhTriangleMeshShape;
 class btCollisionShape;
@@ -24,23 +26,6 @@ struct Pose {
 
 inline Pose PoseOf(const SceneObject& object) { return {object.Position(), object.Rotation()}; }
 
-/// A callable that is only borrowed for the length of a call, and so never allocates.
-template <class Result, class... Args>
-class Borrowed {
-public:
-    template <class Call>
-    Borrowed(const Call& call)
-        : target(&call),
-          invoke([](const void* held, Args... args) -> Result { return (*static_cast<const Call*>(held))(args...); }) {}
-    Result operator()(Args... args) const { return invoke(target, args...); }
-
-private:
-    const void* target;
-    Result (*invoke)(const void*, Args...);
-};
-
-template <class T>
-using Visitor = Borrowed<void, T>;
 using ColliderFilter = Borrowed<bool, const Collider&>;
 
 /// A collider's form at its scale, in a space of its own: for the solver, and for our own exact queries.
@@ -87,6 +72,7 @@ private:
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> solver;
     btBvhTriangleMeshShape* surface = nullptr;
+    SurfaceGrid grid;  ///< Of `surface`, for short searches.
 };
 
 }  // namespace ct::physics

@@ -15,6 +15,7 @@ constexpr float kTreeSlack = 0.5f;      // m that a collider may move before its
 constexpr float kShiftInBody = 0.003f;  // m; less than this is rounding.
 constexpr float kTurnInBody = 0.2f;     // Degrees.
 constexpr float kScaleChange = 0.001f;
+constexpr float kVastSize = 400;  // m across.
 
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
@@ -72,7 +73,7 @@ Space& Space::Current() {
     }
     // A whole scene, put in one collider after another, makes lopsided trees.
     if (space.pending.size() > kManyColliders)
-        space.solids.optimizeTopDown(kTreeBottomLeaves), space.triggers.optimizeTopDown(kTreeBottomLeaves);
+        for (btDbvt* tree : {&space.solids, &space.vast, &space.triggers}) tree->optimizeTopDown(kTreeBottomLeaves);
     space.pending.clear();
     return space;
 }
@@ -90,7 +91,8 @@ void Space::Insert(Collider& collider) {
     if (!native.shape) return;
     native.pose = ShapePose(collider);
     native.bounds = native.shape->LocalBounds().Transformed(Compose(native.pose.position, native.pose.rotation));
-    native.tree = collider.isTrigger ? &triggers : &solids;
+    const Vec3 size = native.bounds.Size();
+    native.tree = collider.isTrigger ? &triggers : std::max(size.x, size.z) > kVastSize ? &vast : &solids;
     native.leaf = native.tree->insert(VolumeOf(native.bounds), &collider);
 
     // A walker stays a thing of its own, even while it stands below a car in the hierarchy.
@@ -196,8 +198,7 @@ bool Space::Dispatcher::needsCollision(const btCollisionObject* a, const btColli
 }
 
 void Space::EachNear(const Bounds& bounds, Visitor<Collider&> visit) {
-    EachNear(solids, bounds, visit);
-    EachNear(triggers, bounds, visit);
+    for (const btDbvt* tree : {&solids, &vast, &triggers}) EachNear(*tree, bounds, visit);
 }
 
 void Space::EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&> visit) {
@@ -208,7 +209,7 @@ void Space::EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&
     tree.collideTVNoStackAlloc(tree.m_root, VolumeOf(bounds), treeStack, relay);
 }
 
-void Space::EachAlong(const Sweep& sweep, Visitor<Collider&> visit) {
+void Space::EachAlong(const Sweep& sweep, Triggers withTriggers, Visitor<Collider&> visit) {
     const btVector3 from = ToBullet(Vec3(sweep.origin)), extent = ToBullet(Vec3(sweep.radius + kShiftInBody));
     btVector3 inverse;
     unsigned signs[3];
@@ -217,14 +218,16 @@ void Space::EachAlong(const Sweep& sweep, Visitor<Collider&> visit) {
         signs[axis] = inverse[axis] < 0;
     }
     LeafRelay relay(visit);
-    for (const btDbvt* tree : {&solids, &triggers})
+    for (const btDbvt* tree : {&solids, &vast, &triggers}) {
+        if (tree == &triggers && withTriggers == Triggers::Ignore) break;
         tree->rayTestInternal(tree->m_root, from, from, inverse, signs, sweep.reach, -extent, extent, treeStack, relay);
+    }
 }
 
-std::optional<CastHit> Space::Cast(const Sweep& whole, ColliderFilter accept) {
+std::optional<CastHit> Space::Cast(const Sweep& whole, Triggers triggers, ColliderFilter accept) {
     Sweep sweep = whole;
     std::optional<CastHit> nearest;
-    EachAlong(whole, [&](Collider& collider) {
+    EachAlong(whole, triggers, [&](Collider& collider) {
         if (!accept(collider)) return;
         if (const std::optional<CastHit> hit = CastAt(collider, sweep)) {
             nearest = hit;

@@ -24,9 +24,9 @@ public:
     /// The colliders whose bounds meet `bounds`.
     void EachNear(const Bounds& bounds, Visitor<Collider&> visit);
     void EachTriggerNear(const Bounds& bounds, Visitor<Collider&> visit) { EachNear(triggers, bounds, visit); }
-    std::optional<CastHit> Cast(const Sweep& whole, ColliderFilter accept);
+    std::optional<CastHit> Cast(const Sweep& whole, Triggers triggers, ColliderFilter accept);
     /// At least those that the sweep could meet.
-    void EachAlong(const Sweep& sweep, Visitor<Collider&> visit);
+    void EachAlong(const Sweep& sweep, Triggers triggers, Visitor<Collider&> visit);
 
     btDiscreteDynamicsWorld& Solver() { return world; }
     const std::vector<RigidBody*>& Bodies() const { return bodies; }
@@ -61,8 +61,9 @@ private:
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
     SolverWorld world{&dispatcher, &broadphase, &constraints, &configuration};
-    /// Triggers are few and looked for by everything that roams, so they have a tree apart.
-    btDbvt solids, triggers;
+    /// Triggers are few and looked for by everything that roams, so they have a tree apart. So do the few colliders
+    /// as wide as a map, such as its ground: among the others they would widen every box above them.
+    btDbvt solids, vast, triggers;
     btAlignedObjectArray<const btDbvtNode*> treeStack;
     std::vector<Ref<Collider>> pending;
     std::vector<RigidBody*> bodies;

@@ -31,8 +31,8 @@ void WheelCollider::OnPhysicsStep() {
     // The ray starts a radius higher, so that a car set down too low still finds the road and rises.
     const Vec3 up = Object().Up(), top = Position();
     const float reach = suspensionDistance + 2 * radius;
-    const std::optional<CastHit> hit =
-        physics::Space::Current().Cast({top + up * radius, -up, 0, reach}, [&](const Collider& other) {
+    const std::optional<CastHit> hit = physics::Space::Current().Cast(
+        {top + up * radius, -up, 0, reach}, Triggers::Ignore, [&](const Collider& other) {
             return !other.isTrigger && (groundLayers & MaskOf(other.Object().GetLayer())) &&
                    other.Internals().body != body;
         });
