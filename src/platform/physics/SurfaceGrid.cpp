@@ -9,12 +9,6 @@ constexpr size_t kMostEntriesPerTriangle = 8;
 constexpr int kMostCellsSearched = 16;
 constexpr float kMostCellsAcross = 2048;
 
-Bounds BoundsOf(std::span<const Vec3> vertices, std::span<const int> indices, size_t triangle) {
-    Bounds bounds;
-    for (size_t corner = 0; corner < 3; ++corner) bounds.Add(vertices[indices[3 * triangle + corner]]);
-    return bounds;
-}
-
 }  // namespace
 
 SurfaceGrid::SurfaceGrid(std::span<const Vec3> vertices, std::span<const int> indices) {
@@ -22,12 +16,16 @@ SurfaceGrid::SurfaceGrid(std::span<const Vec3> vertices, std::span<const int> in
     for (const int index : indices) footprint.Add(vertices[index]);
     const size_t count = indices.size() / 3;
     if (count == 0 || !IsFinite(footprint.min) || !IsFinite(footprint.max)) return;
+    bounds.resize(count);
+    for (size_t triangle = 0; triangle < count; ++triangle) {
+        for (size_t corner = 0; corner < 3; ++corner) bounds[triangle].Add(vertices[indices[3 * triangle + corner]]);
+    }
     origin = {footprint.min.x, footprint.min.z};
     const Vec3 size = footprint.Size();
     float cell = std::max({std::sqrt(size.x * size.z * kTrianglesPerCell / static_cast<float>(count)), kSmallestCell,
                            std::max(size.x, size.z) / kMostCellsAcross});
     // Long triangles, as a road's, would stand in many small cells: the cells grow until they fit.
-    while (!Build(vertices, indices, footprint, cell)) cell *= 2;
+    while (!Build(footprint, cell)) cell *= 2;
 }
 
 int SurfaceGrid::Column(float x) const {
@@ -38,9 +36,8 @@ int SurfaceGrid::Row(float z) const {
     return static_cast<int>(std::clamp((z - origin.y) / cellSize, 0.f, static_cast<float>(rows - 1)));
 }
 
-bool SurfaceGrid::Build(std::span<const Vec3> vertices, std::span<const int> indices, const Bounds& footprint,
-                        float size) {
-    const size_t count = indices.size() / 3;
+bool SurfaceGrid::Build(const Bounds& footprint, float size) {
+    const size_t count = bounds.size();
     cellSize = size;
     columns = static_cast<int>((footprint.max.x - origin.x) / size) + 1;
     rows = static_cast<int>((footprint.max.z - origin.y) / size) + 1;
@@ -48,9 +45,9 @@ bool SurfaceGrid::Build(std::span<const Vec3> vertices, std::span<const int> ind
     // Counted first, then filled, so that each cell's list lies in one array.
     firstOfCell.assign(static_cast<size_t>(columns) * rows + 1, 0);
     const auto eachCell = [&](size_t triangle, auto&& use) {
-        const Bounds bounds = BoundsOf(vertices, indices, triangle);
-        for (int row = Row(bounds.min.z); row <= Row(bounds.max.z); ++row) {
-            for (int column = Column(bounds.min.x); column <= Column(bounds.max.x); ++column)
+        const Bounds& around = bounds[triangle];
+        for (int row = Row(around.min.z); row <= Row(around.max.z); ++row) {
+            for (int column = Column(around.min.x); column <= Column(around.max.x); ++column)
                 use(static_cast<size_t>(row) * columns + column);
         }
     };
@@ -77,10 +74,10 @@ bool SurfaceGrid::EachNear(const Bounds& box, std::span<const Vec3> vertices, st
             const size_t cell = static_cast<size_t>(row) * columns + column;
             for (uint32_t entry = firstOfCell[cell]; entry < firstOfCell[cell + 1]; ++entry) {
                 const uint32_t triangle = triangles[entry];
-                const Bounds bounds = BoundsOf(vertices, indices, triangle);
-                if (!bounds.Intersects(box)) continue;
+                const Bounds& around = bounds[triangle];
+                if (!around.Intersects(box)) continue;
                 // A triangle in several of the searched cells is visited in the first of them.
-                if (std::max(Column(bounds.min.x), left) != column || std::max(Row(bounds.min.z), near) != row)
+                if (std::max(Column(around.min.x), left) != column || std::max(Row(around.min.z), near) != row)
                     continue;
                 const int* corner = &indices[3 * triangle];
                 visit({Point(vertices[corner[0]]), Point(vertices[corner[1]]), Point(vertices[corner[2]])});

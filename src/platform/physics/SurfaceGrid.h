@@ -22,13 +22,14 @@ public:
 private:
     int Column(float x) const;
     int Row(float z) const;
-    bool Build(std::span<const Vec3> vertices, std::span<const int> indices, const Bounds& footprint, float size);
+    bool Build(const Bounds& footprint, float size);
 
     Vec2 origin{};
     float cellSize = 1;
     int columns = 0, rows = 0;
     std::vector<uint32_t> firstOfCell;  ///< Where each cell's triangles begin in `triangles`, and one past the last.
     std::vector<uint32_t> triangles;    ///< Numbers of triangles, cell after cell.
+    std::vector<Bounds> bounds;         ///< Of each triangle, by number.
 };
 
 }  // namespace ct::physics
