@@ -58,7 +58,6 @@ void CapsuleMover::Move(Vec3 displacement) {
     const Vec3 across{displacement.x, 0, displacement.z};
     const int steps = std::clamp(CeilToInt(Length(across) / (radius / 2)), 1, kMostSubsteps);
     Vec3 feet = start;
-    groundBelow.reset();  // The world has moved since.
     for (int i = 0; i < steps; ++i) {
         feet = Walk(feet, across / static_cast<float>(steps));
         feet.y = RiseOrFall(feet, displacement.y / steps);
@@ -69,11 +68,10 @@ void CapsuleMover::Move(Vec3 displacement) {
     if (grounded) velocity.y = 0;  // Following the ground is neither rising nor falling.
 }
 
-Vec3 CapsuleMover::Walk(Vec3 feet, Vec3 step) {
+Vec3 CapsuleMover::Walk(Vec3 feet, Vec3 step) const {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Vec3 next = SlideAlongWalls(feet, step);
         const std::optional<Footing> footing = FindFooting(*this, next, 0);
-        if (footing) groundBelow = GroundBelow{next, footing->level};
         if (!footing || CanClimb(*this, feet, footing->hit)) return next;
         const Vec3 away = Normalized(ProjectOnPlane(footing->hit.normal, kUp));
         if (Dot(next - feet, away) > -kSkin / 100) return next;
@@ -115,17 +113,10 @@ float CapsuleMover::RiseOrFall(Vec3 feet, float rise) {
         if (ceiling) rise = std::max(ceiling->distance - (radius - probe), 0.f);
     }
     const float drop = rise > 0 ? 0 : -rise + (grounded ? stepHeight : kSkin);
-    // A deeper probe from the same place meets the same ground first.
-    std::optional<float> level;
-    if (groundBelow && groundBelow->feet == feet) {
-        level = groundBelow->level;
-    } else if (const std::optional<Footing> footing = FindFooting(*this, feet, drop)) {
-        level = footing->level;
-    }
-    groundBelow.reset();
-    grounded = level && rise <= 0;
-    if (!level) return feet.y + rise;
-    return grounded ? *level : std::max(*level, feet.y + rise);
+    const std::optional<Footing> footing = FindFooting(*this, feet, drop);
+    grounded = footing && rise <= 0;
+    if (!footing) return feet.y + rise;
+    return grounded ? footing->level : std::max(footing->level, feet.y + rise);
 }
 
 }  // namespace ct

@@ -22,17 +22,11 @@ public:
 
 private:
     Vec3 SlideAlongWalls(Vec3 feet, Vec3 step) const;
-    Vec3 Walk(Vec3 feet, Vec3 step);
+    Vec3 Walk(Vec3 feet, Vec3 step) const;
     float RiseOrFall(Vec3 feet, float rise);
 
-    struct GroundBelow {
-        Vec3 feet;
-        float level = 0;
-    };
     bool grounded = false;
     Vec3 velocity;
-    /// Where a step ended on ground, and that ground's height: the fall that follows would probe there again.
-    std::optional<GroundBelow> groundBelow;
 };
 
 }  // namespace ct
