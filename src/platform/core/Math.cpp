@@ -180,10 +180,6 @@ float PerlinNoise(float x, float y) {
     return 0.5f + 0.7f * Lerp(low, high, ease(y));
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
-}
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (Empty()) return {};
     const Mat3 reach{glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2]))};

@@ -127,7 +127,9 @@ struct Bounds {
     void Add(const Bounds& other) { min = glm::min(min, other.min), max = glm::max(max, other.max); }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const;
+    bool Intersects(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
     Bounds Transformed(const Mat4& matrix) const;
 };
 
