@@ -51,6 +51,7 @@ std::optional<glm::vec<Count, float>> ParseComponents(std::string_view text) {
 int Truncate(float value) { return RoundToInt(std::trunc(value)); }
 
 std::string FormatMoney(int money, bool withCr) { return Grouped(std::to_string(money)) + (withCr ? " CR" : ""); }
+std::string FormatXp(int xp) { return Grouped(std::to_string(xp)) + " XP"; }
 std::string FormatRealMoney(float money) { return "$" + Grouped(Format("{:.2f}", money)); }
 std::string FormatPercentage(float normalizedValue) { return Format("{}%", Truncate(normalizedValue * 100.f)); }
 std::string FormatFuel(float fuelNorm) { return FormatPercentage(fuelNorm); }

@@ -12,6 +12,8 @@ namespace ct::Tools {
 /// "12,500", or "12,500 CR".
 std::string FormatMoney(int money, bool withCr);
 std::string FormatRealMoney(float money);
+/// "12,500 XP": experience is grouped as money is.
+std::string FormatXp(int xp);
 std::string FormatPercentage(float normalizedValue);
 std::string FormatFuel(float fuelNorm);
 std::string FormatHP(int hp);

@@ -1,6 +1,7 @@
 #include "game/gameplay/MapUIEntry.h"
 
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/Tools.h"
 #include "game/gameplay/MapsInfo.h"
 #include "game/world/Business.h"
 #include "game/world/Secret.h"
@@ -24,7 +25,7 @@ void MapUIEntry::Fields(FieldList& fields) {
 void MapUIEntry::Fill(const MapInfo& map, Action<> onClick) {
     const bool locked = SaveManager::XP() < map.xpRequired;
     lockPanel->SetActive(locked);
-    xpAmountText->SetText(Format("{} XP", map.xpRequired));
+    xpAmountText->SetText(Tools::FormatXp(map.xpRequired));
     image->sprite = map.sprite;
     mapNameText->SetText(map.displayedName);
     button->onClick.Unsubscribe(this);

@@ -119,7 +119,7 @@ void MenuUI::UpdateRepairRefuelWashButtons() {
 }
 
 void MenuUI::UpdateNickname() { playerNameText->SetText(SaveManager::PlayerName()); }
-void MenuUI::UpdateXp() { xpText->SetText(Format("{} XP", static_cast<int>(SaveManager::XP()))); }
+void MenuUI::UpdateXp() { xpText->SetText(Tools::FormatXp(static_cast<int>(SaveManager::XP()))); }
 void MenuUI::UpdateMoney() { moneyAmountTarget = SaveManager::Money(); }
 
 void MenuUI::DoMoneyLabels(bool immediately) {

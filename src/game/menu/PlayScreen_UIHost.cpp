@@ -24,7 +24,7 @@ void PlayScreen_UI::UpdateHostButton() {
     const MapInfo* map = ps().HostMap();
     const bool locked = map && SaveManager::XP() < map->xpRequired;
     hostMapLockPanel->SetActive(locked);
-    if (locked) hostMapLockXpRequiredText->SetText(Format("{} XP", map->xpRequired));
+    if (locked) hostMapLockXpRequiredText->SetText(Tools::FormatXp(map->xpRequired));
     hostButton->interactable = map && !locked && !roomNameInputField->Text().empty();
 }
 

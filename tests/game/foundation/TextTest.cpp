@@ -22,6 +22,7 @@ TEST(Text, NumbersAreWrittenAsThePlayerAndTheNetworkExpect) {
         {FormatMoney(-500, false), "-500"},
         {FormatMoney(std::numeric_limits<int>::min(), false), "-2,147,483,648"},
         {FormatRealMoney(1234.5f), "$1,234.50"},
+        {FormatXp(12500), "12,500 XP"},
         {FormatPercentage(0.999f), "99%"},
         {FormatBrakesForce(2499.6f), "2,500 N"},
         {FormatRaceTime(65.4f), "1:05.4"},

@@ -157,6 +157,12 @@ TEST_F(PlayScreen, TheHostsMapPickerChoosesTheMapAndKeepsTheMode) {
     EXPECT_EQ(Screen().HostMap(), &Map(0)) << "Coming back sets the page up afresh";
 }
 
+TEST_F(PlayScreen, TheMenuWritesExperienceInGroupsAsItWritesMoney) {
+    SaveManager::SetXP(12500);
+    game.Frames();
+    EXPECT_TRUE(game.Shows("12,500 XP"));
+}
+
 TEST_F(PlayScreen, OnlyTheNextMissionIsOpenAndItsTileHandsItOver) {
     SaveManager::SetLastFinishedMission(MissionGroup::Parking, 1);
     game.Press("Parking");
