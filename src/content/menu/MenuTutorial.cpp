@@ -12,6 +12,7 @@ namespace Lines = MenuShellLines;
 using Tutorial = TutorialController_Menu;
 
 constexpr float kArrowSize = 56;
+constexpr float kPanelSpacing = 10;  // Between the pages of the garage's side panel.
 
 /// Lays the stages out in order. A hint is a child of what it is about, and so is seen only while that is.
 class StageBuilder {
@@ -43,6 +44,16 @@ public:
     void Advise(SceneObject& screen, Line text) {
         StartOverAtHome();
         AddBubble(AddStage(Widget(screen)), text, 520).At(Anchor::kTop, {-110, 12});
+    }
+
+    /// Left of a part of a screen, and seen only while that part is: whoever turns to another tab or page takes the
+    /// hint away with it, and finds it again on coming back. It points at `edge` of the part, moved by `shift` as
+    /// `At` moves things.
+    void AdviseBeside(Widget place, Line text, Vec2 edge, float shift = 0, bool ring = false) {
+        StartOverAtHome();
+        const Widget stage = ring ? AddHighlight(place, Theme::kControlRadius) : AddStage(place);
+        AddArrow(stage, "arrow-right-bold", edge, {-kArrowSize - 4, shift}, Axis::Horizontal);
+        AddBubble(stage, text, 340).At(edge, {-kArrowSize - 24, shift}).As<UiRect>().SetPivot(Anchor::kRight);
     }
 
     /// Beside the back button, until the player is home. Returns its stage.
@@ -104,10 +115,14 @@ void MenuParts::AddTutorial(Widget canvas, const MenuUI& view) {
     StageBuilder stages(tutorial, view);
     stages.PointAt("Sections/Cars", Lines::kTutorialOpenDealer);
     stages.PointAtTab(*view.carsScreen, "Tabs/Dealer", Lines::kTutorialDealerTab);
-    stages.Advise(*view.carsScreen, Lines::kTutorialBuyCar);
+    stages.AdviseBeside(Widget(*view.carsScreen).Child("Panel/Buy"), Lines::kTutorialBuyCar, Anchor::kLeft, 0, true);
     tutorial.boughtCarStage = stages.PointAt("Sections/Tuning", Lines::kTutorialOpenTuning);
     stages.PointAtTab(*view.tuningScreen, "Tabs/Appearance", Lines::kTutorialAppearanceTab);
-    stages.Advise(*view.tuningScreen, Lines::kTutorialPaint);
+    // On the paint's own page, which lies below the colour picker, but pointing at the picker: that serves other
+    // parts too.
+    const Widget paintPanel = Widget(*view.tuningScreen).Child("AppearanceTab/Panel");
+    const float pickerMiddle = paintPanel.Child("ColorPicker").As<UiRect>().SizeDelta().y / 2 + kPanelSpacing;
+    stages.AdviseBeside(paintPanel.Child("Paint"), Lines::kTutorialPaint, Anchor::kTopLeft, -pickerMiddle);
     tutorial.paintColorStage = stages.LeadHome(Lines::kTutorialPainted);
     stages.PointAt("Sections/Character", Lines::kTutorialOpenCharacter);
     stages.Advise(*view.characterScreen, Lines::kTutorialDress);

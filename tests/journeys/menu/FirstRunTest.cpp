@@ -18,14 +18,25 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
         for (const char* button : buttons) player.Press(button);
     };
 
+    // A hint about one tab goes while another is open, and comes back with it.
+    const auto expectHintOnlyOnItsTab = [&](std::string_view hint, const char* tab, const char* otherTab) {
+        expectHint(hint);
+        player.Press(otherTab);
+        EXPECT_FALSE(player.Sees(hint)) << otherTab;
+        player.Press(tab);
+    };
+
     follow("Let's get you a car", {"Sections/Cars"});
     follow("at the dealer", {"Tabs/Dealer"});
+    expectHintOnlyOnItsTab("Pick a car", "Tabs/Dealer", "Tabs/MyGarage");
     follow("Pick a car", {"Next", "Buy", "Yes"});  // The dearest on offer must leave enough for the rest.
     const Json dealerColor = SelectedCar(player)["bodyData"]["bodyColor"];
     follow("make it your own", {"Sections/Tuning"});
     follow("paint shop", {"TopBar/Back"});  // Whoever wanders off is shown the way again.
     follow("make it your own", {"Sections/Tuning"});
     follow("paint shop", {"Tabs/Appearance"});
+    expectHintOnlyOnItsTab("mix a colour", "Tabs/Appearance", "Tabs/Stickers");
+    expectHintOnlyOnItsTab("mix a colour", "Categories/Paint", "Categories/Neon");
     DragColorSlider(player, "Hue", 0.8f);
     DragColorSlider(player, "Saturation", 0.7f);
     follow("mix a colour", {"Buy"});
