@@ -3,6 +3,7 @@
 #include "game/garage/AppearanceScreenController.h"
 #include "game/garage/AppearanceScreenController_UI.h"
 #include "game/garage/ColorPicker.h"
+#include "game/menu/OnEnableDisableHandler.h"
 #include "platform/audio/Audio.h"
 
 namespace ct {
@@ -53,6 +54,13 @@ Widget AddPlate(Widget panel, Screen& screen, View& view) {
     view.licensePlatePriceText = buy.Child("Price");
     view.licensePlateInstalledLabel = AddDoneLabel(page, "Installed", kInstalled);
     return page;
+}
+
+/// A page that lies below the shared colour picker has its heading above it, which comes and goes with the page.
+void AddTitleAbove(SceneObject& page, Widget title) {
+    OnEnableDisableHandler& shown = page.GetOrAdd<OnEnableDisableHandler>();
+    shown.OnEnableCallback.Bind(title.Object(), &SceneObject::SetActive, true);
+    shown.OnDisableCallback.Bind(title.Object(), &SceneObject::SetActive, false);
 }
 
 void AddBrowsedParts(Widget panel, Screen& screen, View& view) {
@@ -134,9 +142,13 @@ Widget AddAppearanceTab(Widget page) {
     // No page's buttons may move as the picker comes and goes, nor the picker as the paint's buttons do.
     AddBrowsedParts(panel, screen, view);
     view.plateScreen = AddPlate(panel, screen, view);
+    const Widget paintTitle = panel.Text("PaintTitle", kPaint, TextStyle::Heading).FontSize(27).Hidden();
+    const Widget neonTitle = panel.Text("NeonTitle", kNeon, TextStyle::Heading).FontSize(27).Hidden();
     view.colorPicker = AddColorPicker(panel);
     view.paintScreen = AddPaint(panel, screen, view);
     view.neonScreen = AddNeon(panel, screen, view);
+    AddTitleAbove(*view.paintScreen, paintTitle);
+    AddTitleAbove(*view.neonScreen, neonTitle);
     AddCategories(tab, screen, view);
     return tab;
 }
