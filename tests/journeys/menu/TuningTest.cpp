@@ -84,15 +84,19 @@ TEST_F(Tuning, PerformancePartsAreChargedAndKept) {
 TEST_F(Tuning, AppearancePartsAreChargedAndKept) {
     const Json stock = Car()["bodyData"];
     player.Press("Tabs/Appearance");
+    EXPECT_EQ(player.TextOf("Panel/PaintTitle"), "Paint");  // Above the colour picker, which the pages share.
     PickColor("Hue", 0.85f);
     EXPECT_EQ(Pay("Buy"), 1000);
     player.Press("Satin");
     EXPECT_EQ(Pay("Buy"), 1000);
     Open("Neon");
+    EXPECT_EQ(player.TextOf("Panel/NeonTitle"), "Neon");
+    EXPECT_FALSE(player.Find("Panel/PaintTitle"));
     EXPECT_EQ(Pay("Buy"), 1000);
     EXPECT_EQ(Pay("Remove") + Pay("Install"), 0);
     PickColor("Hue", 0.2f);
     Open("Plate");
+    EXPECT_FALSE(player.Find("Panel/NeonTitle"));
     player.Type("PlateText", "my car");
     EXPECT_EQ(Pay("Buy"), 500);
 
