@@ -106,6 +106,19 @@ Color LandColor(const Town& town, Vec3 point) {
     return Lerp(grass, kSnow, (point.y + 30 * patchiness - town.plan.snowLine) / 12);
 }
 
+Color LandColorFromAbove(const Town& town, Vec2 place) {
+    // Coloured by facets, steep ground reads from above as grey triangles in the grass. The slope is taken across two
+    // cells instead, and even a cliff keeps some of the land's colour, as the eye expects of a map.
+    constexpr float kFirstRock = 0.9f, kAllRock = 1.8f;  // Rise per metre.
+    constexpr float kMostRock = 0.6f;
+    const float step = town.plan.cell;
+    const auto height = [&](Vec2 offset) { return town.terrain.HeightAt(place + offset); };
+    const float rise =
+        Length(Vec2{height({step, 0}) - height({-step, 0}), height({0, step}) - height({0, -step})}) / (2 * step);
+    return Lerp(LandColor(town, town.terrain.PointAt(place)), kRock,
+                SmoothStep(0, kMostRock, InverseLerp(kFirstRock, kAllRock, rise)));
+}
+
 void BuildLand(Town& town) {
     Shape land;
     for (const auto& triangle : town.terrain.Triangles()) land.AddPolygon(triangle);
@@ -130,6 +143,7 @@ void BuildLand(Town& town) {
     land.Take([](const Face& face) {
         return std::ranges::all_of(face.corners, [](const Corner& it) { return it.position.y < kWaterLevel; });
     });
+    town.landFaces = {town.ground.faces.size(), land.faces.size()};
     town.ground += land;
     AddWater(town);
     AddBoundary(town);

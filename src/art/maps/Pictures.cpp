@@ -1,5 +1,7 @@
 // What is worked out from the finished town: the light on its ground, its map, and its postcard.
 
+#include <future>
+
 #include "art/base/Painter.h"
 #include "art/base/Photograph.h"
 #include "art/maps/Town.h"
@@ -10,6 +12,8 @@ namespace {
 constexpr int kLightSide = 2048;
 constexpr Vec3 kSkyLight{0.6f, 0.65f, 0.75f};
 constexpr Vec3 kSunLight{0.56f, 0.5f, 0.37f};
+/// What the map paints the terrain with, in place of its corners' colours.
+const std::string kMapLand = "MapLand";
 
 /// A value for each pixel of the lightmap.
 struct Grid {
@@ -54,6 +58,69 @@ Color Sample(const ImageData& image, Vec2 uv) {
     return image.At(std::min(pixel.x, image.width - 1), std::min(pixel.y, image.height - 1)).ToColor();
 }
 
+/// Between the four nearest pixels, for a picture coarser than the one it is drawn into.
+Color SampleSmooth(const ImageData& image, Vec2 uv) {
+    const Vec2 at =
+        glm::clamp(uv * Vec2(image.width, image.height) - 0.5f, Vec2{0}, Vec2(image.width, image.height) - 1.001f);
+    const glm::ivec2 low = at;
+    const Vec2 share = at - Vec2(low);
+    const auto row = [&](int y) {
+        return Lerp(image.At(low.x, y).ToColor(), image.At(std::min(low.x + 1, image.width - 1), y).ToColor(), share.x);
+    };
+    return Lerp(row(low.y), row(std::min(low.y + 1, image.height - 1)), share.y);
+}
+
+Vec3 Sunward() { return -(Euler(kSunPitchAndYaw.x, kSunPitchAndYaw.y, 0) * kForward); }
+
+/// The open sky's and the sun's light on ground that faces `normal`, before any shade.
+Vec3 Daylight(Vec3 normal) { return kSkyLight + kSunLight * std::max(Dot(normal, Sunward()), 0.f); }
+
+/// The land as the map paints it, a few metres a pixel: its colour changes slowly, and working it out for every
+/// pixel of the map would take long.
+struct LandFromAbove {
+    static constexpr int kSide = 640;
+    ImageData colors{kSide, kSide};
+    /// At half strength, on the land's slope taken across a few facets; the lightmap's is that of each facet, which
+    /// from above reads as a patchwork of grey.
+    ImageData daylight{kSide, kSide};
+
+    explicit LandFromAbove(const Town& town) {
+        constexpr int kWorkers = 8;
+        const float reach = town.plan.reach, pixel = 2 * reach / kSide, step = town.plan.cell;
+        const auto paintRow = [&](int y) {
+            for (int x = 0; x < kSide; ++x) {
+                const Vec2 place = (Vec2(x, y) + 0.5f) * pixel - reach;
+                const auto height = [&](Vec2 offset) { return town.terrain.HeightAt(place + offset); };
+                const Vec3 normal = Normalized(
+                    Vec3{height({-step, 0}) - height({step, 0}), 2 * step, height({0, -step}) - height({0, step})});
+                const Vec3 light = Daylight(normal) / 2.f;
+                colors.At(x, y) = LandColorFromAbove(town, place);
+                daylight.At(x, y) = Color(light.r, light.g, light.b);
+            }
+        };
+        std::vector<std::future<void>> workers;
+        for (int first = 0; first < kWorkers; ++first) {
+            workers.push_back(std::async(std::launch::async, [&, first] {
+                for (int y = first; y < kSide; y += kWorkers) paintRow(y);
+            }));
+        }
+        for (std::future<void>& worker : workers) worker.get();
+    }
+
+    /// The lightmap's light at `place`, with the facet's own slope traded for the smooth one. Shade from buildings
+    /// and trees stays, and is made milder, as a map's is.
+    Color Lit(const Town& town, Vec2 place, Color baked) const {
+        constexpr float kMildness = 0.3f;
+        const float reach = town.plan.reach;
+        if (town.IsFree(place)) {
+            const Vec3 facet = Daylight(town.terrain.NormalAt(place));
+            const Vec3 smooth = SampleSmooth(daylight, (place + reach) / (2 * reach)).Rgba() * 2.f;
+            baked = Color(baked.r * smooth.r / facet.r, baked.g * smooth.g / facet.g, baked.b * smooth.b / facet.b);
+        }
+        return Lerp(baked, kWhite, kMildness);
+    }
+};
+
 /// All that is worth seeing from the air, within `radius` of `middle`.
 Shape FromTheAir(const Town& town, Vec2 middle, float radius) {
     Shape all = town.ground;
@@ -93,7 +160,7 @@ ImageData BakeLight(const Town& town) {
     raise(tops, town.buildings);
 
     // The sun shines roughly northwards, so each row's shadows follow from the row before it.
-    const Vec3 sunward = -(Euler(kSunPitchAndYaw.x, kSunPitchAndYaw.y, 0) * kForward);
+    const Vec3 sunward = Sunward();
     const float drift = sunward.x / sunward.z, fall = pixel * sunward.y / -sunward.z;
     for (int y = 0; y < kLightSide; ++y) {
         const int step = RoundToInt(static_cast<float>(y) * drift) - RoundToInt(static_cast<float>(y - 1) * drift);
@@ -134,13 +201,30 @@ ImageData PaintMapPicture(const Town& town, const Textures& textures, const Imag
                           const Generator& generator) {
     constexpr int kSide = 1536;
     const float reach = town.plan.reach, scale = kSide / (2 * reach);
+    Shape seen = FromTheAir(town, {}, 2 * reach);
+    // The ground comes first in what is seen, so the terrain's faces lie where they lie in the ground.
+    const auto [firstLand, landCount] = town.landFaces;
+    for (size_t i = firstLand; i < firstLand + landCount; ++i) {
+        Face& face = seen.faces[i];
+        face.material = kMapLand;
+        for (Corner& corner : face.corners) corner.color = kWhite, corner.normal = kUp;  // Lit by the light alone.
+    }
+    const LandFromAbove land(town);
+    const auto paint = PaintWith(textures, light);
+    const ImageData& grain = textures.at("Ground");
     Painter painter(1, 1);
-    painter.image = Photograph(FromTheAir(town, {}, 2 * reach), {.size = glm::ivec2(kSide),
-                                                                 .yaw = 0,
-                                                                 .pitch = 90,
-                                                                 .frame = Rect{-reach, -reach, 2 * reach, 2 * reach},
-                                                                 .samples = 1,
-                                                                 .paint = PaintWith(textures, light)});
+    painter.image = Photograph(std::move(seen), {.size = glm::ivec2(kSide),
+                                                 .yaw = 0,
+                                                 .pitch = 90,
+                                                 .frame = Rect{-reach, -reach, 2 * reach, 2 * reach},
+                                                 .samples = 1,
+                                                 .paint = [&](const std::string& material, Vec2 uv, Vec2 uv2) {
+                                                     if (material != kMapLand) return paint(material, uv, uv2);
+                                                     const Vec2 place = uv * kGrainMetres;
+                                                     return SampleSmooth(land.colors, (place + reach) / (2 * reach)) *
+                                                            Sample(grain, uv) *
+                                                            land.Lit(town, place, Sample(light, uv2).Shaded(2));
+                                                 }});
     painter.Shade([](Vec2) { return Color::Hex(0x24323c, 0.28f); });
 
     // Roads are drawn over it, light on dark, to be read at a glance.

@@ -56,7 +56,9 @@ struct Town {
     Terrain terrain;
     Random random;
 
-    Shape ground;     ///< Lit by the lightmap.
+    Shape ground;  ///< Lit by the lightmap.
+    /// Where the terrain's own faces lie in `ground`: the first and how many. The map paints them anew.
+    std::pair<size_t, size_t> landFaces;
     Shape markings;   ///< The same, but seen only from nearby.
     Shape buildings;  ///< Seen from afar; they cast the lightmap's shadows.
     Shape details;    ///< Seen only from nearby.
@@ -105,6 +107,8 @@ ImageData PaintMapPicture(const Town& town, const Textures& textures, const Imag
 ImageData PaintPostcard(const Town& town, const Textures& textures, const ImageData& light);
 
 Color LandColor(const Town& town, Vec3 point);
+/// The land's colour as the map shows it, smooth across the terrain's grid.
+Color LandColorFromAbove(const Town& town, Vec2 place);
 /// A tree of a few faces, about 7 m high, standing on the origin.
 Shape ModelledTree(Random& random, bool conifer = false);
 Shape StreetLamp();
