@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/core/Utf8.h"
+#include "platform/render/Bidi.h"
 
 namespace ct {
 namespace {
@@ -144,7 +145,8 @@ const Mesh* TextMesh::MeshFor(const Mat4&) {
     const auto breaks = static_cast<float>(std::ranges::count(text, '\n'));
     float baseline = (breaks * kLineSpacing - Glyphs::kCapitalHeight) / 2;
     MeshData& data = Refill(mesh);
-    for (const auto line : std::views::split(letters, U'\n')) {
+    for (const auto typed : std::views::split(letters, U'\n')) {
+        const std::u32string line = Bidi::Display(std::u32string(typed.begin(), typed.end()));
         float width = 0;
         for (const char32_t letter : line) width += Glyphs::Advance(font, letter);
         const Vec2 metresPerEm{std::min(height, maxWidth / width), height};

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include "platform/core/Utf8.h"
+#include "platform/render/Bidi.h"
 #include "platform/scene/Resources.h"
 
 namespace ct::Glyphs {
@@ -14,8 +15,8 @@ constexpr int kLargestPixels = 400;
 constexpr int kDiscFont = -1;
 /// By Font.
 constexpr std::string_view kNames[] = {"Regular", "Bold", "Italic", "Icons", "Racing", "Script", "Slab"};
-/// Tried in turn for a letter that a face lacks: most alphabets, then the Chinese, Japanese and Korean ones.
-constexpr std::string_view kFallbacks[] = {"Letters", "Ideographs"};
+/// Tried in turn for a letter that a face lacks: most alphabets, Korean, then Chinese and Japanese.
+constexpr std::string_view kFallbacks[] = {"Letters", "Hangul", "Ideographs"};
 
 struct Shelves {
     std::map<std::tuple<int, int, int>, Glyph> glyphs;
@@ -89,6 +90,8 @@ float Advance(Font font, char32_t letter) {
     return entry->second;
 }
 
+bool Draws(Font font, char32_t letter) { return FT_Get_Char_Index(FaceFor(font, letter), letter) != 0; }
+
 char32_t Icon(std::string_view name) {
     static const auto icons = [] {
         // The package's style sheet names them: `.mdi-account:before { content: "\F004"; }`.
@@ -114,7 +117,7 @@ std::optional<Font> FontAt(std::string_view path) {
 
 ImageData Lettering(Font font, std::string_view text, int side) {
     constexpr float kWidest = 0.9f, kTallest = 0.6f;  // Shares of the side; slanted letters overhang their advance.
-    const std::u32string letters = Utf8::Decode(text);
+    const std::u32string letters = Bidi::Display(Utf8::Decode(text));
     float advance = 0;
     for (const char32_t letter : letters) advance += Advance(font, letter);
     const float extent = static_cast<float>(side);

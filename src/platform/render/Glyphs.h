@@ -21,6 +21,8 @@ constexpr float kLineHeight = 1.25f;
 
 /// In units of the font's size. Needs no graphics device.
 float Advance(Font font, char32_t letter);
+/// False where the font and all that stand in for it lack the letter, which would then be drawn as an empty box.
+bool Draws(Font font, char32_t letter);
 /// The letter of Font::Icons with that name; 0 when there is none.
 char32_t Icon(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/render/Bidi.h"
 #include "platform/ui/QuadBatch.h"
 
 namespace ct {
@@ -118,22 +119,31 @@ void Label::Draw(QuadBatch& batch, Rect area, Color tint) {
     float baseline =
         area.y + (area.height - height) * alignment.y + height - (rowHeight + em * Glyphs::kCapitalHeight) / 2;
     batch.SetTexture(Glyphs::Atlas());
+    const auto drawCaret = [&](float x) {
+        batch.AddQuad({x - 1, baseline - em * 0.2f, 2, em * 1.1f}, Middle(Glyphs::Disc(0).uv, {}), color * tint);
+    };
     for (const TextLayout::Row& row : layout.rows) {
         Vec2 pen{area.x + (area.width - row.width * em) * alignment.x, baseline};
-        for (size_t i = row.first; i <= row.end; ++i) {
-            if (static_cast<int>(i) == caret)
-                batch.AddQuad({pen.x - 1, pen.y - em * 0.2f, 2, em * 1.1f}, Middle(Glyphs::Disc(0).uv, {}),
-                              color * tint);
-            if (i == row.end) break;
+        const float rowStart = pen.x;
+        for (const size_t i : layout.VisualOrder(row)) {
             const TextLayout::Letter& letter = layout.letters[i];
-            const Glyph glyph = Glyphs::Find(letter.font, letter.code, pixelSize);
-            const Color shown = (letter.color.a > 0 ? letter.color.WithAlpha(color.a) : color) * tint;
-            if (shadow)
-                batch.AddQuad(GlyphArea(batch, glyph, pen + Vec2{1, -1} * std::max(em * 0.05f, 1.f)), glyph.uv,
-                              kBlack.WithAlpha(shown.a * 0.6f));
-            batch.AddQuad(GlyphArea(batch, glyph, pen), glyph.uv, shown);
-            pen.x += letter.advance * em;
+            const bool backwards = letter.level % 2 == 1;
+            const float after = pen.x + letter.advance * em;
+            // The caret stands before its letter in reading order, so on the right of one read right to left.
+            if (static_cast<int>(i) == caret) drawCaret(backwards ? after : pen.x);
+            if (static_cast<int>(i) + 1 == caret && caret == static_cast<int>(row.end))
+                drawCaret(backwards ? pen.x : after);
+            if (letter.code != Bidi::kTakenLetter) {
+                const Glyph glyph = Glyphs::Find(letter.font, letter.code, pixelSize);
+                const Color shown = (letter.color.a > 0 ? letter.color.WithAlpha(color.a) : color) * tint;
+                if (shadow)
+                    batch.AddQuad(GlyphArea(batch, glyph, pen + Vec2{1, -1} * std::max(em * 0.05f, 1.f)), glyph.uv,
+                                  kBlack.WithAlpha(shown.a * 0.6f));
+                batch.AddQuad(GlyphArea(batch, glyph, pen), glyph.uv, shown);
+            }
+            pen.x = after;
         }
+        if (row.first == row.end && static_cast<int>(row.first) == caret) drawCaret(rowStart);
         baseline -= rowHeight;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/Utf8.h"
+#include "platform/render/Bidi.h"
 
 namespace ct {
 namespace {
@@ -48,10 +49,32 @@ void TextLayout::SetText(const std::string& text, Font font, bool markup) {
         if (close != std::u32string::npos && ApplyTag(Utf8::Encode(codes.substr(i + 1, close - i - 1)), font, style)) {
             i = close;
         } else if (codes[i] >= ' ' || codes[i] == '\n') {
-            letters.push_back(
-                {codes[i], style.font, style.color, codes[i] == '\n' ? 0 : Glyphs::Advance(style.font, codes[i])});
+            letters.push_back({codes[i], style.font, style.color, 0});
         }
     }
+    for (size_t first = 0; first < letters.size();) {
+        const size_t end = std::ranges::find(letters.begin() + static_cast<std::ptrdiff_t>(first), letters.end(), U'\n',
+                                             &Letter::code) -
+                           letters.begin();
+        std::u32string paragraph;
+        for (size_t i = first; i < end; ++i) paragraph += letters[i].code;
+        const Bidi::Shaped shaped = Bidi::Shape(paragraph);
+        for (size_t i = first; i < end; ++i) {
+            Letter& letter = letters[i];
+            letter.code = shaped.letters[i - first];
+            letter.level = shaped.levels[i - first];
+            letter.advance = letter.code == Bidi::kTakenLetter ? 0 : Glyphs::Advance(letter.font, letter.code);
+        }
+        first = end + 1;
+    }
+}
+
+std::vector<size_t> TextLayout::VisualOrder(const Row& row) const {
+    std::vector<uint8_t> levels;
+    for (size_t i = row.first; i < row.end; ++i) levels.push_back(letters[i].level);
+    std::vector<size_t> order = Bidi::VisualOrder(levels);
+    for (size_t& index : order) index += row.first;
+    return order;
 }
 
 Vec2 TextLayout::Wrap(float width, bool splitWords) {

@@ -4,7 +4,8 @@
 
 namespace ct {
 
-/// A text broken into lines. Lengths are in units of the font's size.
+/// A text broken into lines. Letters stay in the order they were written, and each row tells the order in which it is
+/// drawn. Lengths are in units of the font's size.
 class TextLayout {
 public:
     struct Letter {
@@ -12,6 +13,7 @@ public:
         Font font;
         Color color;  ///< Transparent where markup gives none.
         float advance;
+        uint8_t level = 0;  ///< Odd where the letter is read right to left.
     };
     struct Row {
         size_t first, end;
@@ -22,6 +24,8 @@ public:
     void SetText(const std::string& text, Font font, bool markup);
     /// Breaks at spaces, and inside a word only when `splitWords` allows it; returns the size of the whole.
     Vec2 Wrap(float width, bool splitWords);
+    /// The letters of a row from left to right, as indices into `letters`.
+    std::vector<size_t> VisualOrder(const Row& row) const;
 
     std::vector<Letter> letters;
     std::vector<Row> rows;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+namespace ct {
+
+/// Text written right to left, as in Arabic and Hebrew, mixed with text written left to right. A paragraph is kept
+/// in the order it was typed; each line of it is drawn in the order it is read.
+namespace Bidi {
+
+/// The zero-width letter that stands in the place of one that a ligature took in; nothing draws it.
+constexpr char32_t kTakenLetter = 0xFEFF;
+
+struct Shaped {
+    /// The letters as they are drawn: Arabic ones in the form that they take beside their neighbours, brackets in
+    /// right-to-left text turned round. Count and places are those of the paragraph.
+    std::u32string letters;
+    /// For each letter; an odd level reads right to left.
+    std::vector<uint8_t> levels;
+};
+
+/// One paragraph, without line breaks, whose direction follows from its first letter that has one.
+Shaped Shape(std::u32string_view paragraph);
+/// The indices of the letters of one line, from left to right, given their levels.
+std::vector<size_t> VisualOrder(std::span<const uint8_t> levels);
+/// One line shaped and put in the order it is drawn, left to right, without the letters that ligatures took in.
+std::u32string Display(std::u32string_view line);
+
+}  // namespace Bidi
+}  // namespace ct
