@@ -39,7 +39,7 @@ Shaped Shape(std::u32string_view paragraph) {
     return shaped;
 }
 
-std::vector<size_t> VisualOrder(std::span<const uint8_t> levels) {
+std::vector<size_t> VisualOrder(std::u32string_view letters, std::span<const uint8_t> levels) {
     std::vector<size_t> order(levels.size());
     std::iota(order.begin(), order.end(), size_t{0});
     const uint8_t highest = levels.empty() ? 0 : std::ranges::max(levels);
@@ -61,13 +61,26 @@ std::vector<size_t> VisualOrder(std::span<const uint8_t> levels) {
             start = end;
         }
     }
+    const auto isBackwardsMark = [&](size_t index) {
+        return levels[index] % 2 == 1 && fribidi_get_bidi_type(letters[index]) == FRIBIDI_TYPE_NSM;
+    };
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (!isBackwardsMark(order[start])) continue;
+        size_t base = start;
+        while (base < order.size() && isBackwardsMark(order[base])) ++base;
+        if (base == order.size() || levels[order[base]] % 2 == 0) break;
+        std::rotate(order.begin() + static_cast<std::ptrdiff_t>(start),
+                    order.begin() + static_cast<std::ptrdiff_t>(base),
+                    order.begin() + static_cast<std::ptrdiff_t>(base) + 1);
+        start = base;
+    }
     return order;
 }
 
 std::u32string Display(std::u32string_view line) {
     const Shaped shaped = Shape(line);
     std::u32string drawn;
-    for (const size_t index : VisualOrder(shaped.levels)) {
+    for (const size_t index : VisualOrder(shaped.letters, shaped.levels)) {
         if (shaped.letters[index] != kTakenLetter) drawn += shaped.letters[index];
     }
     return drawn;

@@ -21,8 +21,9 @@ struct Shaped {
 
 /// One paragraph, without line breaks, whose direction follows from its first letter that has one.
 Shaped Shape(std::u32string_view paragraph);
-/// The indices of the letters of one line, from left to right, given their levels.
-std::vector<size_t> VisualOrder(std::span<const uint8_t> levels);
+/// The indices of the letters of one line, from left to right, given the line as shaped and the letters' levels. A
+/// mark that sits on a letter read right to left still follows it, so that it is drawn over it.
+std::vector<size_t> VisualOrder(std::u32string_view letters, std::span<const uint8_t> levels);
 /// One line shaped and put in the order it is drawn, left to right, without the letters that ligatures took in.
 std::u32string Display(std::u32string_view line);
 

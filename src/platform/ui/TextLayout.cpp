@@ -70,9 +70,10 @@ void TextLayout::SetText(const std::string& text, Font font, bool markup) {
 }
 
 std::vector<size_t> TextLayout::VisualOrder(const Row& row) const {
+    std::u32string codes;
     std::vector<uint8_t> levels;
-    for (size_t i = row.first; i < row.end; ++i) levels.push_back(letters[i].level);
-    std::vector<size_t> order = Bidi::VisualOrder(levels);
+    for (size_t i = row.first; i < row.end; ++i) codes += letters[i].code, levels.push_back(letters[i].level);
+    std::vector<size_t> order = Bidi::VisualOrder(codes, levels);
     for (size_t& index : order) index += row.first;
     return order;
 }

@@ -1,4 +1,5 @@
 #include "platform/core/Utf8.h"
+#include "platform/input/Input.h"
 #include "platform/render/Bidi.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Widget.h"
@@ -30,6 +31,9 @@ TEST(Scripts, EveryScriptThatPlayersWriteIsDrawnWithoutEmptyBoxes) {
             }
         }
     }
+    column.Field("Greeting").Size(400, 60);
+    game.Press("Greeting");
+    InputFeed::Text("مرحبا שלום 42");
     game.Frames(2);
     game.Screenshot("other-scripts");
 }
