@@ -28,12 +28,20 @@ TEST_P(EveryCar, StandsStillWhenParkedAndTracksStraight) {
     EXPECT_LT(std::abs(track.car->Position().x), 0.5f);
 }
 
-TEST_P(EveryCar, ShiftsUpWithoutHuntingAndStopsFrom100) {
-    int shiftsDown = 0;
-    track.controller->OnGearChanged.Subscribe(Referent::Process(), [&](bool up) { shiftsDown += !up; });
+TEST_P(EveryCar, ShiftsUpWellShortOfTheLimiterWithoutHuntingAndStopsFrom100) {
+    int shiftsDown = 0, laterShiftsUp = 0;
+    float highestShift = 0;  // A share of the limit. In first gear a spinning wheel may hold the engine there.
+    track.controller->OnGearChanged.Subscribe(Referent::Process(), [&](bool up) {
+        shiftsDown += !up;
+        if (!up || track.controller->gear < 3) return;
+        ++laterShiftsUp;
+        highestShift = std::max(highestShift, track.controller->engineRpmRatio());
+    });
     EXPECT_LT(track.SecondsToReach(100), 15);
     EXPECT_EQ(shiftsDown, 0);
     EXPECT_GE(track.controller->gear, 2);
+    EXPECT_GE(laterShiftsUp, 1);
+    EXPECT_LT(highestShift, 0.9f);
     EXPECT_NEAR(track.MetresToStop(), 40, 10);
     track.Run(3);
     EXPECT_EQ(track.controller->gear, 1);
