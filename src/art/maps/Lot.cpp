@@ -110,8 +110,11 @@ bool Lot::IsLevelAt(Vec2 place) const {
 
 void Lot::Tree(Vec2 place, bool conifer) {
     const Vec3 at = site.Point(Lift(place, 0));
-    town.foliage += ModelledTree(town.random, conifer).Move(at);
-    town.walls += Bar(at - kUp, at + kUp * 3.f, 0.36f, kWhite);
+    Shape tree = ModelledTree(town.random, conifer);
+    // The trunk stands solid up through the crown, so that the chase camera, which keeps in front of what is solid,
+    // never ends up behind it in the leaves. Nothing that drives or walks reaches the crown.
+    town.walls += Bar(at - kUp, at + kUp * tree.ComputeBounds().max.y, 0.36f, kWhite);
+    town.foliage += tree.Move(at);
     town.trees.push_back({at, Town::kModelledTree});
 }
 

@@ -3,6 +3,7 @@
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/MapMarker.h"
+#include "game/gameplay/SpawnPosition.h"
 #include "game/vehicle/CarDamage.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -68,6 +69,25 @@ TEST(GameplayCamera, StaysInFrontOfAWallAndShakesOnlyBriefly) {
     EXPECT_GT(Length(camera.cam()->Object().LocalPosition()), 0.01f);
     game.Run(1);
     EXPECT_LT(Length(camera.cam()->Object().LocalPosition()), 0.002f);
+}
+
+TEST(GameplayCamera, MeetsATreesTrunkWhereItsCrownWouldHideTheCar) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    game.PressKey(Key::C);
+    ASSERT_EQ(GameplayCamera::Instance->mode, DrivingFollowFar);  // The highest of the chase views.
+    // A plot has a tree at the back of its drive. The car backs up the drive towards it, until the camera, high
+    // above the ground, would look over the foot of the trunk from behind the crown.
+    const SceneObject& plot = World::FindAll<SpawnPosition>().at(0)->Object();
+    constexpr Vec3 kTreeOnPlot{12, 0, -12};
+    for (const float ahead : {6.5f, 5.5f}) {
+        SCOPED_TRACE(ahead);
+        Tools::PutCarOnGround(&game.Car(), plot.TransformPoint(kTreeOnPlot + kForward * ahead), plot.Rotation(), false);
+        game.Run(2);
+        game.Screenshot("camera-before-a-tree");
+        EXPECT_LT(-game.Car().Object().InverseTransformPoint(GameplayCamera::Instance->Position()).z, ahead - 0.3f);
+    }
 }
 
 Vec2 OnScreen(const MapMarker& marker) { return marker.Get<UiRect>()->ScreenRect().Center(); }
