@@ -125,7 +125,8 @@ void Label::Draw(QuadBatch& batch, Rect area, Color tint) {
     for (const TextLayout::Row& row : layout.rows) {
         Vec2 pen{area.x + (area.width - row.width * em) * alignment.x, baseline};
         const float rowStart = pen.x;
-        for (const size_t i : layout.VisualOrder(row)) {
+        for (size_t place = 0; place < row.end - row.first; ++place) {
+            const size_t i = row.At(place);
             const TextLayout::Letter& letter = layout.letters[i];
             const bool backwards = letter.level % 2 == 1;
             const float after = pen.x + letter.advance * em;

@@ -42,6 +42,7 @@ void TextLayout::SetText(const std::string& text, Font font, bool markup) {
     source = std::tie(text, font, markup);
     wrappedFor.reset();
     letters.clear();
+    anyBackwards = false;
     const std::u32string codes = Utf8::Decode(text);
     Letter style{0, font};
     for (size_t i = 0; i < codes.size(); ++i) {
@@ -63,19 +64,11 @@ void TextLayout::SetText(const std::string& text, Font font, bool markup) {
             Letter& letter = letters[i];
             letter.code = shaped.letters[i - first];
             letter.level = shaped.levels[i - first];
+            anyBackwards = anyBackwards || letter.level > 0;
             letter.advance = letter.code == Bidi::kTakenLetter ? 0 : Glyphs::Advance(letter.font, letter.code);
         }
         first = end + 1;
     }
-}
-
-std::vector<size_t> TextLayout::VisualOrder(const Row& row) const {
-    std::u32string codes;
-    std::vector<uint8_t> levels;
-    for (size_t i = row.first; i < row.end; ++i) codes += letters[i].code, levels.push_back(letters[i].level);
-    std::vector<size_t> order = Bidi::VisualOrder(codes, levels);
-    for (size_t& index : order) index += row.first;
-    return order;
 }
 
 Vec2 TextLayout::Wrap(float width, bool splitWords) {
@@ -96,9 +89,16 @@ Vec2 TextLayout::Wrap(float width, bool splitWords) {
             row = atSpace.value_or(row);
             break;
         }
-        rows.push_back(row);
+        if (anyBackwards) {
+            std::u32string codes;
+            std::vector<uint8_t> levels;
+            for (size_t i = row.first; i < row.end; ++i) codes += letters[i].code, levels.push_back(letters[i].level);
+            row.order = Bidi::VisualOrder(codes, levels);
+            for (size_t& index : row.order) index += row.first;
+        }
         size = {std::max(size.x, row.width), size.y + Glyphs::kLineHeight};
         first = row.end + (splitsWord ? 0 : 1);
+        rows.push_back(std::move(row));
     }
     return size;
 }

@@ -71,8 +71,8 @@ TEST(Scripts, ALabelWrapsInReadingOrderAndDrawsEachRowRightToLeft) {
     const float wordWidth = layout.letters[0].advance + layout.letters[1].advance + layout.letters[2].advance;
     layout.Wrap(wordWidth * 1.2f, false);
     ASSERT_EQ(layout.rows.size(), 2u);
-    EXPECT_EQ(layout.VisualOrder(layout.rows[0]), (std::vector<size_t>{2, 1, 0})) << "the first word on the top row";
-    EXPECT_EQ(layout.VisualOrder(layout.rows[1]), (std::vector<size_t>{6, 5, 4}));
+    EXPECT_EQ(layout.rows[0].order, (std::vector<size_t>{2, 1, 0})) << "the first word on the top row";
+    EXPECT_EQ(layout.rows[1].order, (std::vector<size_t>{6, 5, 4}));
 }
 
 }  // namespace
