@@ -15,8 +15,9 @@ constexpr int kLargestPixels = 400;
 constexpr int kDiscFont = -1;
 /// By Font.
 constexpr std::string_view kNames[] = {"Regular", "Bold", "Italic", "Icons", "Racing", "Script", "Slab"};
-/// Tried in turn for a letter that a face lacks: most alphabets, Korean, then Chinese and Japanese.
-constexpr std::string_view kFallbacks[] = {"Letters", "Hangul", "Ideographs"};
+/// Tried in turn for a letter that a face lacks: most alphabets, Korean, Chinese and Japanese, Thai, then symbols and
+/// emoji, drawn in the text's own colour.
+constexpr std::string_view kFallbacks[] = {"Letters", "Hangul", "Ideographs", "Thai", "Symbols"};
 
 struct Shelves {
     std::map<std::tuple<int, int, int>, Glyph> glyphs;

@@ -11,8 +11,8 @@ namespace {
 std::u32string U32(std::string_view text) { return Utf8::Decode(text); }
 
 /// What other players call themselves and their rooms, in the scripts that they write.
-constexpr std::string_view kNames[] = {"김민준의 방", "محمد لاعب", "דוד כהן", "王小明",
-                                       "さくら",      "Дмитрий",   "Νίκος",   "Zoë & Björn"};
+constexpr std::string_view kNames[] = {"김민준의 방", "محمد لاعب", "דוד כהן",     "王小明", "さくら",
+                                       "Дмитрий",     "Νίκος",     "Zoë & Björn", "สมชาย",  "Speedy 🚗💨"};
 
 TEST(Scripts, EveryScriptThatPlayersWriteIsDrawnWithoutEmptyBoxes) {
     TestGame game;
