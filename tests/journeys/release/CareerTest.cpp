@@ -3,16 +3,19 @@
 #include "apps/common/BuiltInServer.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/world/MissionObjectHolder.h"
+#include "game/world/TaxiDestination.h"
 #include "game/world/TaxiMission.h"
 #include "journeys/support/Launch.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
 #include "support/MapGame.h"
+#include "support/RoutePlanner.h"
+#include "support/TouchDriver.h"
 
 namespace ct {
 namespace {
 
-/// A new player in this process, who does everything by touches. The one exception is the way through town to a
-/// passenger and on to the address, where the car is put down.
+/// A new player in this process, who does everything by touches.
 class Career : public testing::Test, public MapGame {
 protected:
     using MapGame::Run;
@@ -44,18 +47,9 @@ protected:
         }
     }
 
-    /// For one frame, with a finger of its own.
-    void Pedal(std::string_view pedal) {
-        constexpr int kFinger = 7;
-        if (pedal != heldPedal) {
-            if (!heldPedal.empty()) InputFeed::TouchUp(kFinger);
-            Frames(2);
-            for (const WidgetInfo& widget : Ui::VisibleWidgets()) {
-                if (widget.pressable && widget.path.ends_with(Format("/{}", pedal)))
-                    InputFeed::TouchDown(kFinger, widget.rect.Center());
-            }
-            heldPedal = pedal;
-        }
+    /// For one frame.
+    void Pedal(std::string_view name) {
+        pedal.Hold(name);
         Frames();
     }
 
@@ -99,7 +93,11 @@ protected:
     }
 
     void DriveATaxi() {
-        Touch({"Changelog/Box/Close", "HomeScreen/Play", "Singleplayer", "Harbourside"});
+        // A town whose nearest passenger is a short drive from the car, and goes a short way.
+        constexpr uint64_t kTownSeed = 108;
+        Touch({"Changelog/Box/Close", "HomeScreen/Play", "Singleplayer"});
+        Random::Shared().Seed(kTownSeed);
+        Touch({"Harbourside"});
         Await("the city", [] { return CanPress("Jump"); });
         Run(1);
         Await("the car's door", [&] {
@@ -107,16 +105,53 @@ protected:
             return CanPress("GetIn");
         });
         Touch({"GetIn", "StartEngine"});
-        const Ref<TaxiMission> job = Controller().taxiMissionsList.at(0);
-        PutCar(job->myInteractionMarker->Position());
+        const RoutePlanner planner;
+        const Ref<TaxiMission> job = NearestJob(planner);
+        DriveTo(planner, job->myInteractionMarker->Position());
+        Screenshot("career-taxi-pickup");
         Touch({"TaxiJob", "Choice/Yes"});
         Await("the ride", [] { return State() == GameplayState::TaxiDriving; });
-        PutCar(Controller().currentTaxiDestinationMarker->Position());
+        DriveTo(planner, Controller().currentTaxiDestinationMarker->Position(), "career-taxi-ride");
         Await("the fare", [] { return State() == GameplayState::TaxiResult; });
+        Run(1);
+        Screenshot("career-taxi-fare");
         const int fare = Controller().CurrentTaxiMissionReward();
         EXPECT_GT(fare, 0);
         EXPECT_EQ(Change(), fare);
         Touch({"Continue", "Toolbar/Pause", "Buttons/Menu"});
+    }
+
+    /// The job with the shortest drive to the passenger and on to the address.
+    static Ref<TaxiMission> NearestJob(const RoutePlanner& planner) {
+        std::vector<std::pair<float, Ref<TaxiMission>>> jobs;
+        for (const Ref<TaxiMission>& job : Controller().taxiMissionsList) {
+            const RoutePlanner::Way pickup =
+                planner.Plan(Car().Position(), Car().Object().Forward(), job->myInteractionMarker->Position());
+            if (pickup.Empty()) continue;
+            const Vec3 stop = pickup.points.back(), heading = stop - pickup.points.end()[-2];
+            const RoutePlanner::Way ride =
+                planner.Plan(stop, heading, TaxiMission::OnGround(job->myDestination->Position()));
+            if (!ride.Empty()) jobs.emplace_back(pickup.Metres() + ride.Metres(), job);
+        }
+        if (jobs.empty()) throw std::runtime_error("No taxi job can be driven to");
+        return std::ranges::min(jobs, {}, &std::pair<float, Ref<TaxiMission>>::first).second;
+    }
+
+    /// By touches along the lanes to the spot beside `goal`, until the car stands there. Halfway, a shot if named.
+    void DriveTo(const RoutePlanner& planner, Vec3 goal, std::string_view shot = {}) {
+        constexpr int kMostFrames = 150 * 60;
+        const RoutePlanner::Way way = planner.Plan(Car().Position(), Car().Object().Forward(), goal);
+        if (way.Empty()) throw std::runtime_error(Format("No way to {}, {}", goal.x, goal.z));
+        TouchDriver driver(Car(), way);
+        for (int frame = 0; !driver.Drive(); ++frame) {
+            if (frame == kMostFrames) {
+                Screenshot("career-failure");
+                throw std::runtime_error(Format("Stuck {} m short of {}, {}", driver.MetresLeft(), goal.x, goal.z));
+            }
+            Frames();
+            if (!shot.empty() && driver.MetresLeft() < way.Metres() / 2) Screenshot(std::exchange(shot, {}));
+        }
+        Run(0.5f);
     }
 
     void TuneIt() {
@@ -145,7 +180,7 @@ protected:
 
     const std::unique_ptr<Server> server = StartBuiltInServer(0);
     int balance = 0;
-    std::string_view heldPedal;
+    Finger pedal{7};
 };
 
 TEST_F(Career, FromTheFirstLaunchToARestartOnThisMachineAndOnAnother) {
