@@ -44,8 +44,9 @@ private:
     std::string held;
 };
 
-/// Drives the player's car along a planned way with two thumbs on the driving screen, as a player does with the
-/// arrows and pedals: one on the steering arrows and one on a pedal, never on both of a pair.
+/// Drives the player's car along a planned way with two thumbs on the driving screen, one on the steering arrows and
+/// one on the pedals. It slows for bends and for what is ahead, and waits before a leg across other lanes until no
+/// traffic will come near it.
 class TouchDriver {
 public:
     static constexpr float kCruiseKmh = 42;
