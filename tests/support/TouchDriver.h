@@ -129,9 +129,9 @@ private:
     }
 
     /// Slow enough for each bend ahead, for whatever stands in the way, and to stop at the end.
-    float WantedKmh(Vec3 position, float kmh) const {
+    float WantedKmh(Vec3 position, float kmh) {
         constexpr float kBrakingMps2 = 2.5f, kSideGripMps2 = 2.5f, kLookMetres = 50, kSampleMetres = 2;
-        constexpr float kBendSpanMetres = 5, kGapMetres = 5, kCommittedMetres = 1;
+        constexpr float kBendSpanMetres = 5, kGapMetres = 5, kCommittedMetres = 1, kStillKmh = 1, kPatienceSeconds = 6;
         const auto stoppableIn = [](float metres, float endMps) {
             return std::sqrt(endMps * endMps + 2 * kBrakingMps2 * std::max(metres, 0.f)) * kKmhPerMetrePerSecond;
         };
@@ -152,17 +152,24 @@ private:
             wanted = std::min(wanted, stoppableIn(hit->distance - kGapMetres, 0));
         for (const size_t crossing : crossings) {
             const float before = along[crossing] - travelled;
-            if (before < kCommittedMetres) continue;
-            if (!IsClear(crossing, mps)) wanted = std::min(wanted, stoppableIn(before - kCommittedMetres, 0));
+            if (before < kCommittedMetres) {
+                waited = 0;
+                continue;
+            }
+            // Traffic that stands by the junction for long is waiting for this car.
+            if (IsClear(crossing, mps, waited < kPatienceSeconds)) break;
+            wanted = std::min(wanted, stoppableIn(before - kCommittedMetres, 0));
+            if (kmh < kStillKmh) waited += Time::Delta();
             break;
         }
         return wanted;
     }
 
     /// Whether no car of traffic will come near the leg across other lanes while this car takes it.
-    bool IsClear(size_t crossing, float mps) const {
+    bool IsClear(size_t crossing, float mps, bool countStill) const {
         constexpr float kNearMetres = 80, kMissMetres = 4.5f, kBeyondMetres = 8, kSampleMetres = 2;
-        constexpr float kLeastMps = 5, kSpareSeconds = 2, kSampleSeconds = 0.25f;
+        constexpr float kLeastMps = 5, kSpareSeconds = 2, kSampleSeconds = 0.25f, kStillMps = 0.5f;
+        constexpr float kPickUpMps2 = 1.5f;
         const float from = along[crossing], to = along[crossing + 1] + kBeyondMetres;
         const float seconds = (to - travelled) / std::max(mps, kLeastMps) + kSpareSeconds;
         std::vector<Vec3> across;
@@ -174,10 +181,10 @@ private:
             if (Length(offset) > kNearMetres) continue;
             const bool behind = Dot(offset, forward) < 0 && Angle(Level(other->Object().Forward()), forward) < 45;
             if (behind) continue;  // It waits for this car.
-            // A car that stands may start at any moment.
-            const float speed = std::max(Length(Level(other->rb->Velocity())), kLeastMps);
+            const float speed = Length(Level(other->rb->Velocity()));
+            if (!countStill && speed < kStillMps) continue;
             for (float t = 0; t <= seconds; t += kSampleSeconds) {
-                const Vec3 there = Ahead(*other, speed * t);
+                const Vec3 there = Ahead(*other, speed * t + kPickUpMps2 * t * t / 2);  // It may speed up.
                 if (std::ranges::any_of(across, [&](Vec3 point) { return Distance(point, there) < kMissMetres; }))
                     return false;
             }
@@ -204,6 +211,7 @@ private:
     std::vector<size_t> crossings;
     std::vector<float> along;  ///< m from the start to each point.
     size_t leg = 0;            ///< The part of the way that the car is on.
+    float waited = 0;          ///< s standing before the next leg across other lanes.
     float travelled = 0;       ///< m.
     Finger pedal{7}, thumb{8};
 };
