@@ -48,6 +48,7 @@ void AddCard(Widget page, CarsMenu& menu, CarsMenuUI& view) {
 void AddCarBrowser(Widget page, CarsMenu& menu, CarsMenuUI& view) {
     const Widget row =
         page.Row("Browser", 18).Background(Theme::kPanel, 44).Padding(8).At(Anchor::kBottom, {0, Theme::kMargin});
+    view.browserPanel = row;
     row.IconButton("Previous", "chevron-left", 72, ButtonStyle::Normal)
         .OnClick(menu, &CarsMenu::LoadPrevCar)
         .Shortcut(Key::Left);

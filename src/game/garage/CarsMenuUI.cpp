@@ -30,7 +30,7 @@ bool Locked() {
 void CarsMenuUI::Fields(FieldList& fields) {
     CT_FIELDS(fields, myGarageButton, carDealerButton, buyForMoneyButton, selectCarButton, sellCarButton, noCarsMessage,
               carInfoPanel, lockedPanel, moneyPriceText, xpRequiredText, carNameText, driveTypeText, engineTypeText,
-              carsCounterPanel, rwdImage, fwdImage, powerSlider, weightSlider, selectedCategoryTabColor,
+              carsCounterPanel, browserPanel, rwdImage, fwdImage, powerSlider, weightSlider, selectedCategoryTabColor,
               deselectedCategoryTabColor);
 }
 
@@ -98,6 +98,7 @@ void CarsMenuUI::UpdateButtons() {
 
 void CarsMenuUI::SetupCarsCounter() {
     carsCounterPanel->Setup(Menu().CarCount());
+    browserPanel->SetActive(Menu().CarCount() > 1);
     UpdateCarsCounter();
 }
 

@@ -14,6 +14,8 @@ public:
     Ref<SceneObject> buyForMoneyButton, selectCarButton, sellCarButton, noCarsMessage, carInfoPanel, lockedPanel;
     Ref<Label> moneyPriceText, xpRequiredText, carNameText, driveTypeText, engineTypeText;
     Ref<CounterPanel> carsCounterPanel;
+    /// The arrows and dots, shown only while there is another car to turn to.
+    Ref<SceneObject> browserPanel;
     Ref<SceneObject> rwdImage, fwdImage;
     Ref<FillSlider> powerSlider, weightSlider;
     Color selectedCategoryTabColor, deselectedCategoryTabColor;

@@ -54,10 +54,12 @@ TEST_F(Dealer, ASalePaysThreeQuartersOfTheCarAndItsBoughtParts) {
     player.Press("Back");
 
     player.Press("Sections/Cars");
+    EXPECT_FALSE(player.Find("Browser/Next"));  // One car: nothing to turn to.
     player.Press("Sell");
     Confirm();
     EXPECT_EQ(-Spent(), (14000 + kParts) * 3 / 4);
     EXPECT_TRUE(player.Find("NoCars/Text"));
+    EXPECT_FALSE(player.Find("Browser/Previous"));
     player.Press("Back");
     for (const char* section : {"Sections/Tuning", "Sections/Character", "HomeScreen/Play"}) {
         player.Press(section);
