@@ -99,6 +99,7 @@ struct LandFromAbove {
             }
         };
         std::vector<std::future<void>> workers;
+        workers.reserve(kWorkers);
         for (int first = 0; first < kWorkers; ++first) {
             workers.push_back(std::async(std::launch::async, [&, first] {
                 for (int y = first; y < kSide; y += kWorkers) paintRow(y);

@@ -2,6 +2,9 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace ct::Bidi {
 namespace {
 
