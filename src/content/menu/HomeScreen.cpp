@@ -44,9 +44,10 @@ void AddProfile(Widget home, MenuUI& view) {
 }
 
 /// Held, they show off the car's lamps: one flashes the headlights and the brake lights, the other the hazard lights.
-void AddCarLights(Widget row) {
+void AddCarLights(Widget row, MenuUI& view) {
     constexpr float kSize = 52;  // Two of them stand as tall as a section card.
     const Widget column = row.Column("CarLights", 8);
+    view.carLightsButtons = column;
     column.IconButton("FlashLights", "flashlight", kSize).Tint(Theme::kPanel).Holds("MenuHonk");
     column.IconButton("HazardLights", "alert-outline", kSize).Tint(Theme::kPanel).Holds("MenuTurnlights");
 }
@@ -62,7 +63,7 @@ void AddMainButtons(Widget home, MenuUI& view) {
     addSection("Tuning", "wrench", Lines::kTuning, &MenuUI::OpenTuningMenu);
     addSection("Character", "tshirt-crew", Lines::kCharacter, &MenuUI::OpenCharacterMenu);
     addSection("House", "home", Lines::kHouse, &MenuUI::OpenHouseMenu);
-    AddCarLights(row);
+    AddCarLights(row, view);
 
     const Widget play = home.Button("Play", Lines::kPlay, ButtonStyle::Primary, "play")
                             .At(Anchor::kBottomRight, {Theme::kMargin, 30})

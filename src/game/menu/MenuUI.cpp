@@ -44,7 +44,8 @@ void ShowStat(CircleProgressBar& bar, bool shown, float value) {
 
 void MenuUI::Fields(FieldList& fields) {
     CT_FIELDS(fields, homeScreen, carsScreen, tuningScreen, characterScreen, houseScreen, playScreen, adWatchScreen,
-              moneyText, xpText, playerNameText, gameVersionText, notLoggedInWarningIcon, backButton, exitButton);
+              moneyText, xpText, playerNameText, gameVersionText, notLoggedInWarningIcon, backButton, exitButton,
+              carLightsButtons);
     CT_FIELDS(fields, fuelProgressBar, washProgressBar, repairProgressBar, hungerProgressBar, thirstProgressBar,
               freeMoneyButton, recoverAllButton, refuelButton, washButton, repairButton, eatButton, drinkButton);
     CT_STATE_FIELDS(fields, moneyAmountTarget, displayedMoneyAmount);
@@ -94,6 +95,7 @@ void MenuUI::OnMenuStateChanged(MenuState state) {
     adWatchScreen->SetActive(state == MenuState::WatchAdLevels);
     backButton->Object().SetActive(state != MenuState::Home);
     exitButton->Object().SetActive(state == MenuState::Home);
+    carLightsButtons->SetActive(static_cast<bool>(Menu().car));
     UpdateRepairRefuelWashButtons();
     if (state == MenuState::Home) UpdateNickname();
 }

@@ -20,6 +20,8 @@ public:
     Ref<Button> freeMoneyButton, recoverAllButton, refuelButton, washButton, repairButton, eatButton, drinkButton;
     Ref<SceneObject> notLoggedInWarningIcon;
     Ref<Button> backButton, exitButton;
+    /// The buttons that show off the garage car's lamps; there is nothing for them to do without a car.
+    Ref<SceneObject> carLightsButtons;
 
     void SetBackButtonOnClickAction(Action<> action) { backAction = std::move(action); }
     void TriggerBackButton() { backAction(); }

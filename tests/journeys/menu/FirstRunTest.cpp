@@ -26,12 +26,15 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
         player.Press(tab);
     };
 
+    EXPECT_FALSE(player.Find("CarLights/FlashLights"));  // No car, so no lamps to show off.
     follow("Let's get you a car", {"Sections/Cars"});
     follow("at the dealer", {"Tabs/Dealer"});
     expectHintOnlyOnItsTab("Pick a car", "Tabs/Dealer", "Tabs/MyGarage");
     follow("Pick a car", {"Next", "Buy", "Yes"});  // The dearest on offer must leave enough for the rest.
     const Json dealerColor = SelectedCar(player)["bodyData"]["bodyColor"];
-    follow("make it your own", {"Sections/Tuning"});
+    expectHint("make it your own");
+    EXPECT_TRUE(player.CanPress("CarLights/HazardLights"));
+    player.Press("Sections/Tuning");
     follow("paint shop", {"TopBar/Back"});  // Whoever wanders off is shown the way again.
     follow("make it your own", {"Sections/Tuning"});
     follow("paint shop", {"Tabs/Appearance"});
