@@ -31,6 +31,8 @@ Widget AddTuningScreen(Widget canvas) {
     view.appearanceScreen = AddAppearanceTab(page);
     view.wheelsScreen = AddWheelsTab(page);
     view.stickersScreen = AddStickersScreen(page);
+    // Over the pages, so that a hint hung below a tab is never hidden behind a page's cards.
+    tabs.Object().SetAsLastSibling();
     return page;
 }
 
