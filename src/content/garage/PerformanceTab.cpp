@@ -81,6 +81,7 @@ Widget AddBrakes(Widget page, Screen& screen, View& view) {
 Widget AddTires(Widget page, Screen& screen, View& view) {
     std::tie(view.leftTiresButton, view.tiresNameText, view.rightTiresButton) =
         AddModels(page, screen, &Screen::PrevTires, &Screen::NextTires);
+    view.tiresHintText = page.Text("Hint", "", TextStyle::Muted).Align(Anchor::kLeft);
     std::tie(view.buyTiresButton, view.installTiresButton, view.tiresInstalledLabel, view.tiresPriceText) =
         AddOffer(page, screen, &Screen::BuyTires, &Screen::BuyTires);
     return page;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Line.h"
 
 namespace ct::GarageLines {
@@ -47,6 +49,8 @@ constexpr Line kBalance{532};
 constexpr Line kFwdHint{533};
 constexpr Line kRwdHint{534};
 constexpr Line kAwdHint{535};
+/// What each tyre type is good for, in the order of `TireType`.
+inline constexpr std::array kTireHints{Line{1361}, Line{1362}, Line{1363}, Line{1364}, Line{1365}};
 constexpr Line kFront{536};
 constexpr Line kRear{537};
 constexpr Line kTravel{538};

@@ -1,6 +1,7 @@
 #include "game/garage/PerformanceScreenController_UI.h"
 
 #include "game/foundation/FadeScreenController.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/foundation/MessageController.h"
 #include "game/foundation/Tools.h"
 #include "game/garage/GarageLines.h"
@@ -52,7 +53,7 @@ void PerformanceScreenController_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, brakesNameText, brakesValueText, brakesPriceText, brakesInstalledPanel, buyBrakesButton,
               installBrakesButton, leftBrakesButton, rightBrakesButton, absToggle, espToggle);
     CT_FIELDS(fields, tiresNameText, tiresPriceText, tiresInstalledLabel, buyTiresButton, installTiresButton,
-              leftTiresButton, rightTiresButton);
+              leftTiresButton, rightTiresButton, tiresHintText);
     CT_FIELDS(fields, weightLevelText, weightPriceText, buyWeightUpgradeButton, weightFullyUpgradedButton,
               cogShiftSlider, weightProgressDots);
     CT_FIELDS(fields, travelSlider, stiffnessSlider, camberSlider, offsetSlider, steerAngleSlider, frontSideButton,
@@ -141,6 +142,10 @@ void View::ShowBrakes() {
 void View::ShowTires() {
     const TireType type = Screen().selectedTireType;
     tiresNameText->SetText(Tools::FormatTireName(type));
+    const auto hint = static_cast<size_t>(type);
+    tiresHintText->SetText(hint < GarageLines::kTireHints.size()
+                               ? LanguageManager::GetString(GarageLines::kTireHints.at(hint))
+                               : std::string());
     ShowArrows(*leftTiresButton, *rightTiresButton, static_cast<int>(type), Catalogue().tirePrices.size());
     ShowOffer(*buyTiresButton, *installTiresButton, *tiresInstalledLabel, Screen().Purchases().IsTirePurchased(type),
               type == Car().carWheels()->data.tires);

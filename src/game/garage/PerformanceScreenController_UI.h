@@ -36,6 +36,7 @@ public:
 
     // Tyres.
     Ref<Label> tiresNameText, tiresPriceText;
+    Ref<Label> tiresHintText;  ///< What the browsed type is good for.
     Ref<SceneObject> tiresInstalledLabel, buyTiresButton, installTiresButton;
     Ref<Button> leftTiresButton, rightTiresButton;
 

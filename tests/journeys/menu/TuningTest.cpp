@@ -42,7 +42,10 @@ TEST_F(Tuning, PerformancePartsAreChargedAndKept) {
     player.Press("Abs");
     player.Press("Esp");
     Open("Tires");
+    const std::string roadHint = player.TextOf("Tires/Hint");
     player.Press("Next");
+    EXPECT_FALSE(roadHint.empty());
+    EXPECT_NE(player.TextOf("Tires/Hint"), roadHint);  // Each type says what it is good for.
     EXPECT_EQ(Pay("Buy"), 3500);
     Open("Weight");
     EXPECT_EQ(Pay("Upgrade"), 900);
