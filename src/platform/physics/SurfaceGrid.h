@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/physics/Borrowed.h"
 #include "platform/physics/Geometry.h"
