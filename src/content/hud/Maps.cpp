@@ -91,8 +91,10 @@ void AddBigMap(Widget parent, Gameplay_UI& ui) {
     head.Text("Title", GameplayLines::kMap, TextStyle::Heading).Flex().Align(Anchor::kLeft);
     WithKey(head.IconButton("Close", "close", kHudButton, ButtonStyle::Normal), Key::M)
         .OnClick(ui, &Gameplay_UI::CloseBigMap);
-    maps.mapLegendElementPrefab = AddLegendSample(side.Scroll("Legend", false, 4).Flex().Child("Content"));
+    // The fixed key first and the markers' legend below it, so that what space is spare lies above the zoom, and
+    // not as a hole between the two.
     AddPictureKey(side);
+    maps.mapLegendElementPrefab = AddLegendSample(side.Scroll("Legend", false, 4).Flex().Child("Content"));
     const Widget zoom = side.Row("Zoom", 6);
     zoom.Icon("Icon", "magnify");
     maps.bigMapSizeSlider = zoom.Slider("Size").Flex();
