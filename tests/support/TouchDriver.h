@@ -69,6 +69,7 @@ public:
             pedal.Hold("Brake");
             return true;
         }
+        if (BackOff(kmh, controller)) return false;
         Steer(position, controller);
         const float wanted = WantedKmh(position, kmh);
         constexpr float kBelowKmh = 1.5f, kAboveKmh = 2.5f;
@@ -79,6 +80,30 @@ public:
     float MetresLeft() const { return along.back() - travelled; }
 
 private:
+    /// A car of traffic that stands nose to nose with this one waits for it to move: this one backs off a little, in
+    /// reverse, and lets it go. True while it does.
+    bool BackOff(float kmh, const CarController& controller) {
+        constexpr float kStillKmh = 1, kPatienceSeconds = 3, kBackSeconds = 1.2f;
+        if (backing < 0) {
+            blocked = kmh < kStillKmh && facesStillTraffic ? blocked + Time::Delta() : 0;
+            if (blocked < kPatienceSeconds && !controller.reverse) return false;
+            backing = blocked = 0;
+        }
+        thumb.Hold({});
+        const bool backwards = backing < kBackSeconds;
+        if (controller.reverse != backwards) {
+            pedal.Hold(backwards || kmh < kStillKmh ? "Reverse" : "Brake");  // The lever moves as a finger comes down.
+            return true;
+        }
+        backing += Time::Delta();
+        if (backwards) {
+            pedal.Hold("Gas");
+            return true;
+        }
+        backing = -1;
+        return false;
+    }
+
     static Vec3 Level(Vec3 v) { return {v.x, 0, v.z}; }
     Vec3 Flat(size_t i) const { return Level(way[i]); }
 
@@ -131,7 +156,8 @@ private:
     /// Slow enough for each bend ahead, for whatever stands in the way, and to stop at the end.
     float WantedKmh(Vec3 position, float kmh) {
         constexpr float kBrakingMps2 = 2.5f, kSideGripMps2 = 2.5f, kLookMetres = 50, kSampleMetres = 2;
-        constexpr float kBendSpanMetres = 5, kGapMetres = 5, kCommittedMetres = 1, kStillKmh = 1, kPatienceSeconds = 6;
+        constexpr float kBendSpanMetres = 5, kGapMetres = 5, kCommittedMetres = 1, kDecideMetres = 4;
+        constexpr float kStillKmh = 1, kPatienceSeconds = 6;
         const auto stoppableIn = [](float metres, float endMps) {
             return std::sqrt(endMps * endMps + 2 * kBrakingMps2 * std::max(metres, 0.f)) * kKmhPerMetrePerSecond;
         };
@@ -148,16 +174,20 @@ private:
         const Vec3 towards = Normalized(PointAt(travelled + lookMetres) - position);
         constexpr LayerMask kInTheWay = MaskOf(Layer::kTraffic, Layer::kRemoteCar, Layer::kPedestrian);
         constexpr float kCastRadius = 0.9f;
-        if (const auto hit = Physics::SphereCast(car->Position() + kUp, kCastRadius, towards, lookMetres, kInTheWay))
+        facesStillTraffic = false;
+        if (const auto hit = Physics::SphereCast(car->Position() + kUp, kCastRadius, towards, lookMetres, kInTheWay)) {
             wanted = std::min(wanted, stoppableIn(hit->distance - kGapMetres, 0));
+            const Ref<TrafficCar> other = hit->collider->Object().GetInParents<TrafficCar>();
+            facesStillTraffic = hit->distance < kGapMetres + 1 && other && other->speed < kStillKmh;
+        }
         for (const size_t crossing : crossings) {
             const float before = along[crossing] - travelled;
-            if (before < kCommittedMetres) {
-                waited = 0;
-                continue;
-            }
+            if (crossing < goneAcross || before < kCommittedMetres) continue;
             // Traffic that stands by the junction for long is waiting for this car.
-            if (IsClear(crossing, mps, waited < kPatienceSeconds)) break;
+            if (IsClear(crossing, mps, waited < kPatienceSeconds)) {
+                if (before < kDecideMetres) goneAcross = crossing + 1, waited = 0;  // Clear this near, it goes.
+                break;
+            }
             wanted = std::min(wanted, stoppableIn(before - kCommittedMetres, 0));
             if (kmh < kStillKmh) waited += Time::Delta();
             break;
@@ -169,9 +199,9 @@ private:
     bool IsClear(size_t crossing, float mps, bool countStill) const {
         constexpr float kNearMetres = 80, kMissMetres = 4.5f, kBeyondMetres = 8, kSampleMetres = 2;
         constexpr float kLeastMps = 5, kSpareSeconds = 2, kSampleSeconds = 0.25f, kStillMps = 0.5f;
-        constexpr float kPickUpMps2 = 1.5f;
+        constexpr float kPickUpMps2 = 1.5f, kTrafficMps = 13, kMostSeconds = 6;
         const float from = along[crossing], to = along[crossing + 1] + kBeyondMetres;
-        const float seconds = (to - travelled) / std::max(mps, kLeastMps) + kSpareSeconds;
+        const float seconds = std::min((to - travelled) / std::max(mps, kLeastMps) + kSpareSeconds, kMostSeconds);
         std::vector<Vec3> across;
         for (float at = from; at <= to; at += kSampleMetres) across.push_back(PointAt(at));
         const Vec3 here = Level(car->Position()), forward = Level(car->Object().Forward());
@@ -184,7 +214,8 @@ private:
             const float speed = Length(Level(other->rb->Velocity()));
             if (!countStill && speed < kStillMps) continue;
             for (float t = 0; t <= seconds; t += kSampleSeconds) {
-                const Vec3 there = Ahead(*other, speed * t + kPickUpMps2 * t * t / 2);  // It may speed up.
+                // It may speed up, as far as traffic goes.
+                const Vec3 there = Ahead(*other, std::min(speed * t + kPickUpMps2 * t * t / 2, kTrafficMps * t));
                 if (std::ranges::any_of(across, [&](Vec3 point) { return Distance(point, there) < kMissMetres; }))
                     return false;
             }
@@ -212,7 +243,11 @@ private:
     std::vector<float> along;  ///< m from the start to each point.
     size_t leg = 0;            ///< The part of the way that the car is on.
     float waited = 0;          ///< s standing before the next leg across other lanes.
-    float travelled = 0;       ///< m.
+    size_t goneAcross = 0;     ///< The legs across other lanes before this one are taken.
+    bool facesStillTraffic = false;
+    float blocked = 0;    ///< s standing with traffic that stands just ahead.
+    float backing = -1;   ///< s into backing off, while it does.
+    float travelled = 0;  ///< m.
     Finger pedal{7}, thumb{8};
 };
 
