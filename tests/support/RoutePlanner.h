@@ -77,7 +77,8 @@ public:
             open.emplace(cost[i], i);
         }
         while (!open.empty()) {
-            const auto [reached, i] = open.top();
+            const float reached = open.top().first;
+            const int i = open.top().second;
             open.pop();
             if (i == target) break;
             if (reached > cost[i]) continue;
