@@ -49,11 +49,23 @@ public:
     /// Left of a part of a screen, and seen only while that part is: whoever turns to another tab or page takes the
     /// hint away with it, and finds it again on coming back. It points at `edge` of the part, moved by `shift` as
     /// `At` moves things.
-    void AdviseBeside(Widget place, Line text, Vec2 edge, float shift = 0, bool ring = false) {
+    void AdviseBeside(Widget place, Line text, Vec2 edge, float shift = 0) {
         StartOverAtHome();
-        const Widget stage = ring ? AddHighlight(place, Theme::kControlRadius) : AddStage(place);
+        const Widget stage = AddStage(place);
         AddArrow(stage, "arrow-right-bold", edge, {-kArrowSize - 4, shift}, Axis::Horizontal);
         AddBubble(stage, text, 340).At(edge, {-kArrowSize - 24, shift}).As<UiRect>().SetPivot(Anchor::kRight);
+    }
+
+    /// Ringed, with the hint below it and aligned to its right edge: for a button at the foot of a side panel, whose
+    /// hint would otherwise lie over what the panel is about.
+    void AdviseUnder(Widget place, Line text) {
+        StartOverAtHome();
+        const Widget stage = AddHighlight(place, Theme::kControlRadius);
+        AddArrow(stage, "arrow-up-bold", Anchor::kBottom, {0, -kArrowSize - 20}, Axis::Vertical);
+        AddBubble(stage, text, 340)
+            .At(Anchor::kBottomRight, {0, -kArrowSize - 24})
+            .As<UiRect>()
+            .SetPivot(Anchor::kTopRight);
     }
 
     /// Beside the back button, until the player is home. Returns its stage.
@@ -115,7 +127,7 @@ void MenuParts::AddTutorial(Widget canvas, const MenuUI& view) {
     StageBuilder stages(tutorial, view);
     stages.PointAt("Sections/Cars", Lines::kTutorialOpenDealer);
     stages.PointAtTab(*view.carsScreen, "Tabs/Dealer", Lines::kTutorialDealerTab);
-    stages.AdviseBeside(Widget(*view.carsScreen).Child("Panel/Buy"), Lines::kTutorialBuyCar, Anchor::kLeft, 0, true);
+    stages.AdviseUnder(Widget(*view.carsScreen).Child("Panel/Buy"), Lines::kTutorialBuyCar);
     tutorial.boughtCarStage = stages.PointAt("Sections/Tuning", Lines::kTutorialOpenTuning);
     stages.PointAtTab(*view.tuningScreen, "Tabs/Appearance", Lines::kTutorialAppearanceTab);
     // On the paint's own page, which lies below the colour picker, but pointing at the picker: that serves other
