@@ -42,8 +42,12 @@ void AddChoice(Widget panel, Screen& screen, View& view) {
     view.priceText = buy.Child("Price");
     view.watchAdsButton =
         panel.Button("WatchAd", Lines::kFreeForAd, ButtonStyle::Normal, "play-circle").OnClick(view, &View::WatchAd);
-    view.installButton = panel.Button("Install", Lines::kWear, ButtonStyle::Good).OnClick(screen, &Screen::Install);
-    view.installedLabel = AddDoneLabel(panel, "Installed", Lines::kWearing);
+    const Widget install = panel.Button("Install", Lines::kWear, ButtonStyle::Good).OnClick(screen, &Screen::Install);
+    view.installButton = install;
+    view.installText = install.Child("Label");
+    const Widget installed = AddDoneLabel(panel, "Installed", Lines::kWearing);
+    view.installedLabel = installed;
+    view.installedText = installed.Child("Label");
 }
 
 void AddFitness(Widget page, View& view) {

@@ -19,6 +19,8 @@ constexpr Line kTop{772};
 constexpr Line kBottom{773};
 constexpr Line kFitness{774};
 constexpr Line kWear{775};
+/// For a body, which the player is and does not wear.
+constexpr Line kChooseBody{1366}, kChosenBody{1367};
 constexpr Line kWearing{776};
 constexpr Line kFreeForAd{777};
 constexpr Line kBuy{778};

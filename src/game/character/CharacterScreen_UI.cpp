@@ -21,8 +21,8 @@ constexpr float kSlidePerSecond = 20;
 void CharacterScreen_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, stateIndicator, characterButton, hairButton, topButton, bottomButton, watchAdsButton, buyButton,
               installButton, installedLabel);
-    CT_FIELDS(fields, priceText, counterText, staminaFill, staminaAmountText, stateIconImage, stateSprites,
-              colorPicker);
+    CT_FIELDS(fields, priceText, counterText, staminaFill, staminaAmountText, stateIconImage, stateSprites, colorPicker,
+              installText, installedText);
     CT_STATE_FIELDS(fields, hairColorChanged);
 }
 
@@ -64,6 +64,10 @@ void CharacterScreen_UI::OnStateChanged() {
     colorPicker->Object().SetActive(screen.state == CharacterControllerState::Hair);
     colorPicker->SetColor(screen.character->characterCustomization()->data.hairColor);
     stateIconImage->sprite = stateSprites.at(static_cast<size_t>(screen.state));
+    const bool body = screen.state == CharacterControllerState::Character;
+    // Bound again, not set, so that they keep their words when the language changes or they are first shown.
+    MultiLanguageText::Bind(*installText, body ? CharacterLines::kChooseBody : CharacterLines::kWear);
+    MultiLanguageText::Bind(*installedText, body ? CharacterLines::kChosenBody : CharacterLines::kWearing);
 }
 
 void CharacterScreen_UI::SetHairColorChanged(bool changed) {

@@ -13,6 +13,7 @@ public:
     Ref<Button> watchAdsButton;
     Ref<SceneObject> buyButton, installButton, installedLabel;
     Ref<Label> priceText, counterText, staminaAmountText;
+    Ref<Label> installText, installedText;  ///< Worded for a body apart from the clothes.
     Ref<Image> staminaFill, stateIconImage;
     std::vector<Sprite> stateSprites;  ///< By category.
     Ref<ColorPicker> colorPicker;

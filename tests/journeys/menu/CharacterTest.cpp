@@ -16,16 +16,22 @@ TEST_F(Dressing, EachCategoryIsPreviewedForNothingAndBoughtOnce) {
         {"Hair", "hairId", 300}, {"Top", "topId", 600}, {"Bottom", "bottomId", 500}, {"Body", "characterId", 5000}};
     for (const auto& [category, field, price] : categories) {
         SCOPED_TRACE(category);
+        const bool body = std::string_view(category) == "Body";
         // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the analyser loses a captured structured binding.
         const auto worn = [&](const Json& it) { return (it.Has(field) ? it : it["customizationData"])[field].Int(); };
         for (int visit = 0; visit < 2; ++visit) {
             player.Press(Format("Categories/{}", category));
             EXPECT_EQ(player.TextOf("Browser/Name"), Format("{} of 5", worn(before) + 1));
+            // One is a body, and the rest are worn.
+            EXPECT_EQ(player.TextOf("Installed/Label"), body ? "Chosen" : "Wearing");
             player.Press("Previous");
         }
         EXPECT_EQ(worn(Record()), worn(before));
         EXPECT_EQ(player.Find("WatchAd").has_value(), price != 5000);
-        for (const char* button : {"Buy", "Next", "Install", "Previous", "Install"}) player.Press(button);
+        player.Press("Buy");
+        player.Press("Next");
+        EXPECT_EQ(player.TextOf("Install/Label"), body ? "Choose" : "Wear");
+        for (const char* button : {"Install", "Previous", "Install"}) player.Press(button);
         EXPECT_EQ(Spent(), price);
         EXPECT_EQ(worn(Record()), (worn(before) + 4) % 5);
     }
