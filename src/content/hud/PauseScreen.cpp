@@ -14,8 +14,9 @@ constexpr int kSortOrder = 60;
 
 void AddKeyList(Widget parent) {
     static constexpr std::pair<const char*, Line> kList[] = {
-        {"W A S D", kKeysMove},    {"F, E", kKeysEnter},        {"Q", kKeysEngine},       {"R", kKeysReverse},
-        {"Space", kKeysHandbrake}, {"Shift, Ctrl", kKeysGears}, {"C, M, B", kKeysCamera}, {"H, L", kKeysHorn},
+        {"W A S D", kKeysMove},      {"F, E", kKeysEnter},        {"Q", kKeysEngine},       {"R", kKeysReverse},
+        {"Space", kKeysHandbrake},   {"Shift, Ctrl", kKeysGears}, {"C, M, B", kKeysCamera}, {"H, L", kKeysHorn},
+        {"K, X, O", kKeysDashboard}, {"P, V", kKeysPhoto},
     };
     const Widget list = parent.Column("Keys", 9).Background(Theme::kWell, Theme::kControlRadius).Padding(20, 16).Flex();
     list.Text("Title", kKeys, TextStyle::Muted).Align(Anchor::kLeft);

@@ -54,6 +54,7 @@ constexpr Line kKeysHandbrake{661};
 constexpr Line kKeysGears{662};
 constexpr Line kKeysCamera{663};
 constexpr Line kKeysHorn{664};
+constexpr Line kKeysDashboard{1368}, kKeysPhoto{1369};
 constexpr Line kGetIn{665};
 constexpr Line kGoIn{666};
 constexpr Line kGoOut{667};
