@@ -6,6 +6,7 @@
 #include "content/houses/Props.h"
 #include "content/tools/Scenery.h"
 #include "game/character/CharacterComponents.h"
+#include "game/menu/ChildCamera.h"
 #include "game/tools/AuthoringTools.h"
 #include "game/tools/BillboardFlares.h"
 #include "game/tools/CharacterPickers.h"
@@ -212,7 +213,8 @@ std::span<const ComponentType* const> LooseComponents() {
                                                   &ComponentType::Of<CharaCustomFull_new>(),
                                                   &ComponentType::Of<Custom>(),
                                                   &ComponentType::Of<FurnitureOnMouseDownHandler>(),
-                                                  &ComponentType::Of<EngineSoundController>()};
+                                                  &ComponentType::Of<EngineSoundController>(),
+                                                  &ComponentType::Of<ChildCamera>()};
     return kLoose;
 }
 

@@ -1,3 +1,4 @@
+#include "game/menu/ChildCamera.h"
 #include "game/menu/CounterPanel.h"
 #include "game/menu/ExpiringButton.h"
 #include "game/menu/ScrollRectSnap.h"
@@ -25,6 +26,25 @@ TEST_F(MenuWidgets, AnOfferGivesWayAfterItsFrames) {
     EXPECT_TRUE(game.Shows("Double") && !game.Shows("Next"));
     game.Frames(3);
     EXPECT_TRUE(game.Shows("Next") && !game.Shows("Double"));
+}
+
+TEST_F(MenuWidgets, ASecondCameraTakesTheMainOnesFieldOfViewAsItDraws) {
+    Camera& main = SceneObject::Create("Main").Add<Camera>();
+    SceneObject& overlay = SceneObject::Create("Overlay");
+    Camera& second = overlay.Add<Camera>();
+    second.order = 1;
+    second.fieldOfView = 40;
+    ChildCamera& follower = overlay.Add<ChildCamera>();  // Its own camera is found beside it.
+    follower.mainCamera = main;
+    game.Frames();
+    for (const float zoom : {70.f, 25.f}) {
+        main.fieldOfView = zoom;
+        game.Screenshot();
+        EXPECT_EQ(second.fieldOfView, zoom);
+    }
+    follower.mainCamera = {};
+    game.Screenshot();
+    EXPECT_EQ(second.fieldOfView, 25);
 }
 
 TEST_F(MenuWidgets, ACounterHasAMarkerForEachPage) {
