@@ -11,15 +11,14 @@ namespace {
 static_assert(sizeof(FriBidiChar) == sizeof(char32_t));
 static_assert(kTakenLetter == FRIBIDI_CHAR_FILL);
 
-/// Whether any letter needs more than left-to-right order, so that most text skips the work.
+}  // namespace
+
 bool NeedsWork(std::u32string_view text) {
     return std::ranges::any_of(text, [](char32_t letter) {
         const FriBidiCharType type = fribidi_get_bidi_type(letter);
         return FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
     });
 }
-
-}  // namespace
 
 Shaped Shape(std::u32string_view paragraph) {
     Shaped shaped{std::u32string(paragraph), std::vector<uint8_t>(paragraph.size(), 0)};

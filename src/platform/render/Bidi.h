@@ -23,6 +23,8 @@ struct Shaped {
     std::vector<uint8_t> levels;
 };
 
+/// Whether any letter needs more than left-to-right order and its own form, so that most text skips the work.
+bool NeedsWork(std::u32string_view text);
 /// One paragraph, without line breaks, whose direction follows from its first letter that has one.
 Shaped Shape(std::u32string_view paragraph);
 /// The indices of the letters of one line, from left to right, given the line as shaped and the letters' levels. A

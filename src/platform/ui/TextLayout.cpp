@@ -59,12 +59,17 @@ void TextLayout::SetText(const std::string& text, Font font, bool markup) {
                            letters.begin();
         std::u32string paragraph;
         for (size_t i = first; i < end; ++i) paragraph += letters[i].code;
-        const Bidi::Shaped shaped = Bidi::Shape(paragraph);
+        // Most text is read left to right letter by letter, and is measured as it stands.
+        if (Bidi::NeedsWork(paragraph)) {
+            const Bidi::Shaped shaped = Bidi::Shape(paragraph);
+            for (size_t i = first; i < end; ++i) {
+                letters[i].code = shaped.letters[i - first];
+                letters[i].level = shaped.levels[i - first];
+                anyBackwards = anyBackwards || letters[i].level > 0;
+            }
+        }
         for (size_t i = first; i < end; ++i) {
             Letter& letter = letters[i];
-            letter.code = shaped.letters[i - first];
-            letter.level = shaped.levels[i - first];
-            anyBackwards = anyBackwards || letter.level > 0;
             letter.advance = letter.code == Bidi::kTakenLetter ? 0 : Glyphs::Advance(letter.font, letter.code);
         }
         first = end + 1;
