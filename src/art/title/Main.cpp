@@ -1,6 +1,9 @@
-// The picture behind the start-up screens, and the flags of the languages.
+// The picture behind the start-up screens, the flags of the languages, and the game's icon for the desktop.
+#include <array>
+
 #include "art/base/Generator.h"
 #include "art/base/Painter.h"
+#include "platform/core/Format.h"
 #include "platform/core/Random.h"
 
 namespace ct::art {
@@ -82,7 +85,78 @@ ImageData CrossedFlag() {
     return flag.image;
 }
 
+/// The sizes that desktops ask an application's icon for, in pixels.
+constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256, 512};
+
+/// The title's dusk and car on a rounded tile, drawn for each size rather than shrunk, so that small ones stay sharp.
+ImageData Icon(int size) {
+    const float unit = static_cast<float>(size) / 512;  // The design is 512 units across.
+    const auto at = [unit](float x, float y) { return Vec2{x, y} * unit; };
+    const auto area = [unit](float x, float y, float width, float height) {
+        return Rect{x * unit, y * unit, width * unit, height * unit};
+    };
+    const Rect tile = area(16, 16, 480, 480);
+    const float corner = 96 * unit;
+    Painter icon(size, size);
+    icon.Rectangle(tile, Color::Hex(0x16234a), corner);
+    Painter sky(size, size);
+    sky.Shade([](Vec2 uv) {
+        const Color glow = Lerp(Color::Hex(0xffa35c), Color::Hex(0x8a4f8f), (uv.y - 0.3f) / 0.25f);
+        return Lerp(glow, Color::Hex(0x16234a), SmoothStep(0, 1, (uv.y - 0.45f) / 0.45f));
+    });
+    sky.Circle(at(360, 300), 62 * unit, Color::Hex(0xffd9a0));
+    // Towers against the glow; below 48 pixels their windows would only blur.
+    struct Tower {
+        float left, width, height;
+    };
+    for (const Tower tower : {Tower{40, 70, 230},
+                              {104, 56, 300},
+                              {154, 80, 190},
+                              {226, 60, 260},
+                              {280, 90, 170},
+                              {392, 64, 240},
+                              {446, 60, 200}}) {
+        sky.Rectangle(area(tower.left, 150, tower.width, tower.height), Color::Hex(0x2a2850));
+        if (size < 48) continue;
+        for (float y = 190; y < 140 + tower.height; y += 34)
+            for (float x = tower.left + 12; x < tower.left + tower.width - 20; x += 22)
+                sky.Rectangle(area(x, y, 10, 16), kLit.WithAlpha(0.6f));
+    }
+    sky.Rectangle(area(0, 0, 512, 152), kNight).Rectangle(area(0, 146, 512, 8), Color::Hex(0x39415c));
+    // Only the tile shows the sky.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            Color32& pixel = icon.image.At(x, y);
+            const Color32 behind = sky.image.At(x, y);
+            if (pixel.a > 0) pixel = Color32{behind.r, behind.g, behind.b, pixel.a};
+        }
+    const auto shape = [&](std::vector<Vec2> points, Color color) {
+        for (Vec2& point : points) point = at(point.x, point.y);
+        icon.Polygon(points, color);
+    };
+    // The title's car, larger, filling the tile's lower half.
+    constexpr Vec2 kCar{256, 118};
+    constexpr float kScale = 1.35f;
+    const auto car = [&](std::vector<Vec2> points, Color color) {
+        for (Vec2& point : points) point = kCar + point * kScale;
+        shape(std::move(points), color);
+    };
+    car({{-150, 16}, {-156, 52}, {-120, 60}, {-66, 86}, {10, 88}, {62, 58}, {140, 46}, {156, 32}, {154, 14}},
+        Color::Hex(0xffb224));
+    car({{-98, 60}, {-62, 79}, {6, 81}, {44, 58}}, kNight);
+    car({{140, 44}, {154, 38}, {154, 30}, {138, 30}}, Color::Hex(0xfff2c4));
+    for (const float axle : {-96.f, 98.f}) {
+        const Vec2 hub = at(kCar.x + axle * kScale, kCar.y + 20 * kScale);
+        icon.Circle(hub, 34 * unit * kScale, kNight)
+            .Circle(hub, 27 * unit * kScale, kBlack)
+            .Circle(hub, 17 * unit * kScale, Color::Hex(0xc3cad6))
+            .Circle(hub, 5 * unit * kScale, kNight);
+    }
+    return icon.image;
+}
+
 void Generate(const Generator& generator) {
+    for (const int size : kIconSizes) generator.Write(Format("Desktop/Icon{}", size), Icon(size));
     generator.Write("Title/Skyline", Skyline());
     generator.Write("Flags/English", CrossedFlag());
     generator.Write("Flags/Indonesian",

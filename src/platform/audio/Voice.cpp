@@ -2,8 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include "platform/core/Time.h"
 
@@ -100,9 +105,44 @@ Placement Emitter::Place(const Ears& ears, Vec3 position, float blend, float min
             .direction = Lerp(kForward, Normalized(offset), sidedness)};
 }
 
+namespace {
+
+/// Keeps the standard error stream shut while it lives. The sound libraries report each backend that they try and
+/// cannot open there, a dozen lines on a machine without a sound card; the game says it once, in its own log.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved < 0 || nowhere < 0) {
+            if (nowhere >= 0) close(nowhere);
+            return;
+        }
+        std::fflush(stderr);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved;
+};
+
+}  // namespace
+
 bool SoundDevice::Open() {
     if (IsOpen()) return true;
-    device = alcOpenDevice(nullptr);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // A player's own setting wins.
+    {
+        const QuietStandardError quiet;
+        device = alcOpenDevice(nullptr);
+    }
     context = device ? alcCreateContext(device, nullptr) : nullptr;
     if (!context || !alcMakeContextCurrent(context)) {
         Close();
