@@ -259,7 +259,8 @@ bool RoomService::SetRoomProperties(Client& client, const Json& changes, std::st
     Room& room = *client.room;
     const bool isHost = room.members.begin()->first == client.number;
     const auto allowed = [&](const std::string& key) {
-        return key == wire::kAnyMembersKey || (isHost && !IsLobbyKey(key));
+        if (key == wire::kMoneyCaseKey) return isHost || wire::IsNoMoneyCase(changes[key]);
+        return isHost && !IsLobbyKey(key);
     };
     if (std::ranges::all_of(changes.Keys(), allowed) && Merge(room.properties, changes)) Relay(room, bytes);
     return true;

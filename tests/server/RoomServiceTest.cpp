@@ -110,8 +110,13 @@ TEST_F(RoomServiceTest, ThePasswordIsCheckedLimitedAndNeverToldOrReplayed) {
 
 TEST_F(RoomServiceTest, OnlyThoseWithTheRightAreHeard) {
     const auto key = [](const char* name) { return Json::Object({{name, 1}}); };
+    const auto moneyCase = [](float x) {
+        return Json::Array({Json::Object({{"moneyCase", Json::Object({{"x", x}, {"y", 0}, {"z", 0}})}})});
+    };
     const std::tuple<int, Message, bool> cases[] = {
-        {2, {Kind::RoomProperties, Json::Array({key("moneyCase")})}, true},
+        {2, {Kind::RoomProperties, moneyCase(40)}, false},  // Only the host places a case,
+        {1, {Kind::RoomProperties, moneyCase(40)}, true},
+        {2, {Kind::RoomProperties, moneyCase(0)}, true},  // and anybody may pick it up.
         {1, {Kind::RoomProperties, Json::Array({key("rushHourState")})}, true},
         {2, {Kind::RoomProperties, Json::Array({key("rushHourState")})}, false},
         {1, {Kind::RoomProperties, Json::Array({key("sceneName")})}, false},

@@ -1,5 +1,8 @@
 #include "platform/net/wire/Protocol.h"
 
+#include "platform/core/Fields.h"
+#include "platform/core/Math.h"
+
 namespace ct::wire {
 
 bool Message::HasShape(std::string_view shape) const {
@@ -23,6 +26,13 @@ std::optional<Message> Message::Decode(std::string_view bytes) {
     std::optional<Json> arguments = Json::Parse(bytes.substr(1));
     if (!arguments || !arguments->IsArray()) return std::nullopt;
     return Message{static_cast<Kind>(bytes[0]), std::move(*arguments)};
+}
+
+bool IsNoMoneyCase(const Json& position) {
+    constexpr float kNearestCase = 1e-10f;  // Squared metres from the origin.
+    Vec3 read(0.f);
+    ReadJson(position, read);
+    return LengthSquared(read) < kNearestCase;
 }
 
 }  // namespace ct::wire

@@ -52,7 +52,8 @@ constexpr size_t kMostProperties = 32;
 constexpr std::string_view kLobbyKeys[] = {"sceneName", "password", "roomName", "hostPlayer", "onlineGameMode"};
 constexpr std::string_view kPasswordKey = "password";
 constexpr std::string_view kPasswordMarker = "*";
-constexpr std::string_view kAnyMembersKey = "moneyCase";
+/// Where the room's money case lies. Only the host places one; any member may clear it, as a pickup does.
+constexpr std::string_view kMoneyCaseKey = "moneyCase";
 constexpr std::string_view kHostsPlayerKey = "rushHourPoints";
 
 struct Message {
@@ -67,5 +68,8 @@ struct Message {
     std::string Encode() const;
     static std::optional<Message> Decode(std::string_view bytes);
 };
+
+/// Whether a value of kMoneyCaseKey says that no case lies in the room: the zero vector, or near enough to it.
+bool IsNoMoneyCase(const Json& position);
 
 }  // namespace ct::wire
