@@ -53,10 +53,8 @@ bool IsFreeToRace() {
     return game.playerState == PlayerState::Driving && std::ranges::count(kIdle, game.gameplayState) > 0;
 }
 
-/// It holds another player's name, so it is never markup.
-void ShowGift(std::string caption, const std::string& message) {
-    MessageController::ShowOkMessage(std::move(caption), message, "Ok", {}, false);
-}
+/// Gifts sent a pause apart may arrive a little closer, as the network delays one more than the other.
+constexpr double kDeliverySlackSeconds = 1;
 
 }  // namespace
 
@@ -117,24 +115,45 @@ void InteractionScreenController::GiveItem(const InventoryProp* prop) {
     FinishAction(LanguageManager::GetString(kGave, prop->DisplayedName(), OtherOwner()->nickName));
 }
 
+bool InteractionScreenController::TakesGiftFrom(const Ref<NetPlayer>& giver) {
+    if (!giver) return false;
+    GiftsFrom& from = giftsFrom[giver->number];
+    const double now = Time::Real();
+    if (now - from.lastTaken < kActionPauseSeconds - kDeliverySlackSeconds) return false;
+    from.lastTaken = now;
+    return true;
+}
+
+// The message holds another player's name, so it is never markup.
+void InteractionScreenController::AnnounceGift(const Ref<NetPlayer>& giver, std::string caption,
+                                               const std::string& message) {
+    GiftsFrom& from = giftsFrom[giver->number];
+    if (from.boxWaiting) return Gameplay_UI::Instance->ShowNotification(message);
+    from.boxWaiting = true;
+    const int number = giver->number;
+    MessageController::ShowOkMessage(std::move(caption), message, "Ok",
+                                     {this, [this, number] { giftsFrom[number].boxWaiting = false; }}, false);
+}
+
 void InteractionScreenController::GotMoneyFromPlayer(Ref<NetPlayer> fromPlayer, int amount) {
-    if (amount < 1 || !HasSpawned()) return;
+    if (amount < 1 || !HasSpawned() || !TakesGiftFrom(fromPlayer)) return;
     GameFinances::AddFinances(amount, true);
-    ShowGift("Money transfer", Format("You got {0} from {1}!", Tools::FormatMoney(amount, true), fromPlayer->nickName));
+    AnnounceGift(fromPlayer, "Money transfer",
+                 Format("You got {0} from {1}!", Tools::FormatMoney(amount, true), fromPlayer->nickName));
 }
 
 void InteractionScreenController::GotFuelFromPlayer(Ref<NetPlayer> fromPlayer, float amount) {
-    if (!(amount >= 0 && amount <= 1) || !HasSpawned()) return;
+    if (!(amount >= 0 && amount <= 1) || !HasSpawned() || !TakesGiftFrom(fromPlayer)) return;
     OwnFuel() = Clamp01(OwnFuel() + amount);
-    ShowGift(LanguageManager::GetString(kGotFuelCaption),
-             LanguageManager::GetString(kGotFuel, Percent(amount), fromPlayer->nickName));
+    AnnounceGift(fromPlayer, LanguageManager::GetString(kGotFuelCaption),
+                 LanguageManager::GetString(kGotFuel, Percent(amount), fromPlayer->nickName));
 }
 
 void InteractionScreenController::GotItemFromPlayer(Ref<NetPlayer> fromPlayer, const std::string& propName) {
-    if (!InventorySettings::Shared().GetProp(propName) || !HasSpawned()) return;
+    if (!InventorySettings::Shared().GetProp(propName) || !HasSpawned() || !TakesGiftFrom(fromPlayer)) return;
     OwnItems().entries.push_back(propName);
-    ShowGift(LanguageManager::GetString(kGotItemCaption),
-             LanguageManager::GetString(kGotItem, propName, fromPlayer->nickName));
+    AnnounceGift(fromPlayer, LanguageManager::GetString(kGotItemCaption),
+                 LanguageManager::GetString(kGotItem, propName, fromPlayer->nickName));
 }
 
 void InteractionScreenController::SendRaceInvitation(int bet) {

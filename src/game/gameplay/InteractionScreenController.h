@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <map>
+
 #include "game/foundation/Delegates.h"
 #include "platform/net/Rooms.h"
 
@@ -15,6 +18,7 @@ enum class InteractionMenuState { Home, GiveMoney, GiveFuel, InviteToRace, BuyCa
 class InteractionScreenController : public Component {
 public:
     static constexpr int kHighestBet = 50000;
+    static constexpr float kActionPauseSeconds = 10;  ///< Between two actions of one player.
     static inline Ref<InteractionScreenController> Instance;
 
     InteractionMenuState state = InteractionMenuState::Home;
@@ -60,12 +64,24 @@ private:
         bool operator==(const AgreedRace&) const = default;
     };
 
+    /// What has lately come from one other player. His own menu lets him give once a pause, so whatever comes faster
+    /// is not his menu's doing and is turned away unseen; and he holds no more than one box on this screen.
+    struct GiftsFrom {
+        double lastTaken = -std::numeric_limits<double>::infinity();  ///< Real seconds.
+        bool boxWaiting = false;
+    };
+
     /// False, with the menu closed, when the other player has left.
     bool OtherIsHere() const;
     void FinishAction(const std::string& notice);
+    /// Whether a gift from this player comes at a pace his menu allows; if so, it counts as taken now.
+    bool TakesGiftFrom(const Ref<NetPlayer>& giver);
+    /// In a box, or on the notification line while his last box still waits for its Ok.
+    void AnnounceGift(const Ref<NetPlayer>& giver, std::string caption, const std::string& message);
 
     int offeredBet = 0;
     std::optional<AgreedRace> agreedRace;
+    std::map<int, GiftsFrom> giftsFrom;  ///< By the giver's player number.
 };
 
 }  // namespace ct

@@ -10,7 +10,7 @@
 namespace ct {
 namespace {
 
-constexpr float kPauseSeconds = 10;
+constexpr float kPauseSeconds = InteractionScreenController::kActionPauseSeconds;
 constexpr float kFuelKept = 0.1f, kLeastFuelToShare = 0.11f;
 
 float OwnFuel() { return PlayerSpawner::Car()->carState()->data.fuel; }

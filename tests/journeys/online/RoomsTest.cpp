@@ -165,7 +165,7 @@ TEST(Rooms, ALateJoinerSeesEverythingGetsGiftsAndWinsARace) {
     ana.PutCar(budisCar.Object().TransformPoint({0, 0, 6}), budisCar.Rotation());
     const auto budiChooses = [&](std::string_view action) {
         ana.Await("Ana's badge", [&] { return budi.CanPress("Badge"); });
-        budi.Wait(10);
+        for (int i = 0; i < 100; ++i) ana.Step();  // Both wait out the pause after his last action.
         budi.Shot("online-badge");
         budi.Press("Badge");
         budi.Press(action);
