@@ -109,7 +109,8 @@ void CarNetworkView::OnRemoteCall(const std::string& name, const Json& arguments
 
     if (is(kJumped)) character()->charMoveController()->Jump();
     if (is(kDirtiness)) components()->carBody()->data.dirtiness = Clamp01(first.Float());
-    if (is(kChat)) ChatController::Instance->OnGotMessage(first.String());
+    if (is(kChat) && Owner())
+        ChatController::Instance->OnGotMessage(ChatController::LineFrom(*Owner(), first.String()));
     if (is(kEmotion)) EmotionsController::Instance->OnGotShowEmotionRequest(first.Int(), character());
     if (is(kGesture)) character()->charMoveController()->ShowGesture(first.Int());
     if (is(kOccupy) && FindBench(first.Int())) FindBench(first.Int())->Occupy(character());

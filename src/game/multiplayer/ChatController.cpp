@@ -6,12 +6,23 @@
 #include "game/gameplay/PlayerSpawner.h"
 #include "game/multiplayer/CarNetworkView.h"
 #include "game/vehicle/CarComponents.h"
+#include "platform/core/Utf8.h"
 
 namespace ct {
 namespace {
 
 /// The whole log is laid out and drawn as one text, so its oldest lines give way.
 constexpr size_t kLongestLogBytes = 16 * 1024;
+
+/// Keeps a text to one line of the log: whatever would break it, or start a line of its own, becomes a space.
+std::string OnOneLine(std::string_view text) {
+    std::u32string letters = Utf8::Decode(text);
+    for (char32_t& letter : letters) {
+        const bool control = letter < U' ' || (letter >= U'\x7f' && letter <= U'\x9f');
+        if (control || letter == U'\u2028' || letter == U'\u2029') letter = U' ';
+    }
+    return Utf8::Encode(letters);
+}
 
 }  // namespace
 
@@ -57,6 +68,17 @@ void ChatController::SendChatMessage(const std::string& text) {
 }
 
 void ChatController::SendTypedMessage() { SendChatMessage(inputField->Text()); }
+
+std::string ChatController::LineFrom(const NetPlayer& sender, std::string_view line) {
+    // A game writes its player's saved name, of which the room knows the start; whatever else a line says of its
+    // writer is part of what he wrote.
+    constexpr std::string_view kNameEnd = "): ";
+    const std::string own = Format("({}", sender.nickName);
+    std::string_view text = line;
+    if (const size_t end = line.find(kNameEnd, own.size()); line.starts_with(own) && end != std::string_view::npos)
+        text = line.substr(end + kNameEnd.size());
+    return OnOneLine(Format("({0}): {1}", sender.nickName, text));
+}
 
 void ChatController::OnGotMessage(std::string_view line) {
     std::string log = Format("{}\n{}", chatText->Text(), line);

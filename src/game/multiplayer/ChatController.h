@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/Rooms.h"
 #include "platform/ui/Controls.h"
 
 namespace ct {
@@ -21,6 +22,8 @@ public:
     void Close();
     void SendChatMessage(const std::string& text);
     void SendTypedMessage();
+    /// A line as it is shown: under the name by which the room knows its sender, and on one line of the log.
+    static std::string LineFrom(const NetPlayer& sender, std::string_view line);
     void OnGotMessage(std::string_view line);
 
     void Fields(FieldList& fields) override;
