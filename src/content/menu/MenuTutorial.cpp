@@ -2,7 +2,6 @@
 #include "game/menu/MenuShellLines.h"
 #include "game/menu/MenuUI.h"
 #include "game/menu/MoveBlink.h"
-#include "game/menu/OnEnableDisableHandler.h"
 #include "game/menu/TutorialController_Menu.h"
 
 namespace ct {
@@ -17,14 +16,13 @@ constexpr float kPanelSpacing = 10;  // Between the pages of the garage's side p
 /// Lays the stages out in order. A hint is a child of what it is about, and so is seen only while that is.
 class StageBuilder {
 public:
-    StageBuilder(Tutorial& tutorial, const MenuUI& view)
-        : tutorial(tutorial), home(*view.homeScreen), back(view.backButton->Object()) {}
+    StageBuilder(Tutorial& tutorial, const MenuUI& view) : tutorial(tutorial), home(*view.homeScreen) {}
 
     /// Over a button at the foot of the home screen; `edge` is the corner to which its hint is aligned.
     /// Returns its stage.
     int PointAt(std::string_view path, Line text, Vec2 edge = Anchor::kTopLeft) {
-        const int id = lastAtHome = Next();
-        const Widget button = home.Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, id);
+        const int id = Next();
+        const Widget button = home.Child(path).OnClick(tutorial, &Tutorial::OnTappedTargetButton, id);
         const Widget stage = AddHighlight(button, Theme::kControlRadius);
         AddArrow(stage, "arrow-down-bold", Anchor::kTop, {0, -kArrowSize - 4}, Axis::Vertical);
         AddBubble(stage, text, 330).At(edge, {0, -kArrowSize - 24}).As<UiRect>().SetPivot({edge.x, 0});
@@ -33,8 +31,7 @@ public:
 
     /// Under a tab at the head of a screen.
     void PointAtTab(SceneObject& screen, std::string_view path, Line text) {
-        StartOverAtHome();
-        const Widget tab = Widget(screen).Child(path).OnClick(tutorial, &Tutorial::OnTappedDuringStage, Next());
+        const Widget tab = Widget(screen).Child(path).OnClick(tutorial, &Tutorial::OnTappedTargetButton, Next());
         const Widget stage = AddHighlight(tab, Theme::kControlRadius);
         AddArrow(stage, "arrow-up-bold", Anchor::kBottom, {0, -kArrowSize - 20}, Axis::Vertical);
         AddBubble(stage, text, 300).At(Anchor::kBottom, {0, -kArrowSize - 24}).As<UiRect>().SetPivot(Anchor::kTop);
@@ -42,7 +39,6 @@ public:
 
     /// Along the top of a screen, until the player has done what it says.
     void Advise(SceneObject& screen, Line text) {
-        StartOverAtHome();
         AddBubble(AddStage(Widget(screen)), text, 520).At(Anchor::kTop, {-110, 12});
     }
 
@@ -50,7 +46,6 @@ public:
     /// hint away with it, and finds it again on coming back. It points at `edge` of the part, moved by `shift` as
     /// `At` moves things.
     void AdviseBeside(Widget place, Line text, Vec2 edge, float shift = 0) {
-        StartOverAtHome();
         const Widget stage = AddStage(place);
         AddArrow(stage, "arrow-right-bold", edge, {-kArrowSize - 4, shift}, Axis::Horizontal);
         AddBubble(stage, text, 340).At(edge, {-kArrowSize - 24, shift}).As<UiRect>().SetPivot(Anchor::kRight);
@@ -59,7 +54,6 @@ public:
     /// Ringed, with the hint below it and aligned to its right edge: for a button at the foot of a side panel, whose
     /// hint would otherwise lie over what the panel is about.
     void AdviseUnder(Widget place, Line text) {
-        StartOverAtHome();
         const Widget stage = AddHighlight(place, Theme::kControlRadius);
         AddArrow(stage, "arrow-up-bold", Anchor::kBottom, {0, -kArrowSize - 20}, Axis::Vertical);
         AddBubble(stage, text, 340)
@@ -68,22 +62,8 @@ public:
             .SetPivot(Anchor::kTopRight);
     }
 
-    /// Beside the back button, until the player is home. Returns its stage.
-    int LeadHome(Line text) {
-        const int id = Next();
-        OnComingHome().Bind(tutorial, &Tutorial::OnTappedDuringStage, id);
-        const Widget stage = AddHighlight(back, 1000);
-        AddArrow(stage, "arrow-left-bold", Anchor::kRight, {-kArrowSize - 4, 0}, Axis::Horizontal);
-        AddBubble(stage, text, 480).At(Anchor::kRight, {-kArrowSize - 24, 0}).As<UiRect>().SetPivot(Anchor::kLeft);
-        return id;
-    }
-
 private:
     int Next() const { return static_cast<int>(tutorial.tutorialStageScreens.size()); }
-
-    Event<>& OnComingHome() const { return home.Object().GetOrAdd<OnEnableDisableHandler>().OnEnableCallback; }
-    /// For the stage that is added next.
-    void StartOverAtHome() const { OnComingHome().Bind(tutorial, &Tutorial::OnLeftDuringStage, Next(), lastAtHome); }
 
     Widget AddStage(Widget parent) {
         const Widget stage = parent.Group("TutorialStage").Fill().Hidden();
@@ -115,8 +95,7 @@ private:
     }
 
     Tutorial& tutorial;
-    Widget home, back;
-    int lastAtHome = 0;
+    Widget home;
 };
 
 }  // namespace
@@ -135,11 +114,10 @@ void MenuParts::AddTutorial(Widget canvas, const MenuUI& view) {
     const Widget paintPanel = Widget(*view.tuningScreen).Child("AppearanceTab/Panel");
     const float pickerMiddle = paintPanel.Child("ColorPicker").As<UiRect>().SizeDelta().y / 2 + kPanelSpacing;
     stages.AdviseBeside(paintPanel.Child("Paint"), Lines::kTutorialPaint, Anchor::kTopLeft, -pickerMiddle);
-    tutorial.paintColorStage = stages.LeadHome(Lines::kTutorialPainted);
-    stages.PointAt("Sections/Character", Lines::kTutorialOpenCharacter);
+    // Each purchase is made on a screen of its own; the way on waits on the home screen.
+    tutorial.paintColorStage = stages.PointAt("Sections/Character", Lines::kTutorialPainted);
     stages.Advise(*view.characterScreen, Lines::kTutorialDress);
-    tutorial.characterOutwearStage = stages.LeadHome(Lines::kTutorialDressed);
-    stages.PointAt("Play", Lines::kTutorialOpenPlay, Anchor::kTopRight);
+    tutorial.characterOutwearStage = stages.PointAt("Play", Lines::kTutorialDressed, Anchor::kTopRight);
     stages.Advise(*view.playScreen, Lines::kTutorialDrive);
 }
 

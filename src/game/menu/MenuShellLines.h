@@ -44,10 +44,8 @@ constexpr Line kTutorialDealerTab{622};
 constexpr Line kTutorialOpenTuning{623};
 constexpr Line kTutorialPaint{624};
 constexpr Line kTutorialPainted{625};
-constexpr Line kTutorialOpenCharacter{626};
 constexpr Line kTutorialDress{627};
 constexpr Line kTutorialDressed{628};
-constexpr Line kTutorialOpenPlay{629};
 constexpr Line kTutorialDrive{630};
 constexpr Line kTutorialAppearanceTab{631};
 

@@ -31,14 +31,6 @@ void TutorialController_Menu::ActivateStage(int id) {
     for (int i = 0; i < std::ssize(tutorialStageScreens); ++i) tutorialStageScreens[i]->SetActive(i == id);
 }
 
-void TutorialController_Menu::OnTappedDuringStage(int stageId) {
-    if (stageId == tutorialStage) OnTappedTargetButton(stageId);
-}
-
-void TutorialController_Menu::OnLeftDuringStage(int stageId, int wayThere) {
-    if (stageId == tutorialStage) GoTo(wayThere);
-}
-
 void TutorialController_Menu::GoTo(int id) {
     if (GameData::isTutorial) ActivateStage(id);
 }

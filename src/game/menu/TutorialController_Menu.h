@@ -18,11 +18,13 @@ public:
 
     void ActivateTutorial() { ActivateStage(0); }
     void ActivateStage(int id);
+    /// Bound to the button that stage `stageId` points at: a tap on it leads on to the stage after it, whichever stage
+    /// is shown, so that the guide follows a player who went ahead or was moved on by a purchase.
     void OnTappedTargetButton(int stageId) { GoTo(stageId + 1); }
-    /// For a button that stays within reach at other stages too: the tap counts only while that stage is shown.
-    void OnTappedDuringStage(int stageId);
-    /// The player has come home without doing what that stage asks: the way there is shown again.
-    void OnLeftDuringStage(int stageId, int wayThere);
+
+    void OnCarPurchased() { GoTo(boughtCarStage); }
+    void OnPaintColorPurchased() { GoTo(paintColorStage); }
+    void OnCharacterItemPurchased() { GoTo(characterOutwearStage); }
 
     void Fields(FieldList& fields) override;
     void OnCreate() override;
@@ -30,9 +32,6 @@ public:
 
 private:
     void GoTo(int id);
-    void OnCarPurchased() { GoTo(boughtCarStage); }
-    void OnPaintColorPurchased() { GoTo(paintColorStage); }
-    void OnCharacterItemPurchased() { GoTo(characterOutwearStage); }
 };
 
 }  // namespace ct

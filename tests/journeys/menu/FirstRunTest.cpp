@@ -34,20 +34,19 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     const Json dealerColor = SelectedCar(player)["bodyData"]["bodyColor"];
     expectHint("make it your own");
     EXPECT_TRUE(player.CanPress("CarLights/HazardLights"));
-    player.Press("Sections/Tuning");
-    follow("paint shop", {"TopBar/Back"});  // Whoever wanders off is shown the way again.
     follow("make it your own", {"Sections/Tuning"});
+    follow("paint shop", {"TopBar/Back"});  // Whoever wanders off finds the hint again where it was left.
+    EXPECT_FALSE(player.Sees("make it your own"));
+    player.Press("Sections/Tuning");
     follow("paint shop", {"Tabs/Appearance"});
     expectHintOnlyOnItsTab("mix a colour", "Tabs/Appearance", "Tabs/Stickers");
     expectHintOnlyOnItsTab("mix a colour", "Categories/Paint", "Categories/Neon");
     DragColorSlider(player, "Hue", 0.8f);
     DragColorSlider(player, "Saturation", 0.7f);
-    follow("mix a colour", {"Buy"});
-    follow("Looking good", {"TopBar/Back"});
-    follow("new look", {"Sections/Character"});
-    follow("Choose new hair", {"Categories/Top", "Next", "Buy"});
-    follow("Very sharp", {"TopBar/Back"});
-    follow("Time to drive", {"HomeScreen/Play"});
+    follow("mix a colour", {"Buy", "TopBar/Back"});
+    follow("Looking good", {"Sections/Character"});
+    follow("Choose new hair", {"Categories/Top", "Next", "Buy", "TopBar/Back"});
+    follow("Very sharp", {"HomeScreen/Play"});
     EXPECT_EQ(Saved(player, "Money").Int(), 25000 - 21000 - 1000 - 600);
     follow("roam the city", {"Modes/Singleplayer", "Harbourside"});
 
