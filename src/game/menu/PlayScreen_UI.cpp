@@ -73,7 +73,9 @@ void PlayScreen_UI::OnStateChanged() {
     multiplayerHostScreen->SetActive(state == MultiplayerHost);
     MenuUI::Instance->SetBackButtonOnClickAction(BackAction());
 
-    if (state == Missions) {
+    if (state == MapSelector) {
+        BuildMapsList();
+    } else if (state == Missions) {
         BuildMissionsList();
     } else if (state == MultiplayerJoin) {
         InitializeMultiplayerJoinScreen();
@@ -96,26 +98,18 @@ Action<> PlayScreen_UI::BackAction() {
 
 void PlayScreen_UI::BuildMapsList() {
     DestroyRows(spawnedMapEntries);
+    // The page serves single play, and the host page's overview of the maps that offer its mode.
+    const bool forRoom = ps().state == PlayScreenState::MapSelector && ps().selectedGameMode != GameMode::Singleplayer;
     const std::vector<MapInfo>& maps = MapsInfo::Shared().maps;
     for (int i = 0; i < std::ssize(maps); ++i) {
-        if (!maps[i].availableForSingleplayer) continue;
+        const bool offered = forRoom ? std::ranges::count(maps[i].onlineGameModes, ps().selectedHostOnlineGameMode) > 0
+                                     : maps[i].availableForSingleplayer;
+        if (!offered) continue;
         MapUIEntry& tile = AddRowLike(*mapUiEntryPrefab);
         tile.Object().name = maps[i].sceneName;
-        tile.Fill(maps[i], {this, [this, i] { OnMapTile(i); }});
+        tile.Fill(maps[i], {this, [this, i] { ps().SelectMap(i); }});
         spawnedMapEntries.push_back(tile);
     }
-}
-
-void PlayScreen_UI::OnMapTile(int id) {
-    ps().SelectMap(id);
-    if (ps().state != PlayScreenState::MapSelector || ps().selectedGameMode == GameMode::Singleplayer) return;
-    // Picked for a room: back to its options, with the mode that was chosen there and this map.
-    const OnlineGameMode mode = ps().selectedHostOnlineGameMode;
-    ps().SelectMultiplayerHost();
-    ps().SelectHostGameMode(mode);
-    const std::vector<const MapInfo*>& offered = ps().hostGameModeAvailableMaps;
-    const auto picked = std::ranges::find(offered, &MapsInfo::Shared().maps[id]);
-    if (picked != offered.end()) ps().SelectHostMap(static_cast<int>(picked - offered.begin()));
 }
 
 void PlayScreen_UI::BuildMissionsList() {

@@ -79,7 +79,6 @@ private:
     void OnStateChanged();
     Action<> BackAction();
     void BuildMapsList();
-    void OnMapTile(int id);
     void BuildMissionsList();
 
     void InitializeMultiplayerJoinScreen();

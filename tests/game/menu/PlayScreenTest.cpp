@@ -2,6 +2,7 @@
 
 #include "game/foundation/GameData.h"
 #include "game/foundation/SaveManager.h"
+#include "game/gameplay/MapUIEntry.h"
 #include "game/gameplay/MapsInfo.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/PlayScreenController.h"
@@ -134,27 +135,38 @@ TEST_F(PlayScreen, TheHostOptionsRunInRingsAndRespectTheMapsXp) {
     EXPECT_FALSE(canHost());
 }
 
-TEST_F(PlayScreen, TheHostsMapPickerChoosesTheMapAndKeepsTheMode) {
+TEST_F(PlayScreen, TheHostsMapOverviewListsTheMapsOfItsModeAndOnlyRecordsATap) {
     using enum PlayScreenState;
+    const auto tiles = [] {
+        std::vector<std::string> names;
+        for (const Ref<MapUIEntry>& tile : World::FindAll<MapUIEntry>()) names.push_back(tile->Object().name);
+        return names;
+    };
     SaveManager::SetXP(Map(1).xpRequired);
-    Screen().Initialize();  // The tiles show the player's XP as it was when the screen opened.
     game.Press("Multiplayer");
     game.Press("Host");
-    game.Press("RushHour");
+    Screen().SelectHostGameMode(OnlineGameMode::Bomb);  // No map offers it.
     game.Press("AllMaps");
     EXPECT_EQ(Screen().state, MapSelector);
+    EXPECT_THAT(tiles(), ElementsAre());
+    game.Press("Back");
+    game.Press("RushHour");
+    game.Press("AllMaps");
+    EXPECT_THAT(tiles(), ElementsAre(Map(0).sceneName, Map(1).sceneName));
     game.Screenshot("play-host-map-picker");
     game.Press(Map(1).sceneName);
-    EXPECT_EQ(Screen().state, MultiplayerHost);
-    EXPECT_EQ(Screen().HostMap(), &Map(1));
-    EXPECT_EQ(Screen().selectedHostOnlineGameMode, OnlineGameMode::RushHour);
-    EXPECT_TRUE(game.Shows(Map(1).displayedName));
+    EXPECT_EQ(Screen().selectedMap, 1);
+    EXPECT_EQ(Screen().state, MapSelector);
     EXPECT_FALSE(Scenes::IsLoadPending());
 
-    game.Press("AllMaps");
     game.Press("Back");
     EXPECT_EQ(Screen().state, MultiplayerHost);
-    EXPECT_EQ(Screen().HostMap(), &Map(0)) << "Coming back sets the page up afresh";
+    EXPECT_EQ(Screen().selectedHostOnlineGameMode, OnlineGameMode::FreePlay) << "The host page is set up afresh";
+    EXPECT_EQ(Screen().HostMap(), &Map(0));
+    game.Press("Back");
+    game.Press("Back");  // Home of the play screen.
+    game.Press("Singleplayer");
+    EXPECT_THAT(tiles(), ElementsAre(Map(0).sceneName, Map(1).sceneName));
 }
 
 TEST_F(PlayScreen, TheMenuWritesExperienceInGroupsAsItWritesMoney) {
