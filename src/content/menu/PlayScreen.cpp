@@ -92,7 +92,7 @@ Widget AddMapCounter(Widget row, std::string name, std::string_view icon, Line c
 }
 
 void AddMapTiles(Widget page, View& view) {
-    page.AsColumn(14).Text("Title", Lines::kChooseMap, TextStyle::Title).Shadowed();
+    view.mapsTitleText = page.AsColumn(14).Text("Title", Lines::kChooseMap, TextStyle::Title).Shadowed();
     const Widget list = page.Scroll("List", true, 20).Flex().Child("Content");
     const Widget card = list.Card("Map", Theme::kPanel).AsColumn(8).Padding(kFrame).Width(590).Hidden();
     MapUIEntry& tile = card.Add<MapUIEntry>();

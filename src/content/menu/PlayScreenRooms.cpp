@@ -69,7 +69,7 @@ void AddHostMap(Widget panel, View& view) {
     const Widget lock = PlayScreenPages::AddXpLock(frame);
     view.hostMapLockPanel = lock;
     view.hostMapLockXpRequiredText = lock.Child("Xp");
-    frame.Button("AllMaps", Lines::kChooseMap, ButtonStyle::Normal, "map")
+    frame.Button("AllMaps", Lines::kAllMaps, ButtonStyle::Normal, "map")
         .At(Anchor::kTopRight, {12, 12})
         .OnClick(view, &View::OpenHostMapPicker);
     const Widget picker = panel.Row("Picker").Height(76);

@@ -1,10 +1,12 @@
 #include "game/menu/PlayScreen_UI.h"
 
+#include "game/foundation/LanguageManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/gameplay/MapUIEntry.h"
 #include "game/gameplay/MapsInfo.h"
 #include "game/menu/MenuUI.h"
 #include "game/menu/PlayScreenController.h"
+#include "game/menu/PlayScreenLines.h"
 #include "game/menu/RoomUiEntry.h"
 #include "game/menu/SettingsController.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -28,7 +30,7 @@ PlayScreenController& PlayScreen_UI::ps() { return *PlayScreenController::Instan
 void PlayScreen_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, homeScreen, missionsScreen, mapsScreen, multiplayerJoinScreen, multiplayerHostScreen,
               parkingMissionsCompletedText, racingMissionsCompletedText, stuntMissionsCompletedText, mapUiEntryPrefab,
-              missionUiPrefab, missionsArrayText);
+              missionUiPrefab, missionsArrayText, mapsTitleText);
     CT_FIELDS(fields, roomUiEntryPrefab, joinRoomButton, joinRandomButton, youreOnlinePanel, youreOfflinePanel,
               noRoomsPanel, currentRegionText, roomNameCaptionText, roomMapFilterText, roomGameModeFilterText,
               roomSearchButton, roomSearchCleanButton);
@@ -100,6 +102,7 @@ void PlayScreen_UI::BuildMapsList() {
     DestroyRows(spawnedMapEntries);
     // The page serves single play, and the host page's overview of the maps that offer its mode.
     const bool forRoom = ps().state == PlayScreenState::MapSelector && ps().selectedGameMode != GameMode::Singleplayer;
+    MultiLanguageText::Bind(*mapsTitleText, forRoom ? PlayScreenLines::kAllMaps : PlayScreenLines::kChooseMap);
     const std::vector<MapInfo>& maps = MapsInfo::Shared().maps;
     for (int i = 0; i < std::ssize(maps); ++i) {
         const bool offered = forRoom ? std::ranges::count(maps[i].onlineGameModes, ps().selectedHostOnlineGameMode) > 0

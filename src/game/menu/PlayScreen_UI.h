@@ -23,6 +23,7 @@ public:
     Ref<MapUIEntry> mapUiEntryPrefab;
     Ref<MissionUiElement> missionUiPrefab;
     Ref<Label> missionsArrayText;
+    Ref<Label> mapsTitleText;  ///< Says whether the tiles are for play or an overview.
 
     Ref<RoomUiEntry> roomUiEntryPrefab;
     Ref<Button> joinRoomButton, joinRandomButton;
