@@ -53,6 +53,7 @@ void BuildPauseScreen(SceneObject& root) {
                           .At(Anchor::kTopLeft, {8, 8})
                           .Size(220, 600)
                           .Align(Anchor::kTopLeft);
+    // For a tester: a player's copy still collects the errors, but keeps them off the screen.
     pause.debugText->Object().SetActive(kDevelopmentBuild);
 }
 
