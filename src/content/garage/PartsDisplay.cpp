@@ -2,6 +2,7 @@
 
 #include "game/garage/PerformanceScreenController.h"
 #include "game/tools/SceneUtilities.h"
+#include "game/vehicle/CarData.h"
 #include "game/vehicle/CarResources.h"
 #include "platform/render/Model.h"
 #include "platform/render/Texture.h"
@@ -14,7 +15,7 @@ constexpr Vec3 kStage{0, 0, 1000};
 constexpr float kCameraMetres = 2.1f;
 constexpr float kPartsApartMetres = 3.4f;  // Out of the picture even at 21:9.
 constexpr float kTurntableDegreesPerSecond = 12;
-constexpr int kBrakeLevels = 4, kTireTypes = 5, kRimsInGroup = 4;
+constexpr int kTireTypes = 5, kRimsInGroup = 4;
 
 /// A hidden original for the screen to copy; returns the holder that its model goes on.
 SceneObject& AddExhibit(SceneObject& stage, std::string name, Ref<SceneObject>& prefab, float scale, float yaw) {
@@ -49,7 +50,7 @@ void AddModels(SceneObject& stage, PerformanceScreenController& screen) {
     gearbox.Require("Upper").Add<RotateObject>().rotation = kRight * 50.f;
     gearbox.Require("Lower").Add<RotateObject>().rotation = kRight * -50.f;
 
-    for (int level = 0; level < kBrakeLevels; ++level) {
+    for (int level = 0; level < kBrakesLevels; ++level) {
         SceneObject& brake = AddExhibit(stage, "Brake", screen.brakesPrefabs.emplace_back(), 1.35f, -24);
         Model::Require(Format("Garage/Brake{}", level))->AddTo(brake);
         brake.Require("Disc").Add<RotateObject>().rotation = kForward * 30.f;

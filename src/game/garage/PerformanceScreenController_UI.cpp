@@ -131,7 +131,7 @@ void View::ShowBrakes() {
     const int level = Screen().selectedBrakesLevel;
     brakesNameText->SetText(Tools::FormatBrakesName(level));
     brakesValueText->SetText(Tools::FormatBrakesForce(suspension.GetBrakeForce(level)));
-    ShowArrows(*leftBrakesButton, *rightBrakesButton, level, Catalogue().brakesPrices.size());
+    ShowArrows(*leftBrakesButton, *rightBrakesButton, level, kBrakesLevels);
     ShowOffer(*buyBrakesButton, *installBrakesButton, *brakesInstalledPanel,
               Screen().Purchases().IsBrakePurchased(level), level == suspension.data.brakesLevel);
     ShowPrice(*brakesPriceText, Catalogue().brakesPrices.at(level));

@@ -95,6 +95,9 @@ struct SuspensionSettings {
     void Fields(FieldList& fields);
 };
 
+/// Brakes come in four levels, 0 (stock) to 3 (race).
+inline constexpr int kBrakesLevels = 4;
+
 struct SuspensionData {
     std::optional<SuspensionSettings> frontData;
     std::optional<SuspensionSettings> rearData;

@@ -116,6 +116,17 @@ void CarPurchaseData::SetRimPurchased(int group, int id) {
     if (!IsRimPurchased(group, id)) Append(data.purchasedRims, RimKey(group, id));
 }
 
+void CarPurchaseData::ImportData(const PurchaseData& other) {
+    data.Inherit(other);
+    // The fifth brakes level that was once on sale counts as the best one there is now, as the car's brakes do.
+    if (!data.purchasedBrakes) return;
+    std::vector<int>& brakes = *data.purchasedBrakes;
+    const auto fifth = std::ranges::find(brakes, kBrakesLevels);
+    if (fifth == brakes.end()) return;
+    brakes.erase(fifth);
+    SetBrakePurchased(kBrakesLevels - 1);
+}
+
 ProtectedInt CarPurchaseData::CalcCarSellPrice() const {
     const CarResources& prices = *carResources;
     float worth = static_cast<int>(components()->carDataHolder()->price);

@@ -37,7 +37,7 @@ public:
     void SetScoopPurchased(int id);
     void SetRimPurchased(int group, int id);
 
-    void ImportData(const PurchaseData& other) { data.Inherit(other); }
+    void ImportData(const PurchaseData& other);
     ProtectedInt CalcCarSellPrice() const;
 
     void Fields(FieldList& fields) override;

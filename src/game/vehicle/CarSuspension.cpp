@@ -25,7 +25,9 @@ void CarSuspension::OnEdited() { ApplyValues(); }
 
 void CarSuspension::ImportData(const SuspensionData& other) {
     data.Inherit(other);
-    if (!IsListed(carResources->brakesPrices, data.brakesLevel)) data.brakesLevel = stockData.brakesLevel;
+    // A fifth level was once on sale: a car that has it keeps the best level there is now. Other wild levels are stock.
+    if (data.brakesLevel == kBrakesLevels) data.brakesLevel = kBrakesLevels - 1;
+    if (data.brakesLevel < 0 || data.brakesLevel >= kBrakesLevels) data.brakesLevel = stockData.brakesLevel;
     ApplyValues();
 }
 

@@ -1,4 +1,5 @@
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/Tools.h"
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDamage.h"
 #include "game/vehicle/CarPurchaseData.h"
@@ -126,6 +127,26 @@ TEST(CarPurchaseData, TheDealerPaysThreeQuartersOfTheCarAndItsBoughtParts) {
     EXPECT_EQ(owned.CalcCarSellPrice(), 11250);
     owned.SetRimPurchased(2, 3);
     EXPECT_EQ(owned.CalcCarSellPrice(), 13500);
+}
+
+TEST(CarSuspension, BrakesHaveFourLevelsAndACarWithTheFifthOnceSoldKeepsTheBest) {
+    TestTrack track;
+    const CarResources& parts = CarResources::Shared();
+    EXPECT_EQ(std::ssize(parts.brakesPrices), kBrakesLevels);
+    EXPECT_EQ(std::ssize(parts.suspensionMaterials), kBrakesLevels);
+    for (int level = 0; level < kBrakesLevels; ++level) EXPECT_NE(Tools::FormatBrakesName(level), "") << level;
+
+    track.Spawn("Hatch", [](CarData& data) {
+        data.suspensionData.brakesLevel = kBrakesLevels;
+        data.purchaseData.purchasedBrakes = {{1, kBrakesLevels}};
+    });
+    const CarSuspension& suspension = *track.car->carSuspension();
+    const CarPurchaseData& owned = *track.car->carPurchaseData();
+    EXPECT_EQ(suspension.data.brakesLevel, kBrakesLevels - 1);
+    EXPECT_EQ(track.controller->maxBrakeTorque, suspension.GetBrakeForce(kBrakesLevels - 1));
+    EXPECT_EQ(owned.data.purchasedBrakes, (std::vector{1, kBrakesLevels - 1}));
+    const int price = track.car->carDataHolder()->price;
+    EXPECT_EQ(owned.CalcCarSellPrice(), (price + parts.brakesPrices[1] + parts.brakesPrices[3]) * 3 / 4);
 }
 
 TEST(CarState, StartsOnlyWithFuelAndForgetsAZoneSoonAfterLeavingIt) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "journeys/menu/Owner.h"
 
 namespace ct {
@@ -82,6 +84,22 @@ TEST_F(Tuning, PerformancePartsAreChargedAndKept) {
     EXPECT_EQ(car["wheelsData"]["tires"].Int(), 1);
     EXPECT_EQ(car["bodyData"]["massReductionLevel"].Int(), 1);
     EXPECT_FLOAT_EQ(car["bodyData"]["centerOfMassShift"].Float(), -0.1f);
+}
+
+TEST_F(Tuning, TheBrakesEndAtTheFourthLevelEachWithItsOwnName) {
+    Open("Brakes");
+    std::set<std::string> names{player.TextOf("Browser/Name")};
+    for (int level = 1; level < 4; ++level) {
+        player.Press("Next");
+        names.insert(player.TextOf("Browser/Name"));
+    }
+    EXPECT_FALSE(player.CanPress("Next"));
+    EXPECT_EQ(names.size(), 4u);
+    EXPECT_FALSE(names.contains(""));
+    EXPECT_EQ(Pay("Buy"), 5000);
+    player.Wait(1);  // The carousel of models slides on each frame that the panel is open.
+    EXPECT_TRUE(player.Find("Installed/Label"));
+    EXPECT_EQ(CarAfterRestart()["suspensionData"]["brakesLevel"].Int(), 3);
 }
 
 TEST_F(Tuning, AppearancePartsAreChargedAndKept) {
