@@ -59,14 +59,16 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), {}};
 }
 
-/// Every line that the code names or an ad card uses.
+/// Every line that the code names, alone or in a table, or that an ad card uses.
 std::set<int> LinesInUse() {
     std::set<int> lines;
-    const std::regex named(R"(\bk\w+\{(\d+)\})");
+    const std::regex named(R"(\bk\w+\{(\d+)\})"), inTable(R"(\bLine[{(](\d+)[})])");
     for (const std::string& code : SourceTexts()) {
         for (const std::string_view row : Split(code, '\n')) {
-            if (row.find("constexpr Line ") == std::string::npos || row.find("///") < row.find("constexpr")) continue;
-            for (const std::string& index : Matches(std::string(row), named)) lines.insert(std::stoi(index));
+            const std::string text(row.substr(0, row.find("//")));
+            for (const std::string& index : Matches(text, inTable)) lines.insert(std::stoi(index));
+            if (text.find("constexpr Line ") == std::string::npos) continue;
+            for (const std::string& index : Matches(text, named)) lines.insert(std::stoi(index));
         }
     }
     for (const AdCreative& card : Resources::Data<std::vector<AdCreative>>("AdCards"))
