@@ -141,7 +141,8 @@ MenuCamera::Pose MenuCamera::OrbitPose() {
     focusRatio = MoveTowards(focusRatio, focused ? 1.f : 0.f, focusRate * Time::Delta());
     const float blend = SmootherStep(focusRatio);
 
-    const Quat rotation = Euler(Lerp(y, focusY, blend), Lerp(x, focusX, blend), 0);
+    // The yaw grows without end under swipes and turning: the focus is reached the shorter way round.
+    const Quat rotation = Euler(Lerp(y, focusY, blend), LerpAngle(x, focusX, blend), 0);
     const float radius = Lerp(distance + orbitDistanceShift, focusDistance, blend);
     Vec3 position =
         Lerp(orbitTargetPos, focusPos, blend) - rotation * kForward * radius + Object().Right() * orbitSideOffset;
