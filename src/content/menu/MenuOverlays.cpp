@@ -68,6 +68,10 @@ void MenuParts::AddDailyReward(Widget canvas) {
     const Widget box = canvas.Dialog("DailyReward", 600);
     controller.screenParent = box.Parent();
     box.Text("Title", Lines::kDailyReward, TextStyle::Title);
+    // Closing it forgoes the reward.
+    box.IconButton("Close", "close", 52, ButtonStyle::Normal)
+        .At(Anchor::kTopRight, {14, 14})
+        .OnClick(controller, &Controller::Close);
     box.Icon("Gift", "gift", 132, Theme::kAccent);
     controller.rewardText = box.Text("Reward", "", TextStyle::Huge).FontSize(60).Tint(Theme::kAccent);
     box.Text("Hint", Lines::kDailyRewardHint).Tint(Theme::kMutedText);

@@ -26,6 +26,8 @@ public:
     static inline bool initialized = false;  ///< The first menu of the run has started the ads and analytics.
     static inline bool limitedOfferAvailable = false;
     static inline bool watchedLimitedOfferToday = false;
+    /// The day check found a new day, and the businesses have not paid for it yet in this run.
+    static inline bool businessProfitsDue = false;
 
     MenuState menuState = MenuState::Home;
     MenuState prevState = MenuState::Home;
@@ -83,6 +85,7 @@ private:
     void OnRemoteConfigLoaded();
     void OnGlobalTimeLoaded() { StartRoutine(CheckDay()); }
     Routine CheckDay();
+    Routine PayBusinessProfits();
 
     void OfferService(std::string_view placement, int stats, Line message);
     void Restore(int stats, Line message);

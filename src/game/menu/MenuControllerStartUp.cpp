@@ -57,6 +57,7 @@ Routine MenuController::StartUp() {
                                          startCameraAngle.dist, true);
     LoadCharacter();
     ChangeState(MenuState::Home);
+    if (businessProfitsDue) StartRoutine(PayBusinessProfits());
     co_await NextFrame();
 
     const bool firstMenu = !std::exchange(initialized, true);
@@ -110,10 +111,19 @@ Routine MenuController::CheckDay() {
         SaveManager::SetPlayDaysInRow(inARow ? SaveManager::PlayDaysInRow() + 1 : 0);
         if (inARow) DailyRewardScreenController::Instance->Initialize();
         while (DailyRewardScreenController::Instance->IsActive()) co_await NextFrame();
-        BusinessRewardScreen::Instance->CheckBusinesses();
+        businessProfitsDue = true;
+        StartRoutine(PayBusinessProfits());
     }
     limitedOfferAvailable = today != SaveManager::LastLimitedOfferWatchedDate().Day();
     limitedOfferButton->Toggle(limitedOfferAvailable);
+}
+
+/// The profits screen takes the menu's state, so it waits until the player is back on the home screen, in this
+/// menu or, after a map, in the next.
+Routine MenuController::PayBusinessProfits() {
+    while (menuState != MenuState::Home) co_await NextFrame();
+    businessProfitsDue = false;
+    BusinessRewardScreen::Instance->CheckBusinesses();
 }
 
 void MenuController::OpenChangelog() { ChangelogScreenController::Instance->Initialize(); }
