@@ -57,6 +57,8 @@ void GameplayCamera::OnStart() {
 }
 
 void GameplayCamera::UpdateCullDistance() {
+    if (cullDistances.empty())
+        return Log::Warning("GameplayCamera has no view distances: the far clip stays at {} m", cam()->farClip);
     const int level = std::clamp(SettingsController::ViewDistance(), 0, static_cast<int>(cullDistances.size()) - 1);
     cam()->farClip = cullDistances[level] * GameplayController::Instance->viewDistMult;
 }

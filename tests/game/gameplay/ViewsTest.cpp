@@ -3,7 +3,9 @@
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/MapMarker.h"
+#include "game/gameplay/PhotoModeCamera.h"
 #include "game/gameplay/SpawnPosition.h"
+#include "game/menu/SettingsController.h"
 #include "game/vehicle/CarDamage.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -91,6 +93,21 @@ TEST(GameplayCamera, MeetsATreesTrunkWhereItsCrownWouldHideTheCar) {
 }
 
 Vec2 OnScreen(const MapMarker& marker) { return marker.Get<UiRect>()->ScreenRect().Center(); }
+
+TEST(GameplayCamera, WithoutViewDistancesKeepsItsFarClipAndPhotoModeTakesTheSame) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    GameplayCamera& camera = *GameplayCamera::Instance;
+    const float farClip = camera.cam()->farClip;
+    camera.cullDistances.clear();
+    SettingsController::OnSettingsChanged();
+    EXPECT_EQ(camera.cam()->farClip, farClip);
+    EXPECT_TRUE(game.Logged("no view distances"));
+    game.Press("Photo");
+    game.Frames(2);
+    EXPECT_EQ(PhotoModeCamera::Instance->cam()->farClip, farClip);
+}
 
 TEST(Maps, TheMiniMapTurnsWithTheCarAndKeepsFarMarksOnItsEdge) {
     MapGame game;
