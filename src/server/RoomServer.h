@@ -8,6 +8,10 @@ namespace ct {
 /// The room rules on a socket.
 class RoomServer {
 public:
+    static constexpr int kMostClients = 1200;
+    /// Ten games on one machine, a room of them, with room to spare for reconnecting.
+    static constexpr int kMostClientsPerHost = 32;
+
     /// Null when the address cannot be had.
     static std::unique_ptr<RoomServer> Listen(const Address& address, bool logEvents);
     RoomServer(std::unique_ptr<wire::Transport> socket, bool logEvents);
@@ -17,6 +21,8 @@ public:
 
 private:
     void Send(wire::Transport::Peer peer, std::string_view bytes, bool reliable);
+    /// Marks the slowest connections of a machine that takes too little of what is sent to it.
+    void FindSlowHosts();
 
     std::unique_ptr<wire::Transport> transport;
     RoomService service;

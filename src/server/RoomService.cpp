@@ -13,11 +13,11 @@ using wire::Message;
 // Several times what a game sends in a pile-up at 60 frames a second.
 constexpr double kMessagesPerSecond = 400, kMessageBurst = 2000;
 constexpr double kBytesPerSecond = 256 * 1024, kByteBurst = 4 * wire::kLargestSpawnData;
-constexpr double kGuessesPerSecond = 1.0 / 10, kGuessBurst = 5;
 constexpr double kHelloSeconds = 10;
 constexpr double kChoreSeconds = 0.2;
 constexpr size_t kMostRoomsInLobby = 500;
 constexpr size_t kMostGuessersRemembered = 1024;
+constexpr double kGuesserSweepSeconds = 1;
 
 bool IsName(const Json& value) { return value.IsString() && value.String().size() <= wire::kLongestName; }
 bool IsLobbyKey(std::string_view key) { return std::ranges::count(wire::kLobbyKeys, key) > 0; }
@@ -143,8 +143,10 @@ bool RoomService::CreateRoom(Client& client, const Message& message) {
     const std::optional<std::string> passwordHash = passwords.HashOf(message[2].String(), client.salt);
     if (!passwordHash || !AreProperties(message[1]) || !std::ranges::all_of(message[1].Keys(), IsLobbyKey))
         return false;
-    if (lobbies[client.lobby].rooms.size() >= kMostRoomsInLobby) return Refuse(client, RoomRefusal::ServerFull), true;
+    if (lobbies[client.lobby].rooms.size() >= kMostRoomsInLobby || roomsByHost[client.host] >= kMostRoomsPerHost)
+        return Refuse(client, RoomRefusal::ServerFull), true;
 
+    ++roomsByHost[client.host];
     const std::string name = Format("{}-{:06}", namePrefix, ++roomsMade);
     Room& room = lobbies[client.lobby].rooms[name];
     room.properties = Json::Object();
@@ -153,6 +155,7 @@ bool RoomService::CreateRoom(Client& client, const Message& message) {
     room.listing = {.name = name, .maxPlayers = message[0].Int(), .properties = room.properties};
     room.passwordHash = *passwordHash;
     room.createdAt = now;
+    room.madeBy = client.host;
     Enter(client, room);
     return true;
 }
@@ -165,16 +168,35 @@ bool RoomService::JoinRoom(Client& client, const Message& message) {
     Room& room = found->second;
     if (room.listing.playerCount >= room.listing.maxPlayers) return Refuse(client, RoomRefusal::Full), true;
     if (!room.passwordHash.empty()) {
-        if (room.wrongGuesses.size() > kMostGuessersRemembered) room.wrongGuesses.clear();
-        Allowance& guesses = room.wrongGuesses[client.host];
-        if (!guesses.Take(1, kGuessesPerSecond, kGuessBurst, now))
+        // Every try counts until it proves right, so that a refusal tells nothing of the guess.
+        Allowance* const guesses = Guesser(room, client.host);
+        if (!guesses || !guesses->Take(1, kGuessesPerSecond, kGuessBurst, now))
             return Refuse(client, RoomRefusal::TooManyGuesses), true;
+        if (!room.wrongGuesses.Take(1, kRoomGuessesPerSecond, kRoomGuessBurst, now)) {
+            --guesses->used;  // Nothing was tried.
+            return Refuse(client, RoomRefusal::TooManyGuesses), true;
+        }
         if (passwords.HashOf(message[1].String(), client.salt) != room.passwordHash)
             return Refuse(client, RoomRefusal::WrongPassword), true;
-        --guesses.used;  // Only wrong ones count.
+        --guesses->used, --room.wrongGuesses.used;  // Only wrong ones count.
     }
     Enter(client, room);
     return true;
+}
+
+RoomService::Allowance* RoomService::Guesser(Room& room, uint32_t host) {
+    if (const auto found = room.guessers.find(host); found != room.guessers.end()) return &found->second;
+    if (room.guessers.size() >= kMostGuessersRemembered && now >= room.nextGuesserSweep) {
+        // Only a machine whose allowance has grown back whole is forgotten: it would start afresh anyway.
+        room.nextGuesserSweep = now + kGuesserSweepSeconds;
+        std::erase_if(room.guessers, [this](const auto& entry) {
+            return entry.second.used <= (now - entry.second.lastTime) * kGuessesPerSecond;
+        });
+    }
+    if (room.guessers.size() >= kMostGuessersRemembered) return nullptr;
+    Allowance& fresh = room.guessers[host];
+    fresh.lastTime = now;
+    return &fresh;
 }
 
 void RoomService::JoinRandomRoom(Client& client) {
@@ -191,7 +213,7 @@ void RoomService::Enter(Client& client, Room& room) {
     client.room = &room;
     client.number = ++room.lastNumber;
     Relay(room, Message{Kind::PlayerEntered, Json::Array({client.number, client.nickname})}.Encode());
-    room.members[client.number] = {client.peer, client.nickname};
+    room.members[client.number] = {client.peer, client.host, client.nickname};
     Json players = Json::Array();
     for (const auto& [number, member] : room.members)
         players.Add(Json::Array({number, member.nickname, member.properties}));
@@ -207,14 +229,43 @@ void RoomService::Leave(Client& client) {
     if (!client.room) return;
     Room& room = *std::exchange(client.room, nullptr);
     const bool wasHost = room.members.begin()->first == client.number;
-    const bool hadObject = !room.members.extract(client.number).mapped().creation.empty();
+    const Member member = std::move(room.members.extract(client.number).mapped());
+    Unpark(member);
+    const bool hadObject = !member.creation.empty();
     const auto tell = [&](Kind kind, int number) { Relay(room, Message{kind, Json::Array({number})}.Encode()); };
     if (hadObject) tell(Kind::Destroy, client.number);
     tell(Kind::PlayerLeft, client.number);
     if (wasHost && !room.members.empty()) tell(Kind::HostChanged, room.members.begin()->first);
     output.log(Format("Client {} left room {}", client.peer, room.listing.name));
     Relist(client, room);
-    if (room.members.empty()) lobbies[client.lobby].rooms.erase(std::string(room.listing.name));
+    if (room.members.empty()) RemoveRoom(client.lobby, room.listing.name);
+}
+
+void RoomService::RemoveRoom(const std::string& lobby, const std::string& name) {
+    auto& rooms = lobbies[lobby].rooms;
+    const auto found = rooms.find(name);
+    if (found == rooms.end()) return;
+    if (const auto made = roomsByHost.find(found->second.madeBy); made != roomsByHost.end() && --made->second <= 0)
+        roomsByHost.erase(made);
+    rooms.erase(found);
+}
+
+bool RoomService::Park(Member& member, std::string_view creation) {
+    size_t& own = parkedByHost[member.host];
+    if (own + creation.size() > kMostParkedPerHost || parked + creation.size() > kMostParked) {
+        if (own == 0) parkedByHost.erase(member.host);
+        return false;
+    }
+    own += creation.size(), parked += creation.size();
+    member.creation = creation;
+    return true;
+}
+
+void RoomService::Unpark(const Member& member) {
+    if (member.creation.empty()) return;
+    parked -= member.creation.size();
+    const auto own = parkedByHost.find(member.host);
+    if ((own->second -= member.creation.size()) == 0) parkedByHost.erase(own);
 }
 
 void RoomService::Relist(const Client& client, Room& room) {
@@ -235,7 +286,10 @@ bool RoomService::HandleInRoom(Client& client, const Message& message, std::stri
             return message.HasShape("io") && SetPlayerProperties(client, message[0].Int(), message[1], bytes);
         case Kind::Instantiate:
             if (!message.HasShape("isooa") || !IsName(message[1]) || !ownView || !member.creation.empty()) return false;
-            member.creation = bytes;
+            if (!Park(member, bytes)) {
+                Kick(client.peer, "keeping too much");
+                return true;
+            }
             Relay(room, bytes, client.number);
             return true;
         case Kind::Call:

@@ -10,6 +10,8 @@ namespace ct {
 
 /// The rules of lobbies and rooms, apart from any socket. It runs no game logic and stores nothing. A message that
 /// breaks the protocol costs its sender the connection; one that merely came too late, or lacks the right, is dropped.
+/// What one machine may hold is capped (rooms, and the creations kept for later joiners), and so is the whole, so that
+/// no address can crowd out the others or run the server out of memory.
 class RoomService {
 public:
     using Peer = int;
@@ -22,7 +24,13 @@ public:
 
     explicit RoomService(Output output) : output(std::move(output)) {}
 
-    /// `host` tells apart the machines whose guesses at a password are counted.
+    static constexpr int kMostRoomsPerHost = 16;
+    static constexpr size_t kMostParkedPerHost = 4 << 20, kMostParked = 64 << 20;  ///< Bytes of creations.
+    /// Tries at a room's password from any one machine, and from all of them together.
+    static constexpr double kGuessesPerSecond = 1.0 / 10, kGuessBurst = 5;
+    static constexpr double kRoomGuessesPerSecond = 1, kRoomGuessBurst = 5;
+
+    /// `host` tells apart the machines, whose rooms, creations and guesses at a password are counted.
     void Connect(Peer peer, uint32_t host);
     void Receive(Peer peer, std::string_view bytes);
     void Disconnect(Peer peer);
@@ -40,6 +48,7 @@ private:
 
     struct Member {
         Peer peer;
+        uint32_t host = 0;
         std::string nickname;
         Json properties = Json::Object();
         std::string creation;  ///< The message that made its object, for those who join later.
@@ -52,7 +61,10 @@ private:
         Json properties;
         std::map<int, Member> members;  ///< By number; the first is the host.
         int lastNumber = 0;
-        std::map<uint32_t, Allowance> wrongGuesses;
+        uint32_t madeBy = 0;                     ///< The machine that made it.
+        Allowance wrongGuesses;                  ///< From anybody.
+        std::map<uint32_t, Allowance> guessers;  ///< By machine, those that guessed of late.
+        double nextGuesserSweep = 0;
     };
 
     struct Lobby {
@@ -87,6 +99,11 @@ private:
     void Enter(Client& client, Room& room);
     void Leave(Client& client);
     void Relist(const Client& client, Room& room);
+    /// Null when too many machines have guessed of late.
+    Allowance* Guesser(Room& room, uint32_t host);
+    bool Park(Member& member, std::string_view creation);
+    void Unpark(const Member& member);
+    void RemoveRoom(const std::string& lobby, const std::string& name);
     void Refuse(const Client& client, RoomRefusal reason);
     void Kick(Peer peer, std::string_view reason);
     void Send(Peer peer, const wire::Message& message);
@@ -96,6 +113,9 @@ private:
     wire::PasswordOpener passwords;
     std::map<Peer, Client> clients;
     std::map<std::string, Lobby> lobbies;
+    std::map<uint32_t, int> roomsByHost;
+    std::map<uint32_t, size_t> parkedByHost;
+    size_t parked = 0;
     uint64_t roomsMade = 0;
     std::string namePrefix = wire::PasswordOpener::NewSalt().substr(0, 8);  ///< Keeps names apart across restarts too.
     double now = 0;

@@ -43,9 +43,9 @@ enum class Kind : uint8_t {
 constexpr int kEverybody = 0, kOthers = -1;
 
 constexpr int kMostPlayers = 10;
-constexpr size_t kLongestName = 256;  ///< Bytes of a nickname, a key, a template's path or a call's name.
-constexpr size_t kLargestSpawnData = 1 << 20;
-constexpr size_t kLargestMessage = 4096;  ///< From a client, for all but Instantiate.
+constexpr size_t kLongestName = 256;              ///< Bytes of a nickname, a key, a template's path or a call's name.
+constexpr size_t kLargestSpawnData = 256 * 1024;  ///< Bytes of an Instantiate: a car with hundreds of stickers.
+constexpr size_t kLargestMessage = 4096;          ///< From a client, for all but Instantiate.
 constexpr size_t kMostProperties = 32;
 
 /// The room properties that the server itself knows.

@@ -12,6 +12,8 @@ enum Channel { kReliable, kUnreliable, kChannelCount };
 constexpr int kSilenceMilliseconds = 4000, kLongestSilenceMilliseconds = 7000;
 constexpr int kServerBufferBytes = 8 << 20;
 constexpr int kMostEventsAtOnce = 4096;
+/// What a connection may hold of a message still arriving, beyond the largest message itself.
+constexpr size_t kWaitingSlackBytes = 64 * 1024;
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     static const bool started = enet_initialize() == 0;
@@ -22,21 +24,24 @@ std::optional<ENetAddress> Resolve(const Address& address) {
 
 }  // namespace
 
-std::unique_ptr<Transport> Transport::Listen(const Address& address, int mostPeers) {
+std::unique_ptr<Transport> Transport::Listen(const Address& address, int mostPeers, int mostPeersPerHost) {
     const std::optional<ENetAddress> resolved = Resolve(address);
     ENetHost* host = resolved ? enet_host_create(&*resolved, mostPeers, kChannelCount, 0, 0) : nullptr;
     if (!host) return nullptr;
+    host->duplicatePeers = mostPeersPerHost;
     host->maximumPacketSize = kLargestSpawnData + kLargestMessage;
-    host->maximumWaitingData = 2 * host->maximumPacketSize;
+    host->maximumWaitingData = host->maximumPacketSize + kWaitingSlackBytes;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerBufferBytes);
     auto transport = std::make_unique<Transport>(host);
     transport->backlogs.resize(mostPeers);
     return transport;
 }
 
-std::unique_ptr<Transport> Transport::Connect(const Address& address) {
+std::unique_ptr<Transport> Transport::Connect(const Address& address, const std::string& fromHost) {
     const std::optional<ENetAddress> resolved = Resolve(address);
-    ENetHost* host = resolved ? enet_host_create(nullptr, 1, kChannelCount, 0, 0) : nullptr;
+    const std::optional<ENetAddress> local = fromHost.empty() ? std::nullopt : Resolve({fromHost, 0});
+    if (!resolved || (!fromHost.empty() && !local)) return nullptr;
+    ENetHost* host = enet_host_create(local ? &*local : nullptr, 1, kChannelCount, 0, 0);
     if (!host) return nullptr;
     host->maximumPacketSize = 4 * kLargestSpawnData;
     enet_host_connect(host, &*resolved, kChannelCount, 0);

@@ -21,10 +21,11 @@ public:
         std::function<void(Peer)> disconnected;
     };
 
-    /// Null when the address cannot be had, or resolved. Resolving a name may take a while.
-    static std::unique_ptr<Transport> Listen(const Address& address, int mostPeers);
-    /// The server is peer 0.
-    static std::unique_ptr<Transport> Connect(const Address& address);
+    /// Null when the address cannot be had, or resolved. Resolving a name may take a while. A machine beyond
+    /// `mostPeersPerHost` connections, those still shaking hands included, is not answered.
+    static std::unique_ptr<Transport> Listen(const Address& address, int mostPeers, int mostPeersPerHost);
+    /// The server is peer 0. `fromHost`, when given, is the local address to send from.
+    static std::unique_ptr<Transport> Connect(const Address& address, const std::string& fromHost = {});
     explicit Transport(_ENetHost* host) : host(host) {}
     Transport(const Transport&) = delete;
     /// Says goodbye to every peer.
@@ -39,6 +40,7 @@ public:
     /// Bytes sent to it and not yet acknowledged.
     size_t Backlog(Peer peer) const { return backlogs.at(peer); }
     uint32_t HostOf(Peer peer) const;
+    int MostPeers() const { return static_cast<int>(backlogs.size()); }
 
 private:
     _ENetHost* host;
