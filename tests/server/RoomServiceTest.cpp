@@ -16,8 +16,9 @@ protected:
         service.Receive(peer, Message{kind, Json::Array(arguments)}.Encode());
     }
 
-    void Arrive(int peer, const char* region = "eu") {
-        service.Connect(peer, peer);
+    /// Each peer is a machine of its own, unless `host` says otherwise.
+    void Arrive(int peer, const char* region = "eu", uint32_t host = 0) {
+        service.Connect(peer, host ? host : peer);
         Say(peer, Kind::Hello, {"app", "1.0", region, "player" + std::to_string(peer)});
         welcomes[peer] = inboxes[peer].back();
         Say(peer, Kind::JoinLobby);
@@ -26,8 +27,9 @@ protected:
     std::string Sealed(int peer, std::string_view password) {
         return wire::SealPassword(password, welcomes[peer][0].String(), welcomes[peer][1].String());
     }
-    void Spawn(int peer, int view) {
-        Say(peer, Kind::Instantiate, {view, "Cars/Hatch", Json::Object(), Json::Object(), Json::Array()});
+    void Spawn(int peer, int view, size_t bytes = 0) {
+        Say(peer, Kind::Instantiate,
+            {view, "Cars/Hatch", Json::Object(), Json::Object(), Json::Array({std::string(bytes, 'x')})});
     }
 
     /// Peer 1 hosts, and the others up to `players` join; each has the number of its peer and has spawned.
@@ -150,6 +152,52 @@ TEST_F(RoomServiceTest, ABadMessageCostsOnlyItsSenderTheConnection) {
     Heard(1);
     Say(8, Kind::Snapshot, {8, 1, ""});
     EXPECT_THAT(Heard(1), ElementsAre(Kind::Snapshot));
+}
+
+TEST_F(RoomServiceTest, GuessesFromAnyNumberOfMachinesShareOneSmallAllowance) {
+    constexpr int kFirstGuesser = 1000, kGuessers = 1100, kSeconds = 10;
+    OpenRoom(1, 10, "open-sesame");
+    for (int peer = kFirstGuesser; peer < kFirstGuesser + kGuessers; ++peer) Arrive(peer);
+    int tried = 0;
+    for (int second = 0; second < kSeconds; ++second) {
+        service.Advance(second);
+        for (int peer = kFirstGuesser; peer < kFirstGuesser + kGuessers; ++peer)
+            tried += TryToJoin(peer, Sealed(peer, "guess" + std::to_string(second))) == RoomRefusal::WrongPassword;
+    }
+    EXPECT_LE(tried, RoomService::kRoomGuessBurst + kSeconds * RoomService::kRoomGuessesPerSecond);
+    EXPECT_EQ(TryToJoin(2000, Sealed(2000, "open-sesame")), RoomRefusal::TooManyGuesses) << "even a right one waits";
+    service.Advance(kSeconds + RoomService::kRoomGuessBurst / RoomService::kRoomGuessesPerSecond);
+    EXPECT_EQ(TryToJoin(2000, Sealed(2000, "open-sesame")), std::nullopt);
+}
+
+TEST_F(RoomServiceTest, OneMachineHasOnlyItsShareOfRoomsAndOfWhatIsKeptForLaterJoiners) {
+    constexpr uint32_t kCrowd = 7, kOther = 8;
+    constexpr int kRooms = RoomService::kMostRoomsPerHost, kLate = 60;
+    constexpr size_t kCreation = RoomService::kMostParkedPerHost / kRooms - 1024;
+    const auto host = [&](int peer, int places) {
+        Say(peer, Kind::CreateRoom, {places, Json::Object(), ""});
+        return inboxes[peer].back().kind == Kind::Joined;
+    };
+    for (int peer = 1; peer <= kRooms + 1; ++peer) {
+        Arrive(peer, "eu", kCrowd);
+        EXPECT_EQ(host(peer, 2), peer <= kRooms) << peer;
+    }
+    Arrive(kWatcher, "eu", kOther);
+    EXPECT_TRUE(host(kWatcher, wire::kMostPlayers)) << "another machine still hosts";
+    Say(1, Kind::LeaveRoom);
+    EXPECT_TRUE(host(kRooms + 1, 2)) << "a room that ended is free again";
+
+    for (int peer = 2; peer <= kRooms + 1; ++peer) Spawn(peer, 1, kCreation);
+    EXPECT_THAT(dropped, IsEmpty());
+    Arrive(kLate, "eu", kCrowd);
+    for (const Json& listing : inboxes[kLate].back()[0]) {
+        if (listing["maxPlayers"].Int() == wire::kMostPlayers) roomName = listing["name"].String();
+    }
+    ASSERT_EQ(TryToJoin(kLate, ""), std::nullopt);
+    Spawn(kLate, 2, kCreation);
+    EXPECT_THAT(dropped, ElementsAre(kLate)) << "its machine keeps enough";
+    Spawn(kWatcher, 1, kCreation);
+    EXPECT_THAT(dropped, ElementsAre(kLate));
 }
 
 }  // namespace

@@ -15,69 +15,13 @@
 #include "game/vehicle/CarDriverController.h"
 #include "game/vehicle/CarSuspension.h"
 #include "game/vehicle/WheelColliderNew.h"
-#include "journeys/support/Launch.h"
+#include "journeys/support/Guest.h"
 #include "platform/physics/Physics.h"
 #include "support/RoomGame.h"
 
 // Ana plays in this process, where a test can see everything and can put her car anywhere. The others are pilots.
 namespace ct {
 namespace {
-
-/// A pilot in the menu's room list, with a copy of Ana's save under another name.
-class Guest : public Player {
-public:
-    Guest(const std::string& name, const std::string& server, bool realtime = false)
-        : Player(OptionsFor(name, server, realtime)) {
-        ReachMenu(*this);
-        OpenRoomList();
-    }
-
-    void OpenRoomList() {
-        Press("Play");
-        Press("Multiplayer");
-    }
-
-    void Host(const std::string& password = {}) {
-        Press("Host");
-        Type("RoomName", "Cruise");
-        if (!password.empty()) Type("Password", password);
-        Press("Create");
-        ReachMap();
-    }
-
-    void ChooseRoom() {
-        AwaitNetwork("a room", [this] {  // The rows are made anew when a filter changes.
-            Press("MapFilter/Next");
-            Press("MapFilter/Previous");
-            return CanPress("Room");
-        });
-        Press("Room");
-        Press("Join");
-    }
-
-    void ReachMap() {
-        AwaitNetwork("the map", [this] { return CanPress("Pause"); });
-    }
-
-    /// As WaitUntil, but no faster than a server can answer.
-    void AwaitNetwork(std::string_view what, const std::function<bool()>& test) {
-        WaitUntil(
-            what, [&] { return std::this_thread::sleep_for(std::chrono::milliseconds(40)), test(); }, 90);
-    }
-
-    size_t OtherCars() { return Get("MultiplayerManager.otherPlayerCars").Size(); }
-
-private:
-    static PlayerOptions OptionsFor(const std::string& name, const std::string& server, bool realtime) {
-        static const TempFolder clouds;
-        const std::string own = SaveManager::PlayerName();
-        SaveManager::SetPlayerName(name);
-        SaveManager::SetLastPlayDate(DateTime::Now());
-        WriteCloudCopy(clouds / name, 100, SaveManager::ExportPlayerPrefsData());
-        SaveManager::SetPlayerName(own);
-        return {.cloudDir = clouds / name, .server = server, .realtime = realtime};
-    }
-};
 
 TEST(Rooms, ALockedRoomTakesOnlyItsPasswordAndAKilledServerSendsEverybodyHomeOnce) {
     RoomGame ana;
