@@ -4,12 +4,14 @@
 #include <fstream>
 #include <thread>
 
+#include "journeys/support/HostileCrowd.h"
 #include "journeys/support/Process.h"
 #include "platform/core/Format.h"
 #include "platform/net/wire/Transport.h"
 #include "support/TempFolder.h"
 
 // A thousand clients in a hundred full rooms send their snapshots through a real server on loopback, for a few seconds.
+// Then one address attacks a fresh server in every way it can, while a real player comes to join a room.
 namespace ct {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr double kTickSeconds = 0.1, kMeasuredSeconds = 5, kSetUpSeconds = 60;
 constexpr std::string_view kSnapshot =
     "0|123.4567%1.234567%-345.6789|0%0.7071068%0%0.7071068|27.77778%0%0.1234567|81.2|81.4|3|0|0|0.8|0.46|0|1|0|0|4|0;0;"
     "0;0|";
+
+std::string RoomHost(int room) { return Format("127.0.{}.{}", 1 + room / 250, 1 + room % 250); }
 
 struct Client {
     std::unique_ptr<wire::Transport> transport;
@@ -33,7 +37,9 @@ public:
     Crowd(const Address& server, int firstRoom, int rooms) : clients(static_cast<size_t>(rooms) * wire::kMostPlayers) {
         const double giveUp = wire::Clock() + kSetUpSeconds;
         for (size_t i = 0; i < clients.size(); ++i) {
-            clients[i].transport = wire::Transport::Connect(server);
+            // Each room plays from a machine of its own, as rooms mostly do.
+            clients[i].transport =
+                wire::Transport::Connect(server, RoomHost(firstRoom + static_cast<int>(i) / wire::kMostPlayers));
             // Each room has a lobby to itself, so that a random join finds it.
             while (clients[i].number == 0 && wire::Clock() < giveUp)
                 Serve(clients[i], firstRoom + static_cast<int>(i) / wire::kMostPlayers, i % wire::kMostPlayers == 0, 1);
@@ -88,6 +94,15 @@ private:
     double measuredFrom = kInfinity;
 };
 
+/// A size in /proc/ID/status, in MB.
+double StatusMb(const Process& process, std::string_view field) {
+    std::ifstream file(Format("/proc/{}/status", process.Id()));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
 /// A field of /proc/ID/stat, counted as its manual does.
 double Stat(const Process& process, int field) {
     std::ifstream file(Format("/proc/{}/stat", process.Id()));
@@ -127,6 +142,82 @@ Json Measure() {
                          {"relayed_per_s", static_cast<int>(static_cast<double>(delays.size()) / kMeasuredSeconds)}});
 }
 
+using Link = HostileCrowd::Link;
+
+bool InRoomOrRefused(const Link& link) { return link.Last(Kind::Joined) || link.Last(Kind::Refused); }
+
+/// Seconds from a real player's first packet until it is in the room that another real player hosts.
+double JoinSeconds(const Address& server, HostileCrowd& alongside) {
+    constexpr double kPatience = 30;
+    HostileCrowd host(server, {"127.0.0.1"}), player(server, {"127.0.0.1"});
+    if (host.Open(1, kPatience) != 1) throw std::runtime_error("The host could not connect");
+    host.Greet();
+    host.SayToAll(Kind::CreateRoom, Json::Array({wire::kMostPlayers, Json::Object(), ""}));
+    host.AwaitAll([](const Link& link) { return link.Last(Kind::Joined); }, kPatience);
+    host.Serve(), alongside.Serve();
+
+    const double start = wire::Clock();
+    player.Open(1, kPatience);
+    player.Greet();
+    player.SayToAll(Kind::JoinLobby);
+    const auto serveAll = [&](const std::function<bool(const Link&)>& done) {
+        for (const double end = wire::Clock() + kPatience; !done(player.links.at(0)) && wire::Clock() < end;)
+            player.Serve(1), host.Serve(), alongside.Serve();
+    };
+    serveAll([](const Link& link) { return link.Last(Kind::LobbyJoined); });
+    std::string room;
+    for (const Json& listing : (*player.links.at(0).Last(Kind::LobbyJoined))[0]) {
+        if (listing["maxPlayers"].Int() == wire::kMostPlayers && listing["playerCount"].Int() == 1)
+            room = listing["name"].String();
+    }
+    player.SayToAll(Kind::JoinRoom, Json::Array({room, ""}));
+    serveAll(InRoomOrRefused);
+    if (!player.links.at(0).Last(Kind::Joined)) throw std::runtime_error("The player could not join");
+    return wire::Clock() - start;
+}
+
+/// One address asks for every place, every room of the lobby and the most it may park, and keeps asking.
+Json MeasureUnderAttack() {
+    constexpr int kPlaces = 1200, kRooms = 500;
+    constexpr size_t kCreation = wire::kLargestSpawnData - 1024;
+    const TempFolder folder;
+    Process server("crosstown-server", {"--listen", "127.0.0.1:0"}, folder / "server.log");
+    const Address address = Address::Parse(server.ReadLine().value().substr(std::size("Listening on"))).value();
+    HostileCrowd crowd(address, {"127.0.0.2"});
+    const double idleJoin = JoinSeconds(address, crowd);
+
+    const int connections = crowd.Open(kPlaces, 10);
+    crowd.Greet();
+    int asked = 0;
+    while (asked < kRooms && crowd.Live() > 0) {
+        for (Link* link : crowd.LiveLinks()) {
+            if (!link->Last(Kind::Joined) && asked++ < kRooms) {
+                link->heard.clear();
+                crowd.Say(*link, Kind::CreateRoom, Json::Array({2, Json::Object(), ""}));
+            }
+        }
+        crowd.AwaitAll(InRoomOrRefused, 10);
+    }
+    const auto rooms =
+        std::ranges::count_if(crowd.links, [](const Link& link) { return !link.gone && link.Last(Kind::Joined); });
+    for (Link* link : crowd.LiveLinks()) {
+        if (const wire::Message* joined = link->Last(Kind::Joined))
+            crowd.Say(*link, Kind::Instantiate,
+                      Json::Array({(*joined)[0], "Cars/Hatch", Json::Object(), Json::Object(),
+                                   Json::Array({std::string(kCreation, 'x')})}));
+    }
+    crowd.AwaitAll([](const Link&) { return false; }, 2);
+    crowd.Open(kPlaces, 5);  // Again, for whatever the server let go.
+    crowd.Greet();
+    const double hostileJoin = JoinSeconds(address, crowd);
+    return Json::Object({{"server_join_ms", static_cast<float>(idleJoin * 1000)},
+                         {"hostile_connections", connections},
+                         {"hostile_rooms", static_cast<int>(rooms)},
+                         {"hostile_join_ms", static_cast<float>(hostileJoin * 1000)},
+                         {"hostile_server_rss_mb", static_cast<float>(StatusMb(server, "VmRSS:"))},
+                         {"hostile_server_peak_mb", static_cast<float>(StatusMb(server, "VmHWM:"))}});
+}
+
 }  // namespace
 }  // namespace ct
 
@@ -135,5 +226,8 @@ int main() {
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
-    std::puts(ct::Measure().Dump().c_str());
+    ct::Json figures = ct::Measure();
+    const ct::Json hostile = ct::MeasureUnderAttack();
+    for (const std::string& key : hostile.Keys()) figures.Set(key, hostile[key]);
+    std::puts(figures.Dump().c_str());
 }
