@@ -228,14 +228,14 @@ void Coachwork::AddExtras() {
                         .Turn({0, -90, 0});
         builder.Add("StockWing", lip.Paint(kPlastic).Use("Gloss").Move(OnTop(0.4f, deckEnd) * Vec3{0, 1, 1}));
     }
-    if (design.Has("activeWing")) {
+    if (design.Has("bladeWing")) {
         const Vec3 place = OnTop(0, deckEnd + 0.06f) + kUp * 0.07f;
         Shape wing = Extrude({{0.16f, 0}, {0.05f, -0.018f}, {-0.16f, 0.025f}, {-0.16f, 0.035f}, {0.08f, 0.022f}},
                              design.width * 0.84f)
                          .Turn({0, -90, 0});
         wing += Box({0.025f, 0.3f, 0.09f}).Move({0.42f, -0.15f, 0}).AddMirror();
         wing += Box({0.012f, 0.08f, 0.32f}).Move({design.width * 0.42f, 0.01f, 0}).AddMirror();
-        builder.Add("ActiveWing", wing.Paint(kPlastic).Use("Gloss").Move(place), place, builder.Node("StockWing"));
+        builder.Add("StockWing", wing.Paint(kPlastic).Use("Gloss").Move(place), place);
     }
 }
 

@@ -150,7 +150,6 @@ void AddMounts(SceneObject& root, CarBody& body, bool engineOnBack) {
     body.engineOnBack = engineOnBack;
     body.hoodOpenRot = {engineOnBack ? kHoodDegrees : -kHoodDegrees, 0, 0};
     if (!engineOnBack) body.scoopPosition->SetParent(body.hood);
-    if (const Ref<SceneObject> wing = root.Find("ActiveWing")) wing->Add<ActiveWing>();
 }
 
 void AddCrumpleZones(SceneObject& root, CarDamage& damage, const Bounds& extent, float wheelbase) {

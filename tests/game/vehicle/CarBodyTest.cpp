@@ -1,7 +1,6 @@
 #include "game/vehicle/CarBody.h"
 
 #include "game/vehicle/CarDriverController.h"
-#include "game/vehicle/CarExtras.h"
 #include "game/vehicle/CustomReflectionZone.h"
 #include "game/vehicle/Flashers.h"
 #include "platform/audio/Audio.h"
@@ -70,26 +69,6 @@ TEST(TaxiFlasher, DimsWithDistanceAndCopesWithNoCameraOrOneInsideIt) {
     track.Click("PoliceFlasher");
     track.Run(1);
     EXPECT_LT(sign.flare->brightness, 0.01f);
-}
-
-TEST(ActiveWing, RisesWithSpeedTipsUpUnderBrakingAndComesBack) {
-    TestTrack track;
-    track.Spawn("Super");
-    const ActiveWing& wing = *track.car->Object().GetInChildren<ActiveWing>();
-    const SceneObject& blade = wing.Object();
-    const Vec3 rest = blade.LocalPosition();
-    ASSERT_LT(track.SecondsToReach(150), 20);
-    EXPECT_LT(Distance(blade.LocalPosition(), rest + wing.lift), 0.02f);
-
-    track.Drive(-1);
-    track.Run(1);
-    EXPECT_NEAR(blade.LocalEulerAngles().x, wing.brakingAngle, 5);
-
-    ASSERT_LT(track.MetresToStop(), 200);
-    track.Drive(0);
-    track.Run(3);
-    EXPECT_LT(Distance(blade.LocalPosition(), rest), 0.005f);
-    EXPECT_LT(Angle(blade.LocalRotation(), Quat{}), 1);
 }
 
 TEST(CarBody, PaintShinesLessInsideADimZone) {
