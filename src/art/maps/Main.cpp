@@ -78,6 +78,7 @@ void MakeMap(const Generator& generator, const std::string& name, const Textures
     auto map = std::async([&] { generator.Write(path + "/Map", PaintMapPicture(town, textures, light, generator)); });
     auto postcard = std::async([&] { generator.Write(path + "/Postcard", PaintPostcard(town, textures, light)); });
     generator.Write(path + "/Light", light);
+    generator.Write(path + "/Reflection", PaintReflection(town));
     generator.Write(path, Assemble(town, textures));
     map.get(), postcard.get();
 }
@@ -89,6 +90,7 @@ void MakeAll(const Generator& generator) {
         maps.push_back(
             std::async(std::launch::async, MakeMap, std::cref(generator), name.String(), std::cref(textures)));
     for (const auto& [name, picture] : textures) generator.Write("Town/" + name, picture);
+    generator.Write("Town/TunnelReflection", PaintTunnelReflection());
     ModelBuilder lamp;
     lamp.Add("Lamp", StreetLamp());
     generator.Write("Town/Lamp", lamp.model);

@@ -1,4 +1,4 @@
-// What is worked out from the finished town: the light on its ground, its map, and its postcard.
+// What is worked out from the finished town: the light on its ground, its map, its postcard, and what its cars mirror.
 
 #include <future>
 
@@ -276,6 +276,81 @@ ImageData PaintPostcard(const Town& town, const Textures& textures, const ImageD
                        .frame = Rect{-size.x / 2, -size.y / 2, size.x, size.y},
                        .samples = 2,
                        .paint = PaintWith(textures, light)});
+}
+
+namespace {
+
+/// How far each direction of a panorama looks, from the share of its width and height.
+Vec3 PanoramaDirection(Vec2 uv) {
+    const float around = (uv.x - 0.5f) * 2 * kPi, up = (uv.y - 0.5f) * kPi;
+    return {std::sin(around) * std::cos(up), std::sin(up), std::cos(around) * std::cos(up)};
+}
+
+float Soft(float distance, float half, float soft) { return 1 - SmoothStep(0, 1, (std::abs(distance) - half) / soft); }
+
+}  // namespace
+
+ImageData PaintReflection(const Town& town) {
+    constexpr glm::ivec2 kSize{512, 256};
+    constexpr float kEyeMetres = 12, kStepMetres = 10;
+    constexpr float kRoofsRadians = 0.035f;  // How high the town's roofs stand over the horizon, at most.
+    const Color zenith = Color::Hex(0x3f86d9), horizon = Color::Hex(0xcfe2f0);  // The sky of every map.
+    const Color roofs = Color::Hex(0x5a6272), ground = Color::Hex(0x3c4238);
+
+    // The highest that the land rises in each direction, seen from the middle of the map.
+    struct Ridge {
+        float up = -kPi / 2;  ///< Radians over the horizon.
+        Color color;
+    };
+    std::vector<Ridge> ridges(kSize.x);
+    const float eye = town.terrain.HeightAt({}) + kEyeMetres, extent = town.plan.Extent();
+    for (int x = 0; x < kSize.x; ++x) {
+        const Vec3 direction = PanoramaDirection({(static_cast<float>(x) + 0.5f) / kSize.x, 0.5f});
+        float farthest = 0;
+        Vec3 highest{};
+        for (float metres = kStepMetres; metres < extent; metres += kStepMetres) {
+            const Vec3 point = town.terrain.PointAt(Flat(direction) * metres);
+            const float up = std::atan2(point.y - eye, metres);
+            if (up > ridges[x].up) ridges[x].up = up, farthest = metres, highest = point;
+        }
+        ridges[x].color = Lerp(LandColor(town, highest).Shaded(0.85f), horizon, 0.2f + 0.6f * farthest / extent);
+    }
+    Random random(static_cast<uint64_t>(town.plan.seed));
+    std::vector<float> roofline(kSize.x);
+    for (int x = 0; x < kSize.x;) {
+        const float height = random.Range(0.2f, 1.f) * kRoofsRadians;
+        for (const int end = std::min(kSize.x, x + random.Range(3, 12)); x < end; ++x) roofline[x] = height;
+    }
+
+    Painter painter(kSize.x, kSize.y);
+    painter.Shade([&](Vec2 uv) {
+        const Vec3 direction = PanoramaDirection(uv);
+        const int x = std::clamp(static_cast<int>(uv.x * kSize.x), 0, kSize.x - 1);
+        const float up = std::asin(direction.y);
+        if (up > std::max(ridges[x].up, roofline[x])) {
+            const float low = 1 - std::max(direction.y, 0.f);
+            const float cloud = std::max(1 - std::abs(direction.y - 0.5f - 0.22f * direction.x * direction.z) * 7, 0.f);
+            return Lerp(Lerp(zenith, horizon, low * low * low), kWhite, cloud * cloud * 0.55f).WithAlpha(1);
+        }
+        if (up > ridges[x].up) return Lerp(roofs, horizon, 0.25f).WithAlpha(1);
+        // Below the ridge the land darkens toward what lies under the car.
+        return Lerp(ridges[x].color, ground, SmoothStep(0, 1, (ridges[x].up - up) / 0.35f)).WithAlpha(1);
+    });
+    return painter.image;
+}
+
+ImageData PaintTunnelReflection() {
+    // Concrete all round, a line of lamps along the roof, and lamps along both walls.
+    Painter painter(256, 128);
+    painter.Shade([](Vec2 uv) {
+        const Vec3 direction = PanoramaDirection(uv);
+        const float up = std::asin(direction.y) * kRadToDeg, around = (uv.x - 0.5f) * 360;
+        const Color concrete = Color::Hex(0x4a4d52).Shaded(0.6f + 0.4f * Clamp01((up + 30) / 90));
+        const float roofLamps = Soft(up - 62, 5, 3);
+        const float wallLamps = Soft(up - 18, 2, 2) * Soft(Repeat(around, 24) - 12, 3, 2);
+        return Lerp(concrete, Color::Hex(0xffdc9c), std::max(roofLamps, wallLamps)).WithAlpha(1);
+    });
+    return painter.image;
 }
 
 }  // namespace ct::art

@@ -105,6 +105,10 @@ Textures PaintTextures(const Generator& generator);
 ImageData PaintMapPicture(const Town& town, const Textures& textures, const ImageData& light,
                           const Generator& generator);
 ImageData PaintPostcard(const Town& town, const Textures& textures, const ImageData& light);
+/// What car paint mirrors in the open, as a panorama: the sky, the town's roofs, and this map's own hills.
+ImageData PaintReflection(const Town& town);
+/// The same inside a tunnel.
+ImageData PaintTunnelReflection();
 
 Color LandColor(const Town& town, Vec3 point);
 /// The land's colour as the map shows it, smooth across the terrain's grid.

@@ -120,6 +120,7 @@ void AddSignsAndGlows(const Model& map) {
 
 void AddTunnelZones(const Model& map) {
     auto& zone = SceneObject::Create("Tunnels").Add<CustomReflectionZone>();
+    zone.probe = Texture::LoadCube("Town/TunnelReflection");
     zone.strength = 0.3f;
     zone.disableSun = zone.useCustomLutValues = true;
     zone.brightness = -0.08f;
@@ -157,6 +158,7 @@ std::shared_ptr<Model> AddMapWorld(const std::string& sceneName) {
     const std::shared_ptr<Texture> light = LoadLightmap(Format("Maps/{}/Light", sceneName));
     AddLight(*map);
     SceneObject& town = SceneObject::Create("Town");
+    town.Add<CarReflectionInfo>().probe = Texture::LoadCube(Format("Maps/{}/Reflection", sceneName));
     for (const ModelNode& node : map->data.nodes) AddNode(town, *map, node, light);
     AddWoods(*map);
     AddStreetLamps(*map);

@@ -87,16 +87,16 @@ void CarBody::OnTriggerStay(Collider& other) {
     lastTriggerStayTime = Time::Now();
     if (myCustomReflectionZone) return;
     myCustomReflectionZone = other.Object().GetInParents<CustomReflectionZone>();
-    // With no probe the paint mirrors the sky, as it does in the open, but at the zone's strength.
     if (myCustomReflectionZone) UpdateReflection(myCustomReflectionZone->probe, myCustomReflectionZone->strength);
 }
 
 void CarBody::SetSceneReflection() {
-    const Ref<CarReflectionInfo> scene = CarReflectionInfo::Instance;
-    UpdateReflection(scene ? scene->probe : nullptr, scene ? scene->strength : 1);
+    if (const Ref<CarReflectionInfo> scene = CarReflectionInfo::Instance)
+        UpdateReflection(scene->probe, scene->strength);
 }
 
 void CarBody::UpdateReflection(const std::shared_ptr<Texture>& probe, float intensity) {
+    if (!probe) return;  // The paint keeps what it mirrors.
     const bool glossy = data.bodyMaterial == BodyMaterial::Metallic || data.bodyMaterial == BodyMaterial::Pearl;
     for (const PaintablePart& part : paintableParts) {
         part.renderer->properties.SetFloat("_ReflectPower", glossy ? kGlossyReflection * intensity : 0);

@@ -27,7 +27,7 @@ class CarReflectionInfo : public Component {
 public:
     static inline Ref<CarReflectionInfo> Instance;
 
-    std::shared_ptr<Texture> probe;  ///< None is the sky.
+    std::shared_ptr<Texture> probe;  ///< A cube map. Without one, cars keep what they mirrored.
     float strength = 1;
 
     void Fields(FieldList& fields) override {

@@ -1,3 +1,4 @@
+#include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDamage.h"
 #include "support/LaneDriver.h"
 #include "support/MapGame.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 
 namespace ct {
@@ -205,19 +207,29 @@ TEST(FreePlay, PhotoModeOrbitsAFrozenWorldAndKeepsItsSettings) {
     EXPECT_FALSE(camera->grading.lookup);
 }
 
-TEST(FreePlay, TheSunFadesInTheTunnel) {
-    MapGame game;
-    game.StartFreePlay();
-    game.StartDriving();
-    const Light& sun = *SunController::Instance->light;
-    const float daylight = sun.intensity;
-    const Vec3 home = game.Car().Position();
-    game.PutCar(game.Tagged(CustomReflectionZone::kTag).Position());
-    game.Run(2);
-    EXPECT_LT(sun.intensity, daylight / 20);
-    game.PutCar(home);
-    game.Run(3);
-    EXPECT_NEAR(sun.intensity, daylight, 0.01f);
+TEST(FreePlay, TheSunFadesAndThePaintMirrorsTheConcreteInATunnel) {
+    for (const char* scene : {"Harbourside", "Highpass"}) {
+        SCOPED_TRACE(scene);
+        MapGame game;
+        game.StartFreePlay(scene);
+        game.StartDriving();
+        const Light& sun = *SunController::Instance->light;
+        const float daylight = sun.intensity;
+        const Vec3 home = game.Car().Position();
+        const std::shared_ptr<Texture> sky = CarReflectionInfo::Instance->probe;
+        ASSERT_TRUE(sky);
+        EXPECT_EQ(sky->resourcePath, Format("Maps/{}/Reflection", scene));
+        const PropertyBlock& paint = game.Car().carBody()->paintableParts[0].renderer->properties;
+        EXPECT_EQ(paint.GetTexture("_EnvCubemap"), sky);
+        game.PutCar(game.Tagged(CustomReflectionZone::kTag).Position());
+        game.Run(2);
+        EXPECT_LT(sun.intensity, daylight / 20);
+        EXPECT_NE(paint.GetTexture("_EnvCubemap"), sky);
+        game.PutCar(home);
+        game.Run(3);
+        EXPECT_NEAR(sun.intensity, daylight, 0.01f);
+        EXPECT_EQ(paint.GetTexture("_EnvCubemap"), sky);
+    }
 }
 
 TEST(FreePlay, NoticesShowOneAfterAnother) {

@@ -71,21 +71,40 @@ TEST(TaxiFlasher, DimsWithDistanceAndCopesWithNoCameraOrOneInsideIt) {
     EXPECT_LT(sign.flare->brightness, 0.01f);
 }
 
-TEST(CarBody, PaintShinesLessInsideADimZone) {
-    TestTrack track;
-    track.Spawn("Hatch", [](CarData& data) { data.bodyData.bodyMaterial = BodyMaterial::Metallic; });
-    const PropertyBlock& paint = track.car->carBody()->paintableParts[0].renderer->properties;
-    SceneObject& tunnel = SceneObject::Create("Tunnel");
-    tunnel.tag = CustomReflectionZone::kTag;
-    tunnel.Add<CustomReflectionZone>().strength = 0.4f;
-    auto& trigger = tunnel.Add<BoxCollider>();
-    trigger.isTrigger = true;
-    trigger.size = Vec3{10};
-    track.Run(1);
-    EXPECT_FLOAT_EQ(paint.GetFloat("_ReflectPower"), 0.3f);
-    Tools::PutCarOnGround(track.car, {50, 0, 0}, {}, false);
-    track.Run(1);
-    EXPECT_FLOAT_EQ(paint.GetFloat("_ReflectPower"), 0.75f);
+TEST(CarBody, PaintMirrorsTheSceneAndADimZoneAndKeepsWhatItHadWhereNothingIsGiven) {
+    for (const bool sceneHasOne : {true, false}) {
+        SCOPED_TRACE(sceneHasOne);
+        TestTrack track;
+        const std::shared_ptr<Texture> sky = Texture::LoadCube("Maps/Harbourside/Reflection");
+        const std::shared_ptr<Texture> tunnel = Texture::LoadCube("Town/TunnelReflection");
+        ASSERT_TRUE(sky && tunnel);
+        if (sceneHasOne) SceneObject::Create("Sky").Add<CarReflectionInfo>().probe = sky;
+        track.Spawn("Hatch", [](CarData& data) { data.bodyData.bodyMaterial = BodyMaterial::Metallic; });
+        const PropertyBlock& paint = track.car->carBody()->paintableParts[0].renderer->properties;
+        EXPECT_EQ(paint.GetTexture("_EnvCubemap"), sceneHasOne ? sky : nullptr);
+
+        SceneObject& zones = SceneObject::Create("Zones");
+        for (const std::shared_ptr<Texture>& probe : {std::shared_ptr<Texture>(), tunnel}) {
+            SceneObject& zone = zones.AddChild("Tunnel", {probe ? 0.f : 50.f, 0, 0});
+            zone.tag = CustomReflectionZone::kTag;
+            auto& reflection = zone.Add<CustomReflectionZone>();
+            reflection.probe = probe;
+            reflection.strength = 0.4f;
+            auto& trigger = zone.Add<BoxCollider>();
+            trigger.isTrigger = true;
+            trigger.size = Vec3{10};
+        }
+        track.Run(1);
+        EXPECT_FLOAT_EQ(paint.GetFloat("_ReflectPower"), 0.3f);
+        EXPECT_EQ(paint.GetTexture("_EnvCubemap"), tunnel);
+
+        for (const float x : {100.f, 50.f}) {  // Into the open, then into a zone that has nothing to mirror.
+            Tools::PutCarOnGround(track.car, {x, 0, 0}, {}, false);
+            track.Run(1);
+            EXPECT_FLOAT_EQ(paint.GetFloat("_ReflectPower"), sceneHasOne ? 0.75f : 0.3f);
+            EXPECT_EQ(paint.GetTexture("_EnvCubemap"), sceneHasOne ? sky : tunnel);
+        }
+    }
 }
 
 TEST(CarBody, OtherPlayersCarsEachGlowInTheirOwnNeon) {
