@@ -13,8 +13,24 @@ void Open(const std::function<void(const std::optional<SavedGame>&)>& answer) {
     CloudSaves::Open(std::string(CloudSaveManager::saveGameFileName), {Referent::Process(), answer});
 }
 
-void LogSkippedUpload() {
-    Log::Warning("The cloud copy has been played for longer than this save, and is not overwritten");
+/// What a save cannot be without: a copy that lacks them must never take the place of one that has them.
+constexpr std::string_view kEssentialKeys[] = {"Money", "CarGuids"};
+
+bool HasEssentials(const PlayerPrefsData& document) {
+    return std::ranges::all_of(kEssentialKeys, [&](std::string_view key) {
+        return std::ranges::find(document.playerPrefsKeys, key, &PlayerPrefsKey::key) != document.playerPrefsKeys.end();
+    });
+}
+
+/// Why the export must not replace the cloud copy; empty when it may.
+std::string_view ReasonToSpare(const SavedGame& cloud, const std::string& cloudContent, const std::string& exported) {
+    const PlayerPrefsData copy(cloudContent);
+    if (copy.playerPrefsKeys.empty()) return {};  // No save at all: nothing to spare.
+    if (cloud.playedSeconds - PlayTimeCounter::Instance->playTime > CloudSaveManager::kNewerBySeconds)
+        return "has been played for longer than this save";
+    if (HasEssentials(copy) && !HasEssentials(PlayerPrefsData(exported)))
+        return "holds money or cars that this save lacks";
+    return {};
 }
 
 }  // namespace
@@ -61,14 +77,15 @@ void CloudSaveManager::LoadGameData(const SavedGame& game, Action<std::string> O
 }
 
 void CloudSaveManager::GameOpenedForSave(const SavedGame& gameMeta) {
-    if (gameMeta.playedSeconds - PlayTimeCounter::Instance->playTime <= kNewerBySeconds)
-        return SaveGameToCloud(gameMeta, SaveManager::ExportPlayerPrefsData());
-    const auto replaceIfWorthless = [gameMeta](const std::string& content) {
-        PlayerPrefsData(content).playerPrefsKeys.empty()
-            ? SaveGameToCloud(gameMeta, SaveManager::ExportPlayerPrefsData())
-            : LogSkippedUpload();
+    if (gameMeta.file.empty()) return SaveGameToCloud(gameMeta, SaveManager::ExportPlayerPrefsData());
+    const auto replaceUnlessWorthMore = [gameMeta](const std::string& content) {
+        const std::string exported = SaveManager::ExportPlayerPrefsData();
+        const std::string_view reason = ReasonToSpare(gameMeta, content, exported);
+        if (reason.empty()) return SaveGameToCloud(gameMeta, exported);
+        Log::Warning("The cloud copy {}, and is not overwritten", reason);
     };
-    LoadGameData(gameMeta, {Process(), replaceIfWorthless}, {Process(), LogSkippedUpload});
+    LoadGameData(gameMeta, {Process(), replaceUnlessWorthMore},
+                 {Process(), [] { Log::Warning("The cloud copy cannot be read, and is not overwritten"); }});
 }
 
 void CloudSaveManager::SaveGameToCloud(SavedGame game, std::string_view savedData) {

@@ -26,7 +26,8 @@ public:
     static void OpenSavedGame(Action<SavedGame> OnGameOpenedCallback, Action<> OnGameOpenErrorCallback);
     static void LoadGameData(const SavedGame& game, Action<std::string> OnGameDownloadedCallback,
                              Action<> OnGameDownloadFailedCallback);
-    /// Uploads the save, unless that would overwrite a good copy that was played for longer.
+    /// Uploads the save, unless that would overwrite a good copy that was played for longer, or one that holds the
+    /// money and the cars while the save does not.
     static void GameOpenedForSave(const SavedGame& gameMeta);
     static void SaveGameToCloud(SavedGame game, std::string_view savedData);
     /// The action runs afterwards, whatever came of it.

@@ -1,5 +1,7 @@
 #include "platform/services/CloudSaves.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
@@ -30,7 +32,15 @@ void RemoveVersions(const std::string& name, const Path& kept) {
 
 Json HeaderOf(std::string_view bytes) { return Json::Parse(bytes.substr(0, bytes.find('\n'))).value_or(Json()); }
 
+/// Nothing for a header that is damaged or does not say.
+std::optional<double> PlayedSecondsOf(const Json& header) {
+    const Json& seconds = header["playedSeconds"];
+    if (!seconds.IsNumber() || !std::isfinite(seconds.Double()) || seconds.Double() < 0) return std::nullopt;
+    return seconds.Double();
+}
+
 std::optional<SavedGame> LongestPlayed(const std::string& name) {
+    constexpr double kUnreadable = -1;  // Below any played time, so that any readable version wins.
     std::error_code error;
     SavedGame best{name};
     double bestRank = -kInfinity;
@@ -38,9 +48,10 @@ std::optional<SavedGame> LongestPlayed(const std::string& name) {
         const std::optional<std::string> bytes = ReadFile(file);
         if (!bytes) return std::nullopt;
         const Json header = HeaderOf(*bytes);
-        if (const double rank = header["playedSeconds"].Double(-1); rank > bestRank) {
+        const std::optional<double> played = PlayedSecondsOf(header);
+        if (const double rank = played.value_or(kUnreadable); rank > bestRank) {
             bestRank = rank;
-            best = {name, header["playedSeconds"].Double(kInfinity), header["description"].String(), file};
+            best = {name, played.value_or(0), header["description"].String(), file};
         }
     }
     return error ? std::nullopt : std::optional(best);

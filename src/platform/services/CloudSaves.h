@@ -12,7 +12,8 @@ enum class SignInStatus { Success, InternalError, Canceled };
 /// What is known of a saved game without reading it.
 struct SavedGame {
     std::string name;
-    double playedSeconds = 0;  ///< Infinite for a file that does not say, so that it is read and judged by its content.
+    /// 0 for a file whose header is damaged or does not say: it counts as the oldest, and the next commit replaces it.
+    double playedSeconds = 0;
     std::string description;
     Path file;  ///< Empty while nothing has been committed.
 };

@@ -101,6 +101,20 @@ TEST_F(CloudSave, OfTwoVersionsTheLongerPlayedIsRestored) {
     EXPECT_EQ(SaveManager::Money(), kCloudMoney);
 }
 
+class DamagedHeader : public CloudSave, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedHeader, CountsAsTheOldestAndTheNextUploadReplacesTheCopy) {
+    ASSERT_TRUE(WriteFile(File(), Format("{}\n{}", GetParam(), RicherSave())));
+    EXPECT_THAT(StatusLines(), testing::ElementsAre(339, 340, 343, 342));
+    EXPECT_EQ(SaveManager::Money(), kLocalMoney);
+    ComeBackFromAMap();
+    EXPECT_THAT(ReadFile(File()).value(), testing::EndsWith(SaveManager::ExportPlayerPrefsData()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, DamagedHeader,
+                         testing::Values(R"({"playedSeconds":"1e9"})", R"({"description":""})",
+                                         R"({"playedSeconds":1e9)", R"(["playedSeconds",1e9])"));
+
 TEST_F(CloudSave, WithoutAUsableFolderTheGameStartsAndOpeningAnswersWithAnError) {
     ASSERT_TRUE(WriteFile(Services::Settings().CloudDir(), "a file in the folder's place"));
     bool failed = false;
@@ -114,6 +128,21 @@ TEST_F(CloudSave, AnUploadSparesALongerPlayedCopy) {
     ComeBackFromAMap();
     EXPECT_THAT(ReadFile(File()).value(), testing::EndsWith(RicherSave()));
     EXPECT_TRUE(game.Logged("not overwritten"));
+}
+
+TEST_F(CloudSave, AnUploadWithoutTheMoneyOrTheCarsSparesACopyThatHasThem) {
+    const std::string complete =
+        Format(R"({{"playerPrefsKeys":[{{"key":"Money","type":3,"i":{}}},{{"key":"CarGuids","type":0,"s":"{{}}"}}]}})",
+               kCloudMoney);
+    PutCopy(-30, complete);
+    ComeBackFromAMap();
+    EXPECT_THAT(ReadFile(File()).value(), testing::EndsWith(complete));
+    EXPECT_TRUE(game.Logged("holds money or cars that this save lacks"));
+
+    SaveManager::AddCarGuid("Car_0123456789");
+    Scenes::OnChanged("Menu");
+    game.Frames(5);
+    EXPECT_THAT(ReadFile(File()).value(), testing::EndsWith(SaveManager::ExportPlayerPrefsData()));
 }
 
 TEST_F(CloudSave, AnUploadReplacesALongerPlayedCopyThatIsNoSave) {
