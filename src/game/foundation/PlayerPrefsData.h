@@ -17,6 +17,9 @@ struct KeyInfo {
 struct PlayerPrefsKeysData {
     std::vector<KeyInfo> keysList;
 
+    /// Nothing unless the text is a whole registry: every entry with its key and a known type.
+    static std::optional<PlayerPrefsKeysData> Read(std::string_view json);
+
     bool HasKey(std::string_view key) const;
     void AddKey(std::string_view key, ValueType valueType);
     void RemoveKey(std::string_view key);
@@ -44,7 +47,8 @@ struct PlayerPrefsKey {
 /// The whole save as one document.
 struct PlayerPrefsData {
     PlayerPrefsData() = default;
-    /// Empty for a text that is no export.
+    /// Empty for a text that is no export, and for one with an entry that cannot be read whole, so that a damaged
+    /// document is never taken in part. Entries of a type unknown here are left out.
     explicit PlayerPrefsData(std::string_view json);
     std::string Serialize() const { return ToJsonText(*this); }
 

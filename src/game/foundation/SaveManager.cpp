@@ -1,5 +1,6 @@
 #include "game/foundation/SaveManager.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
 
 namespace ct {
@@ -7,11 +8,54 @@ namespace {
 
 constexpr std::string_view kRegistryKey = "KeysData";
 
+ValueType TypeOf(Preferences::StoredType stored) {
+    switch (stored) {
+        case Preferences::StoredType::Int: return ValueType::Int;
+        case Preferences::StoredType::Float: return ValueType::Float;
+        case Preferences::StoredType::String: return ValueType::String;
+        case Preferences::StoredType::Protected: return ValueType::ProtectedInt;
+    }
+    return ValueType::String;
+}
+
+/// Every value of the save is written through a registration, so a value that the registry does not list, or lists in
+/// the other store, means that the registry was damaged. Mending it keeps such values in the export, and so in the
+/// cloud copy. A key written as Int and then as Float keeps its first type, as it would have anyway.
+bool MendFromTheStore(PlayerPrefsKeysData& registry) {
+    const std::vector<Preferences::StoredKey> stored = Preferences::StoredKeys();
+    const auto holds = [&](const std::string& key, bool isProtected) {
+        return std::ranges::any_of(stored, [&](const Preferences::StoredKey& it) {
+            return it.key == key && (it.type == Preferences::StoredType::Protected) == isProtected;
+        });
+    };
+    bool mended = false;
+    for (const Preferences::StoredKey& value : stored) {
+        const ValueType type = TypeOf(value.type);
+        const auto listed = std::ranges::find(registry.keysList, value.key, &KeyInfo::key);
+        if (listed == registry.keysList.end()) {
+            registry.AddKey(value.key, type);
+            mended = true;
+        } else if (const bool isProtected = listed->valueType == ValueType::ProtectedInt;
+                   !holds(listed->key, isProtected) && holds(listed->key, !isProtected)) {
+            listed->valueType = type;
+            mended = true;
+        }
+    }
+    return mended;
+}
+
 }  // namespace
 
 PlayerPrefsKeysData& SaveManager::LoadKeysData() {
-    if (!cachedKeysData) cachedKeysData = LoadRecord<PlayerPrefsKeysData>(kRegistryKey).value_or(PlayerPrefsKeysData());
+    if (cachedKeysData) return *cachedKeysData;
+    const std::string stored = GetString(kRegistryKey);
+    const std::optional<PlayerPrefsKeysData> read = PlayerPrefsKeysData::Read(stored);
+    cachedKeysData = read.value_or(PlayerPrefsKeysData());
     if (cachedKeysData->keysList.empty()) cachedKeysData->AddKey(kRegistryKey, ValueType::String);
+    if (MendFromTheStore(*cachedKeysData) || (!read && !stored.empty())) {
+        Log::Warning("The list of saved keys did not match the save, and has been mended from it");
+        SaveKeysData(*cachedKeysData);
+    }
     return *cachedKeysData;
 }
 

@@ -48,10 +48,65 @@ TEST_F(Save, AnImportRestoresTheExportAndNothingElse) {
 TEST_F(Save, AnImportWithoutEntriesFailsAndChangesNothing) {
     SaveManager::SetMoney(5);
     for (const char* text : {"", "{}", "[]", "7", "garbage", R"({"playerPrefsKeys":[]})", R"({"playerPrefsKeys":3})",
-                             R"({"playerPrefsKeys":[1,{}]})", R"({"playerPrefsKeys":[{"key":"Money")"}) {
+                             R"({"playerPrefsKeys":[1,{}]})", R"({"playerPrefsKeys":[{"key":"Money")",
+                             // One entry that cannot be read spoils the whole document.
+                             R"({"playerPrefsKeys":[{"key":"Money","type":3,"i":9},{"kez":"XP","type":1,"i":3}]})",
+                             R"({"playerPrefsKeys":[{"key":"Money","type":3,"i":9},{"key":"XP","typo":1,"i":3}]})",
+                             R"({"playerPrefsKeys":[{"key":"Money","type":3,"i":9},{"key":"XP","type":"1"}]})",
+                             R"({"playerPrefsKeys":[{"key":"Money","type":3,"i":9},{"key":"XP","type":1,"i":"3"}]})",
+                             R"({"playerPrefsKeys":[{"key":"Money","type":3,"i":9},{"key":"Name","type":0,"s":3}]})",
+                             R"({"playerPrefsKeys":[{"key":"Money","type":3,"i":9},2]})"}) {
         EXPECT_FALSE(SaveManager::ImportPlayerPrefsData(text)) << text;
         ASSERT_EQ(SaveManager::Money(), 5) << text;
     }
+}
+
+TEST_F(Save, AnImportSkipsAnEntryOfAnUnknownType) {
+    ASSERT_TRUE(SaveManager::ImportPlayerPrefsData(
+        R"({"playerPrefsKeys":[{"key":"Money","type":3,"i":9},{"key":"Later","type":7,"i":3}]})"));
+    EXPECT_EQ(SaveManager::Money(), 9);
+    EXPECT_EQ(SaveManager::GetInt("Later", -1), -1);
+}
+
+/// Every key that the store holds stays in the export, whatever became of the registry.
+TEST_F(Save, ADamagedRegistryIsMendedFromTheStore) {
+    const std::string money = R"({"key":"Money","valueType":3})", cars = R"({"key":"CarGuids","valueType":0})";
+    const std::string registries[] = {
+        "",
+        R"({"keysList":[{"key":"KeysData","valueType":0},)" + money + "," + cars,
+        R"({"keysList":[{"key":"KeysData","valueType":0},{"key":"Monex","valueType":3},)" + cars + "]}",
+        R"({"keysList":[{"key":"KeysData","valueType":0},{"key":"Money","valueType":1},)" + cars + "]}",
+        R"({"keysList":[{"key":"KeysData","valueType":4},)" + money + "," + cars + "]}",
+        R"({"keysLisz":[{"key":"KeysData","valueType":0},)" + money + "," + cars + "]}",
+    };
+    for (const std::string& registry : registries) {
+        SCOPED_TRACE(registry);
+        SaveManager::SetMoney(1234);
+        SaveManager::AddCarGuid("Car_0123456789");
+        ASSERT_TRUE(SaveManager::ImportPlayerPrefsData(
+            Format(R"({{"playerPrefsKeys":[{{"key":"KeysData","type":0,"s":{}}},{{"key":"Money","type":3,"i":1234}},)"
+                   R"({{"key":"CarGuids","type":0,"s":"{{\"list\":[\"Car_0123456789\"]}}"}}]}})",
+                   Json(registry).Dump())));
+        const PlayerPrefsData exported(SaveManager::ExportPlayerPrefsData());
+        const auto entry = [&](std::string_view key) {
+            const auto found = std::ranges::find(exported.playerPrefsKeys, key, &PlayerPrefsKey::key);
+            return found == exported.playerPrefsKeys.end() ? PlayerPrefsKey() : *found;
+        };
+        EXPECT_EQ(entry("Money").i, 1234);
+        EXPECT_EQ(entry("Money").type, ValueType::ProtectedInt);
+        EXPECT_THAT(entry("CarGuids").s, testing::HasSubstr("Car_0123456789"));
+        EXPECT_EQ(SaveManager::OwnedCarsCount(), 1);
+    }
+}
+
+TEST_F(Save, ARegistryThatMatchesTheStoreIsLeftAsItIs) {
+    SaveManager::SetMoney(5);
+    SaveManager::SetInt("a", 1);
+    SaveManager::SetFloat("a", 2);  // Still listed as Int, as it was first written.
+    const std::string exported = SaveManager::ExportPlayerPrefsData();
+    ASSERT_TRUE(SaveManager::ImportPlayerPrefsData(exported));
+    EXPECT_EQ(SaveManager::ExportPlayerPrefsData(), exported);
+    EXPECT_FALSE(game.Logged("mended"));
 }
 
 TEST_F(Save, AWipeAlsoForgetsTheRegistry) {
