@@ -5,6 +5,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/services/AdsController.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Preferences.h"
 
 namespace ct {
 namespace {
@@ -44,8 +45,9 @@ Routine GameLoadingScene::SignInAndRestore() {
     co_await Until([this] { return succeededLoadingGameMeta || failedLoadingGameMeta; });
     if (failedLoadingGameMeta) {
         co_await Show(kOpenFailed, kReadingSeconds);
-    } else if (loadedGameMeta.playedSeconds - SaveManager::PlayTimeSeconds() > CloudSaveManager::kNewerBySeconds) {
-        co_await Download();
+    } else if (loadedGameMeta.playedSeconds - SaveManager::PlayTimeSeconds() > CloudSaveManager::kNewerBySeconds ||
+               (Preferences::FoundDamage() && !loadedGameMeta.file.empty())) {
+        co_await Download();  // A good copy beats a damaged save, however long each was played.
     } else {
         co_await NextFrame();
     }

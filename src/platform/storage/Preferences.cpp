@@ -24,6 +24,7 @@ StoreFile file;
 StoreFile::Values values;
 std::set<StoreFile::Key> changed;
 Problem problem = Problem::None;
+bool foundDamage = false;
 bool failing = false;
 double nextTry = 0;
 int lock = -1;
@@ -75,15 +76,53 @@ void Lock(const Path& folder) {
         Format("Another game is using the data folder {}; give this one its own with --data-dir", folder.string()));
 }
 
-void MoveAside(const Path& damaged) {
+/// The next free name beside the save for a copy of what was found damaged.
+Path AsideName(const Path& damaged) {
     std::error_code error;
     Path aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
         aside = Path(damaged).concat(Format(".damaged-{}", number));
+    return aside;
+}
+
+void MoveAside(const Path& damaged) {
+    const Path aside = AsideName(damaged);
+    std::error_code error;
     for (const char* suffix : {"", "-wal"})
         std::filesystem::rename(Path(damaged).concat(suffix), Path(aside).concat(suffix), error);
     Log::Error("The save was damaged, and has been moved to {}", aside.string());
     problem = Problem::WasDamaged;
+    foundDamage = true;
+}
+
+/// Drops the protected values that fail their check. A value cannot be trusted without the key that sealed it, but what
+/// was found is first copied aside, as it stands on the disk, so that nothing is lost.
+void DropDamagedProtectedValues(const Path& file, bool keyWasThere) {
+    std::vector<std::string> damaged;
+    for (const auto& [key, value] : values) {
+        if (key.first != Section::Protected) continue;
+        const std::string* stored = std::get_if<std::string>(&value);
+        const auto number = stored ? static_cast<int>(std::strtol(stored->c_str(), nullptr, 10)) : 0;
+        if (!keyWasThere || !stored || *stored != Sealed(key.second, number)) damaged.push_back(key.second);
+    }
+    if (damaged.empty()) return;
+    const Path aside = AsideName(file);
+    bool kept = true;
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        if (std::filesystem::exists(Path(file).concat(suffix), error))
+            kept &= std::filesystem::copy_file(Path(file).concat(suffix), Path(aside).concat(suffix), error);
+    }
+    std::string names;
+    for (const std::string& key : damaged) {
+        if (kept)
+            Erase(Section::Protected, key);  // Otherwise they stay, read as their defaults, until a copy can be kept.
+        names += Format("{}\"{}\"", names.empty() ? "" : ", ", key);
+    }
+    Log::Error("The protected values {} of the save fail their check; {}", names,
+               kept ? "the save as it was has been copied to " + aside.string() : "no copy of them could be kept");
+    problem = Problem::WasDamaged;
+    foundDamage = true;
 }
 
 }  // namespace
@@ -100,8 +139,7 @@ int GetProtectedInt(std::string_view key, int fallback) {
     const std::string stored = Get(Section::Protected, key, std::string());
     const auto value = static_cast<int>(std::strtol(stored.c_str(), nullptr, 10));
     if (stored == Sealed(key, value)) return value;
-    Log::Error("The protected value \"{}\" was edited, and is ignored", key);
-    Erase(Section::Protected, key);
+    Log::Error("The protected value \"{}\" fails its check, and is ignored", key);
     return fallback;
 }
 
@@ -118,7 +156,21 @@ void DeleteAll() {
     }
 }
 
+std::vector<StoredKey> StoredKeys() {
+    std::vector<StoredKey> keys;
+    for (const auto& [key, value] : values) {
+        if (key.first == Section::Protected) {
+            keys.push_back({key.second, StoredType::Protected});
+        } else if (key.first == Section::Plain) {
+            constexpr StoredType kTypes[] = {StoredType::Int, StoredType::Float, StoredType::String};
+            keys.push_back({key.second, kTypes[value.index()]});
+        }
+    }
+    return keys;
+}
+
 Problem TakeProblem() { return std::exchange(problem, Problem::None); }
+bool FoundDamage() { return foundDamage; }
 
 void Open(const Path& dataFolder) {
     if (sodium_init() < 0) throw std::runtime_error("Cannot start libsodium");
@@ -137,10 +189,13 @@ void Open(const Path& dataFolder) {
         file.Close();  // What could not be read whole must not be written over.
         ReportWriteFailure();
     }
-    if (!DeviceValue(kHashKey).empty()) return;
-    unsigned char secret[crypto_generichash_KEYBYTES];
-    randombytes_buf(secret, sizeof secret);
-    SetDeviceValue(kHashKey, ToHex(secret));
+    const bool keyWasThere = !DeviceValue(kHashKey).empty();
+    if (!keyWasThere) {
+        unsigned char secret[crypto_generichash_KEYBYTES];
+        randombytes_buf(secret, sizeof secret);
+        SetDeviceValue(kHashKey, ToHex(secret));
+    }
+    DropDamagedProtectedValues(path, keyWasThere);
 }
 
 void Commit() {
@@ -159,7 +214,7 @@ void Close() {
     Commit();
     file.Close();
     values.clear(), changed.clear();
-    failing = false, nextTry = 0;
+    failing = false, foundDamage = false, nextTry = 0;
     close(std::exchange(lock, -1));
 }
 

@@ -65,6 +65,29 @@ TEST_F(Store, AProtectedValueThatWasEditedOrSwappedReadsAsItsDefault) {
     EXPECT_EQ(GetProtectedInt("edited", -1), -1);
     EXPECT_EQ(GetProtectedInt("swapped", -1), -1);
     EXPECT_EQ(GetProtectedInt("intact", -1), 30);
+    EXPECT_TRUE(FoundDamage());
+    EXPECT_EQ(TakeProblem(), Problem::WasDamaged);
+    EXPECT_TRUE(std::filesystem::exists(folder / "save.sqlite.damaged-1")) << "what was found is kept";
+    Reopen();
+    EXPECT_FALSE(FoundDamage());
+
+    // Without the key that sealed them, no protected value can be trusted.
+    Close();
+    {
+        StoreFile file;
+        StoreFile::Values values;
+        ASSERT_EQ(file.Open(File(), values), StoreFile::Opening::Fine);
+        const StoreFile::Key key{StoreFile::Section::Device, "protectionKey"};
+        ASSERT_EQ(values.erase(key), 1u);
+        ASSERT_TRUE(file.Write(values, {key}));
+    }
+    Open(folder.path);
+    EXPECT_EQ(GetProtectedInt("intact", -1), -1);
+    EXPECT_EQ(TakeProblem(), Problem::WasDamaged);
+    SetProtectedInt("intact", 40);
+    Reopen();
+    EXPECT_EQ(GetProtectedInt("intact", -1), 40);
+    EXPECT_EQ(TakeProblem(), Problem::None);
 }
 
 TEST_F(Store, ADamagedFileIsMovedAsideAndReportedOnce) {
