@@ -106,6 +106,7 @@ TEST_F(DamagedSave, WithoutACloudCopyADamagedMoneyRecordIsToldOnceAndKeptAside) 
     const std::string asFound = ReadFile(Store()).value();
     Launch();
     EXPECT_TRUE(player.Sees("was damaged"));
+    player.Shot("save-damaged");
     Acknowledge(player);
     EXPECT_TRUE(player.Sees(Shown(0)));
     EXPECT_EQ(Cars(), 1);
