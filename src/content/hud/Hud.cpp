@@ -95,6 +95,14 @@ void AddGameplayScreen(Widget canvas, Gameplay_UI& ui) {
     AddCarControls(hud, ui);
     AddCharacterControls(hud, ui);
     AddTrainingControls(hud, ui);
+    // The last chat line lies below the badges, so that they stay readable and pressable over it.
+    hud.Row("Ticker", 10)
+        .At(Anchor::kTopRight, {kHudMargin, kHudMargin + 2 * (kHudButton + 8)})
+        .Size(420, 64)
+        .Background(Theme::kHudPanel, Theme::kControlRadius)
+        .Padding(14, 6)
+        .As<Image>()
+        .blocksTouches = false;  // The camera is still turned by a swipe across it.
     ui.nicknameBadgePrefab = AddPlayerBadges(hud);
     AddMiniMap(hud, ui);
     AddStatus(hud, ui);
@@ -118,8 +126,7 @@ void AddTutorialScreen(Widget canvas, Gameplay_UI& ui) {
 }
 
 void AddRoomScreens(Widget canvas, Gameplay_UI& ui) {
-    const Widget ticker =
-        Widget(*ui.screens.chatParent).Group("Ticker").At(Anchor::kTopRight, {0, kHudButton + 8}).Size(330, 60);
+    const Widget ticker = Widget(*ui.screens.gameplayScreen).Child("Hud").Child("Ticker");
     ui.screens.rushHourElements = canvas.Group("RushHour").Hidden();
     ui.screens.chatScreen = canvas.Group("ChatScreen").Hidden();
     ui.screens.interactionScreen = canvas.Group("Interaction").Hidden();

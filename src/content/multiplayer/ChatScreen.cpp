@@ -8,7 +8,12 @@ namespace ct {
 void AddChat(SceneObject& holder, Widget screen, Widget ticker) {
     using namespace MultiplayerLines;
     ChatController& chat = holder.Add<ChatController>();
-    chat.lastMessageText = ticker.Text("LastMessage", "", TextStyle::Small).Fill().Align(Anchor::kLeft).Shadowed();
+    CanvasGroup& shown = ticker.Add<CanvasGroup>();
+    shown.alpha = 0;
+    shown.blocksTouches = false;
+    chat.lastMessagePanel = shown;
+    ticker.Icon("Icon", "message-text", 24, Theme::kAccent);
+    chat.lastMessageText = ticker.Text("LastMessage", "", TextStyle::Small).Flex().Align(Anchor::kLeft);
 
     const Widget box = screen.Backdrop("Scrim").Row("Box", 20).Background().Padding(24).Size(1040, 600);
     const Widget talk = box.Column("Talk").Flex();

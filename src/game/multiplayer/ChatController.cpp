@@ -27,7 +27,7 @@ std::string OnOneLine(std::string_view text) {
 }  // namespace
 
 void ChatController::Fields(FieldList& fields) {
-    CT_FIELDS(fields, chatText, inputField, userPrefab, lastMessageText, logView, localPlayerColor);
+    CT_FIELDS(fields, chatText, inputField, userPrefab, lastMessageText, lastMessagePanel, logView, localPlayerColor);
     CT_STATE_FIELDS(fields, chatOpen);
 }
 
@@ -35,18 +35,30 @@ void ChatController::OnStart() {
     userPrefab->SetActive(false);
     chatText->SetText("");
     lastMessageText->SetText("");
+    lastMessagePanel->alpha = 0;
     Rooms::OnPlayerEntered.Subscribe(this, &ChatController::UpdateUsersList);
     Rooms::OnPlayerLeft.Subscribe(this, &ChatController::UpdateUsersList);
 }
 
+void ChatController::OnFrame() {
+    if (focusPending && inputField->IsUsable()) {
+        focusPending = false;
+        inputField->Focus();
+    }
+    const double age = Time::Real() - lastMessageTime;
+    lastMessagePanel->alpha =
+        static_cast<float>(std::clamp((kLastMessageSeconds + kFadeSeconds - age) / kFadeSeconds, 0.0, 1.0));
+}
+
 void ChatController::Initialize() {
     chatOpen = true;
+    focusPending = true;
     UpdateUsersList();
     logView->SetNormalizedPosition({0, 0});
 }
 
 void ChatController::Close() {
-    chatOpen = false;
+    chatOpen = focusPending = false;
     GameplayController::Instance->CloseOverlay();
 }
 
@@ -62,6 +74,7 @@ void ChatController::UpdateUsersList() {
 }
 
 void ChatController::SendChatMessage(const std::string& text) {
+    focusPending = chatOpen;  // Return leaves the field; the next line is typed there too.
     if (text.empty() || !PlayerSpawner::Car()) return;
     PlayerSpawner::Car()->carNetworkView()->SendChatMesssage(Format("({0}): {1}", SaveManager::PlayerName(), text));
     inputField->SetText("");
@@ -85,6 +98,7 @@ void ChatController::OnGotMessage(std::string_view line) {
     if (log.size() > kLongestLogBytes) log.erase(0, log.find('\n', log.size() - kLongestLogBytes));
     chatText->SetText(log);
     lastMessageText->SetText(line);
+    lastMessageTime = Time::Real();
     logView->SetNormalizedPosition({0, 0});
 }
 

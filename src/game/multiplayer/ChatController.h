@@ -9,9 +9,12 @@ namespace ct {
 class ChatController : public Component {
 public:
     static constexpr int kLongestMessage = 140;
+    static constexpr double kLastMessageSeconds = 8;  ///< How long a received line stays on the HUD, fully shown,
+    static constexpr double kFadeSeconds = 1.5;       ///< and then how long it takes to fade.
     static inline Ref<ChatController> Instance;
 
     Ref<Label> chatText, lastMessageText;
+    Ref<CanvasGroup> lastMessagePanel;  ///< The HUD's panel around the last line.
     Ref<InputField> inputField;
     Ref<SceneObject> userPrefab;
     Ref<ScrollView> logView;
@@ -29,12 +32,15 @@ public:
     void Fields(FieldList& fields) override;
     void OnCreate() override { Instance = this; }
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     void UpdateUsersList();
 
     std::vector<Ref<SceneObject>> usersList;
     bool chatOpen = false;
+    bool focusPending = false;  ///< Typing goes to the field as soon as it can be typed in.
+    double lastMessageTime = -kLastMessageSeconds - kFadeSeconds;  ///< Real seconds.
 };
 
 }  // namespace ct

@@ -7,6 +7,7 @@
 #include "game/character/HouseState.h"
 #include "game/character/InventorySettings.h"
 #include "game/gameplay/InteractionScreenController.h"
+#include "game/multiplayer/ChatController.h"
 #include "game/multiplayer/RushHourController.h"
 #include "game/services/AdsController.h"
 #include "game/vehicle/CarAudio.h"
@@ -65,6 +66,52 @@ TEST(Rooms, ALockedRoomTakesOnlyItsPasswordAndAKilledServerSendsEverybodyHomeOnc
     server->Signal(SIGTERM);
     EXPECT_EQ(server->Wait(), 0);
 }
+
+/// Budi chats in his own language, by the keys alone, with Ana's car beside his.
+class RoomChat : public testing::TestWithParam<int> {};
+
+TEST_P(RoomChat, OpensReadyToTypeAndAReceivedLineShowsOnAPanelBelowTheBadgesForAWhile) {
+    const std::string language = GetParam() == 0 ? "en" : "id";
+    RoomGame ana;
+    Guest budi("Budi", ana.ServerAddress());
+    if (GetParam() != 0) {
+        RestartWith(budi, Json::Object({{"LanguageId", GetParam()}}));
+        ReachMenu(budi);
+        budi.OpenRoomList();
+    }
+    budi.Host();
+    ana.alongside = [&](float seconds) { budi.Wait(seconds); };
+    ana.Join();
+    ana.AwaitSpawn();
+    CarComponents& budisCar = ana.OtherCar();
+    ana.StartDriving();
+    ana.PutCar(budisCar.Object().TransformPoint({-1.5f, 0, 9}), budisCar.Rotation());
+    ana.Await("Ana's badge", [&] { return budi.CanPress("Badge"); });
+
+    const std::string line = "(Ana): Race you to the harbour? Loser buys the fuel!";
+    ChatController::Instance->SendChatMessage("Race you to the harbour? Loser buys the fuel!");
+    ana.Await("her line on his screen", [&] { return budi.Sees(line); });
+    budi.Shot(Format("online-chat-line-{}", language));
+    const std::vector<WidgetInfo> shown = budi.Widgets();
+    const auto at = [&](std::string_view end) {
+        return std::ranges::find_if(shown, [&](const WidgetInfo& widget) { return widget.path.ends_with(end); });
+    };
+    EXPECT_LT(at("Ticker/LastMessage"), at("Badge")) << "the badge is drawn over the line";
+    EXPECT_TRUE(budi.CanPress("Badge"));
+    for (int i = 0; i < 120 && budi.Sees(line); ++i) ana.Step();  // Twelve seconds at most.
+    EXPECT_FALSE(budi.Sees(line)) << "the line has faded";
+
+    budi.PressKey("T");
+    budi.Send("type Halo Ana");
+    budi.Shot(Format("online-chat-typing-{}", language));
+    budi.PressKey("Return");
+    ana.Await("his line", [&] { return ChatController::Instance->lastMessageText->Text() == "(Budi): Halo Ana"; });
+    budi.Send("type Bye");
+    budi.PressKey("Return");
+    ana.Await("his next line", [&] { return ChatController::Instance->lastMessageText->Text() == "(Budi): Bye"; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RoomChat, testing::Values(0, 1));
 
 TEST(Rooms, ALateJoinerSeesEverythingGetsGiftsAndWinsARace) {
     RoomGame ana;
