@@ -104,7 +104,8 @@ void AddHolder(SceneObject& parent, const MissionInfo& mission) {
     holder.missionGuid = mission.guid;
     holder.m_missionInfo = mission;
     holder.ignoreCollisions = mission.missionGroup == MissionGroup::Stunt;
-    holder.disableTraffic = holder.disablePeds = true;
+    // A race runs through the city as it is, at its busiest; parking and stunts want their lot and ramps clear.
+    holder.disableTraffic = holder.disablePeds = mission.missionGroup != MissionGroup::Racing;
     holder.startCameraMode = mission.missionGroup == MissionGroup::Parking ? GameplayCameraMode::DrivingFollowFar
                                                                            : GameplayCameraMode::DrivingFollowClose;
     holder.carStartPos = object.AddChild("CarStartPos");

@@ -1,9 +1,12 @@
 #include "game/foundation/SaveManager.h"
 #include "game/gameplay/GameplayController.h"
+#include "game/menu/SettingsController.h"
 #include "game/vehicle/CarDataHolder.h"
 #include "game/world/MissionObjectHolder.h"
 #include "game/world/MissionsList.h"
+#include "game/world/PedestriansManager.h"
 #include "game/world/RouteDriver.h"
+#include "game/world/TrafficManager.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Scenes.h"
@@ -50,6 +53,8 @@ protected:
         std::optional<MissionOutcome> outcome;
         Referent listener;
         Gameplay().OnFinishedMission.Subscribe(&listener, [&](const MissionOutcome& it) { outcome = it; });
+        // The route measures the course and its goal time; a race's traffic is a player's to dodge.
+        TrafficManager::Instance->trafficNotAllowed = PedestriansManager::Instance->pedestriansNotAllowed = true;
         Start();
         const Ref<SceneObject> spot = Gameplay().missionObjectHolder->parkingSpot;
         RouteDriver driver(Gameplay().car(), Model::Require("Missions/" + mission.guid)->data.extras["route"],
@@ -127,6 +132,33 @@ TEST_F(Missions, ARewardCountsWhatEarlierRunsHavePaid) {
     EXPECT_EQ(mission.GetMoneyReward(MissionResult::ThreeStars), 500);
     EXPECT_EQ(list.GetNextMission(list.parkingMissions[0].guid), &list.parkingMissions[1]);
     EXPECT_EQ(list.GetNextMission(list.parkingMissions.back().guid), nullptr);
+}
+
+TEST_F(Missions, ARaceRunsInTheBusiestTrafficAndEveryStartTakesTheCarsOffTheStreet) {
+    SaveManager::SetInt("TrafficDensity", static_cast<int>(TrafficDensity::Low));
+    const TrafficManager* traffic = nullptr;
+    const auto onTheStreet = [&] { return traffic->activeCars.size(); };
+    for (const char* guid : {"rac01", "rac02", "prk01"}) {
+        SCOPED_TRACE(guid);
+        const MissionInfo& mission = *list.GetMission(guid);
+        const bool race = mission.missionGroup == MissionGroup::Racing;
+        if (traffic) {
+            ASSERT_GT(onTheStreet(), 0u);
+        }
+        std::optional<size_t> atTheStart;
+        Referent listener;
+        if (traffic) Gameplay().OnMissionStarted.Subscribe(&listener, [&] { atTheStart = onTheStreet(); });
+        ASSERT_NO_FATAL_FAILURE(Open(mission));
+        traffic = TrafficManager::Instance.Pointer();
+        if (atTheStart) {
+            EXPECT_EQ(*atTheStart, 0u);
+        }
+        EXPECT_EQ(traffic->trafficDensity, TrafficDensity::High) << "Set by the race the map was loaded for";
+        EXPECT_EQ(PedestriansManager::Instance->pedestriansNotAllowed, !race);
+        Start();
+        game.Run(12);
+        EXPECT_EQ(onTheStreet() >= 6, race) << onTheStreet();
+    }
 }
 
 TEST_F(Missions, AHardHitLeavingTheBoundsAndThePoolEachFailAndARetryCanBeWon) {
