@@ -88,7 +88,7 @@ void BuildMap() {
     AddMapPicture(*map);
     AddPlots(*map);
     AddEnterableBuildings(*map);
-    AddActivityManagers();
+    AddActivityManagers(name);
     AddLife(*map);
     AddActivities(*map, *MapsInfo::Shared().GetMapInfoBySceneName(name));
     AddRushHour(*map);

@@ -60,8 +60,8 @@ const TemplateEntry kTaxiDestinationMarker("TaxiDestinationMarker", BuildTaxiDes
 
 }  // namespace
 
-void AddActivityManagers() {
-    AddTrafficManager();
+void AddActivityManagers(std::string_view scene) {
+    AddTrafficManager(scene);
     SceneObject::Create("MoneyCaseManager").Add<MoneyCaseManager>();
 }
 

@@ -7,8 +7,8 @@
 /// AddActivityManagers comes first, after the gameplay rig.
 namespace ct {
 
-/// The managers of traffic and of money cases.
-void AddActivityManagers();
+/// The managers of traffic and of money cases, for the map `scene`.
+void AddActivityManagers(std::string_view scene);
 
 /// One lane, with its points on the road's surface. Cars slow down for the angle at each point, so a turn at a junction
 /// is best three or four points, and a straight one point in about 40 m.

@@ -15,6 +15,17 @@
 namespace ct {
 namespace {
 
+/// How busy a map's streets get. The pool is what the densest setting puts out, and so what it costs to draw; the
+/// small batch and the short pause between passes keep the two lighter settings well below it, each about half the
+/// one above.
+struct StreetTraffic {
+    std::string_view scene;
+    int poolSize;
+    int carsToSpawnAtOnce;  ///< At the densest setting.
+    float processInterval;  ///< s between passes at the densest setting.
+};
+constexpr StreetTraffic kStreets[] = {{"Harbourside", 15, 2, 0.6f}, {"Highpass", 14, 2, 0.7f}};
+
 constexpr std::array kModels{"Traffic/Compact",   "Traffic/Sedan",   "Traffic/Estate",
                              "Traffic/Crossover", "Traffic/Utility", "Traffic/Delivery"};
 constexpr std::array kPaints{0xf2f2ee, 0xc3c8cf, 0x3a4048, 0xc9302c, 0x2762b8,
@@ -97,8 +108,14 @@ const TemplateEntry kTrafficCars([] { return std::vector<std::string>(kModels.be
 
 }  // namespace
 
-TrafficManager& AddTrafficManager() {
+TrafficManager& AddTrafficManager(std::string_view scene) {
     TrafficManager& manager = SceneObject::Create("TrafficManager").Add<TrafficManager>();
+    const auto streets = std::ranges::find(kStreets, scene, &StreetTraffic::scene);
+    if (streets != std::end(kStreets)) {
+        manager.poolSize = streets->poolSize;
+        manager.carsToSpawnAtOnce = streets->carsToSpawnAtOnce;
+        manager.processInterval = streets->processInterval;
+    }
     for (const char* model : kModels) manager.trafficCarPrefabs.push_back(Resources::Template(model));
     for (const int paint : kPaints) manager.carColors.push_back(Color::Hex(paint));
     return manager;

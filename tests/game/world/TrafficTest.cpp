@@ -116,6 +116,38 @@ TEST_F(Traffic, ACarIsPooledOnceHoweverOftenItIsReturned) {
     EXPECT_EQ(std::ssize(Manager().pool), Manager().poolSize);
 }
 
+TEST(TrafficDensities, EachSettingPutsAboutHalfTheCarsOfTheOneAboveOnEachMap) {
+    constexpr int kSeconds = 150, kGathering = 30;
+    const std::pair<const char*, Vec3> kMaps[] = {{"Harbourside", {65, 0, 0}}, {"Highpass", {-222, 33, 188}}};
+    for (const auto& [scene, lane] : kMaps) {
+        std::array<float, 3> meanCars{};
+        int pool = 0;
+        for (const TrafficDensity density : {TrafficDensity::Low, TrafficDensity::Medium, TrafficDensity::High}) {
+            MapGame game;
+            SaveManager::SetInt("TrafficDensity", static_cast<int>(density));
+            game.StartFreePlay(scene);
+            game.StartDriving();
+            LaneDriver driver(game.Car(), lane);
+            game.PutCar(driver.LastPoint(), driver.Heading());
+            float carSeconds = 0;
+            for (int second = 0; second < kSeconds; ++second) {
+                for (int frame = 0; frame < Time::kHighestFrameRate; ++frame) driver.Drive(), game.Frames();
+                game.Car().carState()->data.fuel = 1;
+                if (second >= kGathering) carSeconds += static_cast<float>(Manager().activeCars.size());
+            }
+            meanCars[static_cast<size_t>(density)] = carSeconds / (kSeconds - kGathering);
+            pool = Manager().poolSize;
+        }
+        const auto [low, medium, high] = meanCars;
+        SCOPED_TRACE(Format("{}: {:.1f}, {:.1f} and {:.1f} cars of {}", scene, low, medium, high, pool));
+        for (const auto& [lighter, denser] : {std::pair{low, medium}, std::pair{medium, high}}) {
+            EXPECT_GT(lighter, 0.35f * denser);
+            EXPECT_LT(lighter, 0.75f * denser);
+        }
+        EXPECT_GT(high, 0.8f * static_cast<float>(pool));
+    }
+}
+
 TEST_F(Traffic, DensityScalesTheBatchAndTheInterval) {
     TrafficManager manager;
     manager.processInterval = 1;
