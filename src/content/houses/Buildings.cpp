@@ -64,7 +64,11 @@ void AddBench(SceneObject& parent, int id, Vec3 place) {
     bench.rightHandPole = object.AddChild("RightElbow", {1, 0.2f, 0.2f});
     bench.camPos = object.AddChild("View", {1.35f, 1.7f, 1.75f}, Euler(24, 217, 0));
     bench.enterMarker = AddMarker(object, "Marker", {0, 0, 1.7f}, 180, "MuscleTrainerEntrance", kActionGlow);
-    for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) renderer->drawDistance = kSeenMetres;
+    for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) {
+        renderer->drawDistance = kSeenMetres;
+        // Seen with the rooms around it; its pad and its marker keep their layers for the triggers.
+        if (!renderer->Get<Collider>()) renderer->Object().SetLayer(Layer::kHouseInterior);
+    }
 }
 
 void BuildGym(SceneObject& root) {

@@ -63,6 +63,7 @@ MeshRenderer& AddShadow(SceneObject& root, const MeshRenderer& body) {
 void BuildFurniture(SceneObject& root, const std::string& path) {
     auto& prop = root.Add<FurnitureProp>();
     MeshRenderer& body = AddBody(root, *Model::Require(path), FurnitureProp::kObstacleTag);
+    body.Object().SetLayer(Layer::kHouseInterior);  // Seen with the rooms, by the camera indoors.
     prop.meshRenderer = body;
     prop.shadowRenderer = AddShadow(root, body);
 }

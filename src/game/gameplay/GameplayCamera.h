@@ -25,7 +25,8 @@ public:
     GameplayCameraMode mode = GameplayCameraMode::DrivingFollowClose;
 
     LayerMask outdoorCullingMask = ~MaskOf(Layer::kOffscreen);
-    LayerMask inHouseCullingMask = ~MaskOf(Layer::kOffscreen);
+    /// Indoors the street is behind walls: only the rooms, their furniture and the people in them are drawn.
+    LayerMask inHouseCullingMask = MaskOf(Layer::kHouseInterior, Layer::kProp, Layer::kCharacter);
     LayerMask cameraBlockLayer = MaskOf(Layer::kDefault, Layer::kGround, Layer::kHouseInterior);
     std::vector<float> cullDistances{250, 420, 700};  ///< By view-distance setting.
 

@@ -10,6 +10,7 @@
 #include "game/character/MuscleTrainer.h"
 #include "game/character/OnFoot.h"
 #include "platform/physics/CapsuleMover.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Resources.h"
@@ -85,6 +86,45 @@ TEST_F(Buildings, EveryHouseShowsItsInsideWithItsFurnitureOnceAndGivesBackTheSun
             EXPECT_GT(porch.InverseTransformPoint(GameplayCamera::Instance->Position()).z, 1) << "Under the roof";
         }
         DestroyNow(&house->Object());
+    }
+}
+
+TEST_F(Buildings, IndoorsTheCameraSeesTheRoomsTheirFurnitureAndThePlayerButNotTheStreet) {
+    HouseData record{1, HouseCustomizationData{}};
+    record.customizationData->furnitureProps = {{"a", std::string(kSofa), 90, {1.5f, 0.2f, -2}}};
+    const Ref<HouseComponents> house = Tools::SpawnHouse(1, kSite, Euler(0, 30, 0), &record);
+    for (InteractiveBuilding* building :
+         {&BuildingWith("MuscleTrainerEntrance"), house->interactiveBuilding().Pointer()}) {
+        SCOPED_TRACE(building->Object().name);
+        const auto seen = [](const Renderer& renderer) {
+            return (GameplayCamera::Instance->cam()->cullingMask & MaskOf(renderer.Object().GetLayer())) != 0;
+        };
+        const auto inside = [&](const SceneObject& object) {
+            const auto within = [&](const auto& parts) {
+                return std::ranges::any_of(parts, [&](const auto& part) { return object.IsWithin(part->Object()); });
+            };
+            return object.IsWithin(*building->interior) || object.IsWithin(Character().Object()) ||
+                   within(building->Object().template GetAllInChildren<MuscleTrainer>()) ||
+                   within(house->customization()->spawnedFurniture);
+        };
+        ASSERT_NO_FATAL_FAILURE(GoIn(*building));
+        int rooms = 0, street = 0;
+        for (Renderer* renderer : ActiveList<Renderer>::All()) {
+            SceneObject& object = renderer->Object();
+            if (inside(object)) {
+                EXPECT_TRUE(seen(*renderer)) << object.name;
+                ++rooms;
+            }
+            if (object.Root().name == "Town" || object.IsWithin(Car().Object()) ||
+                MaskOf(object.GetLayer()) & MaskOf(Layer::kTraffic, Layer::kPedestrian)) {
+                EXPECT_FALSE(seen(*renderer)) << object.name;
+                ++street;
+            }
+        }
+        EXPECT_GT(rooms, 5);
+        EXPECT_GT(street, 10);
+        PressAndWait("GoOut");
+        EXPECT_TRUE(seen(*Car().Object().GetInChildren<Renderer>()));
     }
 }
 
