@@ -25,6 +25,16 @@ Vec3 MiddleOf(const Contact& contact) {
     return sum / static_cast<float>(contact.points.size());
 }
 
+/// The contact pushes the car across rather than along or up it: a side hit, even where the wheel arches bulge into
+/// the zones at either end. A corner that meets a wall at a slant still dents its end.
+bool IsSideHit(const Contact& contact, const SceneObject& car) {
+    constexpr float kSideHitDegrees = 70;  // Off the car's length.
+    Vec3 push;
+    for (const ContactPoint& point : contact.points) push += point.normal;
+    const Vec3 local = glm::abs(car.InverseTransformDirection(push));
+    return local.x > local.y && local.x > local.z * std::tan(kSideHitDegrees * kDegToRad);
+}
+
 Ref<ParticleSystem> SpawnEffect(std::string_view path, const SceneObject& at, SceneObject& car) {
     const Ref<SceneObject> effect = Resources::Template(path);
     return effect ? Instantiate(*effect, at.Position(), at.Rotation(), car).Get<ParticleSystem>() : nullptr;
@@ -127,12 +137,13 @@ void CarDamage::OnContactStart(const Contact& contact) {
     const float dose = impulse * Time::Delta();
     const float along = Object().InverseTransformPoint(point).z;
     CarNetworkView& view = *components()->carNetworkView();
-    if (along > frontDamageArea.zStart) {
+    const bool end = !IsSideHit(contact, Object());
+    if (end && along > frontDamageArea.zStart) {
         FeedFrontDamage(Clamp01(data.frontDamage + physicsSettings->deformationRate * dose));
         FeedEngineDamage(Clamp01(data.engineDamage + physicsSettings->engineDamageRate * dose));
         view.UpdateFrontDamage(data.frontDamage);
         view.UpdateEngineDamage(data.engineDamage);
-    } else if (along < rearDamageArea.zStart) {
+    } else if (end && along < rearDamageArea.zStart) {
         FeedRearDamage(Clamp01(data.rearDamage + physicsSettings->deformationRate * dose));
         view.UpdateRearDamage(data.rearDamage);
     }

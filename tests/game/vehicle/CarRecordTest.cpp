@@ -49,6 +49,55 @@ TEST(CarDamage, AFrontalHitDentsSparksAndIsSavedUntilARepairRestoresTheMesh) {
     EXPECT_TRUE(BodyMesh(*reloaded).normals == whole.normals);
 }
 
+/// A car that meets a wall at `velocity`, in the car's own frame. The wall stands `yaw` degrees off the car's length
+/// on its right, or off its width ahead of it or behind it.
+struct WallHit {
+    enum Where { Beside, Ahead, Behind };
+
+    const char* what;
+    Where where;
+    float yaw;
+    Vec3 velocity;  ///< m/s.
+    bool front, rear;
+};
+
+TEST(CarDamage, OnlyTheEndThatHitsIsDentedAndASideHitDentsNothing) {
+    const WallHit hits[] = {
+        {"a slide into a wall beside it", WallHit::Beside, 0, {9, 0, 0}, false, false},
+        {"a slide with the tail a little out", WallHit::Beside, 6, {9, 0, 1}, false, false},
+        {"a slide with the nose a little out", WallHit::Beside, -6, {9, 0, 1}, false, false},
+        {"a scrape along a wall", WallHit::Beside, -8, {0, 0, 16}, false, false},
+        {"a drive into a wall with a corner first", WallHit::Ahead, 30, {0, 0, 14}, true, false},
+        {"a drive into a wall at a slant", WallHit::Ahead, 55, {0, 0, 14}, true, false},
+        {"a reverse into a wall with a corner first", WallHit::Behind, -25, {0, 0, -8}, false, true},
+    };
+    for (const std::string_view name : {"Hatch", "Saloon", "Pickup", "Super"}) {
+        for (const WallHit& hit : hits) {
+            SCOPED_TRACE(Format("{}: {}", name, hit.what));
+            TestTrack track;
+            track.Spawn(name);
+            const SceneObject& car = track.car->Object();
+            const Vec3 half = track.car->carBody()->carCollider->WorldBounds().Size() / 2.f;
+            SceneObject& wall = SceneObject::Create("Wall");
+            const Vec3 at = hit.where == WallHit::Beside  ? Vec3{half.x + 1.2f, 1, 0}
+                            : hit.where == WallHit::Ahead ? Vec3{0, 1, half.z + 3}
+                                                          : Vec3{0, 1, -half.z - 3};
+            wall.SetPose(car.TransformPoint(at), car.Rotation() * Euler(0, hit.yaw, 0));
+            wall.Add<BoxCollider>().size = hit.where == WallHit::Beside ? Vec3{0.5f, 2, 30} : Vec3{30, 2, 0.5f};
+            float strongest = 0;
+            track.car->carDamage()->OnCarCollision.Subscribe(
+                &wall, [&](float impulse) { strongest = std::max(strongest, impulse); });
+            track.car->rb()->SetVelocity(car.TransformDirection(hit.velocity));
+            track.Run(1.5f);
+            const DamageData& damage = track.car->carDamage()->data;
+            EXPECT_GT(strongest, 500) << "a real hit";
+            EXPECT_EQ(damage.frontDamage > 0, hit.front) << damage.frontDamage;
+            EXPECT_EQ(damage.engineDamage > 0, hit.front) << damage.engineDamage;
+            EXPECT_EQ(damage.rearDamage > 0, hit.rear) << damage.rearDamage;
+        }
+    }
+}
+
 TEST(CarRecord, SurvivesExportAndImportUnchanged) {
     TestTrack track;
     track.Spawn("Sport", [](CarData& data) {
