@@ -130,8 +130,7 @@ void AddOffers(Widget home, MenuController& menu, MenuUI& view) {
         return button;
     };
     addOffer("FreeCash", Lines::kFreeCash, "cash-multiple").OnClick(view, &MenuUI::OpenAdWatchScreen);
-    view.freeMoneyButton =
-        addOffer("QuickCash", "+1,200 CR", "play-circle").OnClick(menu, &MenuController::GetFreeCash);
+    view.freeMoneyButton = addOffer("QuickCash", "", "play-circle").OnClick(menu, &MenuController::GetFreeCash);
     view.recoverAllButton =
         addOffer("RecoverAll", Lines::kRecoverAll, "play-circle").OnClick(menu, &MenuController::RecoverAllStats);
     menu.limitedOfferButton = AddLimitedOffer(column);

@@ -138,8 +138,8 @@ void InteractionScreenController::AnnounceGift(const Ref<NetPlayer>& giver, std:
 void InteractionScreenController::GotMoneyFromPlayer(Ref<NetPlayer> fromPlayer, int amount) {
     if (amount < 1 || !HasSpawned() || !TakesGiftFrom(fromPlayer)) return;
     GameFinances::AddFinances(amount, true);
-    AnnounceGift(fromPlayer, "Money transfer",
-                 Format("You got {0} from {1}!", Tools::FormatMoney(amount, true), fromPlayer->nickName));
+    AnnounceGift(fromPlayer, LanguageManager::GetString(kGotMoneyCaption),
+                 LanguageManager::GetString(kGotMoney, Tools::FormatMoney(amount, true), fromPlayer->nickName));
 }
 
 void InteractionScreenController::GotFuelFromPlayer(Ref<NetPlayer> fromPlayer, float amount) {

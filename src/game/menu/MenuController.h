@@ -22,6 +22,8 @@ struct CameraAngle {
 /// with the once-a-day check, and the services that a watched ad pays for. MenuUI draws it.
 class MenuController : public Component {
 public:
+    static constexpr int kFreeCash = 1200;  ///< What the quick-cash ad pays.
+
     static inline Ref<MenuController> Instance;
     static inline bool initialized = false;  ///< The first menu of the run has started the ads and analytics.
     static inline bool limitedOfferAvailable = false;

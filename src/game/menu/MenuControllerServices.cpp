@@ -16,7 +16,6 @@ namespace {
 
 namespace Lines = MenuShellLines;
 
-constexpr int kFreeCash = 1200;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 
 std::string_view Flag(bool value) { return value ? "True" : "False"; }

@@ -4,6 +4,8 @@
 
 namespace ct::MenuShellLines {
 
+constexpr Line kQuickCash{1374};
+constexpr Line kVersion{1381};
 constexpr Line kThirstQuenched{190};
 constexpr Line kCarRefuelled{191};
 constexpr Line kHungerStilled{192};

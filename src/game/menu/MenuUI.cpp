@@ -4,6 +4,7 @@
 #include "game/foundation/CloudSaveManager.h"
 #include "game/foundation/FadeScreenController.h"
 #include "game/foundation/GameFinances.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/foundation/MessageController.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tools.h"
@@ -61,7 +62,8 @@ void MenuUI::OnStart() {
     SaveManager::OnXpChanged.Subscribe(this, &MenuUI::UpdateXp);
     FadeScreenController::ActivateWithDelay(kBlackFrames, 1);
     SettingsController::OnNameChanged.Subscribe(this, &MenuUI::UpdateNickname);
-    gameVersionText->SetText(Format("VERSION: {}", kGameVersion));
+    UpdateTexts();
+    LanguageManager::OnNeedToUpdateLanguageTexts.Subscribe(this, &MenuUI::UpdateTexts);
     notLoggedInWarningIcon->SetActive(!CloudSaveManager::authenticated);
 }
 
@@ -121,6 +123,12 @@ void MenuUI::UpdateRepairRefuelWashButtons() {
 }
 
 void MenuUI::UpdateNickname() { playerNameText->SetText(SaveManager::PlayerName()); }
+void MenuUI::UpdateTexts() {
+    gameVersionText->SetText(LanguageManager::GetString(Lines::kVersion, kGameVersion));
+    freeMoneyButton->Object().GetInChildren<Label>()->SetText(
+        LanguageManager::GetString(Lines::kQuickCash, Tools::FormatMoney(MenuController::kFreeCash, true)));
+}
+
 void MenuUI::UpdateXp() { xpText->SetText(Tools::FormatXp(static_cast<int>(SaveManager::XP()))); }
 void MenuUI::UpdateMoney() { moneyAmountTarget = SaveManager::Money(); }
 

@@ -57,6 +57,8 @@ private:
     void OnMenuStateChanged(MenuState state);
     void UpdateRepairRefuelWashButtons();
     void UpdateNickname();
+    /// The labels that are made of a line and a value.
+    void UpdateTexts();
     void UpdateXp();
     void UpdateMoney();
     void DoMoneyLabels(bool immediately);

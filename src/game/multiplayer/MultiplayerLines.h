@@ -10,6 +10,7 @@ constexpr Line kAmountTooSmall{212}, kGotFuelCaption{213}, kGotFuel{214}, kGotIt
 constexpr Line kGaveFuel{309}, kGave{310}, kInvited{311}, kPickedMoneyCase{312}, kDeclined{313}, kLeftRace{314};
 constexpr Line kStartLineBusy{317}, kGo{319}, kGetReady{320}, kLeaveRushHour{368};
 
+constexpr Line kGotMoneyCaption{1372}, kGotMoney{1373};
 constexpr Line kChat{1010}, kTypeMessage{1011}, kSend{1012}, kPlayers{1013};
 constexpr Line kGiveMoney{1014}, kGiveFuel{1015}, kGiveItem{1016}, kInviteToRace{1017}, kBuyCar{1018},
     kArmWrestling{1019};
