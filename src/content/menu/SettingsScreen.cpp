@@ -111,7 +111,7 @@ void AddRegions(Widget box, Settings& settings) {
     const Widget grid = box.Grid("List", 4, 68, 10);
     for (int id = 0; id < std::ssize(Settings::NetworkRegions); ++id) {
         settings.regionButtonImages.push_back(
-            grid.Button(std::string(Settings::NetworkRegions[id]), std::string(Settings::NetworkRegionNames[id]))
+            grid.Button(std::string(Settings::NetworkRegions[id]), Settings::NetworkRegionNames[id])
                 .FontSize(21)
                 .OnClick(settings, &Settings::SelectRegion, id));
     }

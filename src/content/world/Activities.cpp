@@ -2,6 +2,7 @@
 
 #include "content/world/Props.h"
 #include "content/world/Traffic.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/foundation/Tools.h"
 #include "game/gameplay/InteractionMarker.h"
 #include "game/world/AmbientSound.h"
@@ -15,6 +16,7 @@
 #include "game/world/SpeedTrap.h"
 #include "game/world/TaxiDestination.h"
 #include "game/world/TaxiPosition.h"
+#include "game/world/WorldLines.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Resources.h"
 
@@ -75,7 +77,7 @@ void AddBusiness(Vec3 place, float yaw, const BusinessInfo& info, int price) {
     business.overviewCamPos = object.AddChild("OverviewCamera", eye, LookRotation(front - eye));
 
     SceneObject& board = AddModel(object, "SaleBoard", {2.3f, 0, -0.5f});
-    AddText(board, "FOR SALE", {0, 2.08f, 0.06f}, {1.5f, 0.27f}, kWhite);
+    AddText(board, LanguageManager::GetString(WorldLines::kForSaleSign), {0, 2.08f, 0.06f}, {1.5f, 0.27f}, kWhite);
     AddText(board, Format("{}\n{}", info.name, Tools::FormatMoney(price, true)), {0, 1.57f, 0.05f}, {1.55f, 0.21f},
             kInk);
     AddHalo(object, kMoneyGreen, 1.1f, 1);

@@ -54,7 +54,8 @@ void GameplayController::SpawnTaxiMissions() {
         taxiMissionsList.emplace_back(job);
         position->occupied = true;
         position->myMission = job;
-        AddMarkers(taxiMissionMapSprite, kWaitingColor, object, false, "Taxi mission");
+        AddMarkers(taxiMissionMapSprite, kWaitingColor, object, false,
+                   LanguageManager::GetString(GameplayLines::kTaxiJobLegend));
     }
 }
 
@@ -71,7 +72,8 @@ void GameplayController::StartTaxiMission() {
 
     const Vec3 dropOff = TaxiMission::OnGround(job->myDestination->Position());
     currentTaxiDestinationMarker = Resources::Spawn("TaxiDestinationMarker", dropOff);
-    AddMarkers(taxiDestinationMapSprite, kDestinationColor, *currentTaxiDestinationMarker, true, "Taxi destination");
+    AddMarkers(taxiDestinationMapSprite, kDestinationColor, *currentTaxiDestinationMarker, true,
+               LanguageManager::GetString(GameplayLines::kTaxiDestinationLegend));
 
     const float distance = Distance(job->Position(), dropOff);
     currentTaxiMissionMaxReward = distance * taxiRewardPerMeter * taxiTimeMultiplier;

@@ -6,6 +6,7 @@ namespace ct::GameplayLines {
 
 constexpr Line kNotice{109};
 constexpr Line kTaxiJobStarted{188};
+constexpr Line kTaxiJobLegend{1377}, kTaxiDestinationLegend{1378};
 constexpr Line kSuccess{189};
 constexpr Line kThirstQuenched{190};
 constexpr Line kRefuelled{191};

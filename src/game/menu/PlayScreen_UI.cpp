@@ -62,7 +62,8 @@ void PlayScreen_UI::OnStart() {
 void PlayScreen_UI::OnInitialized() {
     BuildMapsList();
     const int region = SettingsController::SelectedRegion();
-    currentRegionText->SetText(region < 0 ? "" : SettingsController::NetworkRegionNames[region]);
+    currentRegionText->SetText(region < 0 ? ""
+                                          : LanguageManager::GetString(SettingsController::NetworkRegionNames[region]));
 }
 
 void PlayScreen_UI::OnStateChanged() {

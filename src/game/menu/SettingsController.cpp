@@ -130,7 +130,7 @@ void SettingsController::ChangeState(SettingsScreenState newState) {
     switch (state) {
         case SettingsScreenState::Regions: UpdateRegionButtons(); break;
         case SettingsScreenState::Home:
-            selectedRegionText->SetText(NetworkRegionNames[std::max(SelectedRegion(), 0)]);
+            selectedRegionText->SetText(LanguageManager::GetString(NetworkRegionNames[std::max(SelectedRegion(), 0)]));
             languageText->SetText(languageResources->languages[SelectedLanguageId()].languageName);
             break;
         case SettingsScreenState::Languages:

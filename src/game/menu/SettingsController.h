@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/Delegates.h"
+#include "platform/core/Line.h"
 #include "platform/ui/Controls.h"
 
 namespace ct {
@@ -33,9 +34,10 @@ class SettingsController : public Component {
 public:
     static constexpr std::array<std::string_view, 14> NetworkRegions = {"asia", "au", "cae", "eu", "in", "jp", "ru",
                                                                         "rue",  "za", "sa",  "kr", "tr", "us", "usw"};
-    static constexpr std::array<std::string_view, 14> NetworkRegionNames = {
-        "ASIA",        "AUSTRALIA",    "CANADA EAST",   "EUROPE",      "INDIA",  "JAPAN",    "RUSSIA WEST",
-        "RUSSIA EAST", "SOUTH AFRICA", "SOUTH AMERICA", "SOUTH KOREA", "TURKEY", "USA EAST", "USA WEST"};
+    /// As the player reads them, in the same order: "ASIA", "AUSTRALIA", "CANADA EAST" and so on.
+    static constexpr std::array<Line, 14> NetworkRegionNames = {
+        Line{1383}, Line{1384}, Line{1385}, Line{1386}, Line{1387}, Line{1388}, Line{1389},
+        Line{1390}, Line{1391}, Line{1392}, Line{1393}, Line{1394}, Line{1395}, Line{1396}};
     static constexpr int kViewDistanceCount = 3;
 
     static inline Ref<SettingsController> Instance;

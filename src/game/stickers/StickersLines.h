@@ -19,5 +19,6 @@ constexpr Line kRemove{883};
 constexpr Line kApply{884};
 constexpr Line kEditText{885};
 constexpr Line kCategories{886};
+constexpr Line kSampleText{1380};
 
 }  // namespace ct::StickersLines

@@ -90,7 +90,8 @@ void StickersScreenController::ChangeStickerState(StickerState newState) {
 
 void StickersScreenController::SelectStickerCategory(int id) {
     openedCategoryId = id;
-    openedCategory().textCategory ? AskForText("TEXT") : ChangeState(StickerScreenState::Stickers);
+    openedCategory().textCategory ? AskForText(LanguageManager::GetString(StickersLines::kSampleText))
+                                  : ChangeState(StickerScreenState::Stickers);
 }
 
 void StickersScreenController::AskForText(std::string initialText) {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/LanguageManager.h"
 #include "game/garage/ColorPicker.h"
+#include "game/stickers/StickersLines.h"
 #include "game/stickers/StickersScreenController.h"
 #include "game/stickers/StickersSettings.h"
 #include "platform/ui/Rows.h"
@@ -132,7 +133,9 @@ void StickersScreenController_UI::FillStickers() {
         StickerUIEntry& row = AddRowLike(*stickerUiEntryPrefab);
         row.Object().name = category.stickers[id].prefabGuid;
         row.button()->onClick.Bind(editor, &Editor::SelectStickerFromList, id, editor.openedCategoryId);
-        ShowSticker(category.stickers[id], category.textCategory ? "TEXT" : "", kWhite, *row.image, *row.text);
+        ShowSticker(category.stickers[id],
+                    category.textCategory ? LanguageManager::GetString(StickersLines::kSampleText) : "", kWhite,
+                    *row.image, *row.text);
         stickerEntries.emplace_back(row);
     }
     stickersListScrollRect->SetNormalizedPosition({});

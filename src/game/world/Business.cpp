@@ -1,6 +1,8 @@
 #include "game/world/Business.h"
 
+#include "game/foundation/LanguageManager.h"
 #include "game/foundation/Tools.h"
+#include "game/world/WorldLines.h"
 #include "platform/scene/Scenes.h"
 
 namespace ct {
@@ -29,7 +31,8 @@ void Business::Fields(FieldList& fields) {
 }
 
 void Business::OnStart() {
-    if (ShowUnless(IsPurchased(info.guid))) AddMapMarkers(mapSprite, "Business");
+    if (ShowUnless(IsPurchased(info.guid)))
+        AddMapMarkers(mapSprite, LanguageManager::GetString(WorldLines::kBusinessLegend));
 }
 
 }  // namespace ct

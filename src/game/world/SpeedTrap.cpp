@@ -28,8 +28,8 @@ void SpeedTrap::CarEnteredMe(float speed) {
 
 void SpeedTrap::UpdateSpeedText() {
     const bool miles = SettingsController::SpeedUnits() == SpeedUnits::MPH;
-    text->text = Format("SPEED CAM\n{} {}", Tools::FormatFloat(miles ? Tools::KmhToMph(goalSpeed) : goalSpeed),
-                        miles ? "MPH" : "KMH");
+    text->text = Format("{}\n{} {}", LanguageManager::GetString(WorldLines::kSpeedCameraSign),
+                        Tools::FormatFloat(miles ? Tools::KmhToMph(goalSpeed) : goalSpeed), miles ? "MPH" : "KMH");
 }
 
 void SpeedTrap::AssignGuid() { info.guid = Tools::GenerateRandomString(kGuidLength); }
@@ -47,8 +47,9 @@ void SpeedTrap::Fields(FieldList& fields) {
 
 void SpeedTrap::OnStart() {
     SettingsController::OnSettingsChanged.Subscribe(this, &SpeedTrap::UpdateSpeedText);
+    LanguageManager::OnNeedToUpdateLanguageTexts.Subscribe(this, &SpeedTrap::UpdateSpeedText);
     if (!ShowUnless(IsCompleted(info.guid))) return;
-    AddMapMarkers(mapSprite, "Speed trap");
+    AddMapMarkers(mapSprite, LanguageManager::GetString(WorldLines::kSpeedTrapLegend));
     UpdateSpeedText();
 }
 

@@ -1,4 +1,5 @@
 #include "journeys/support/Launch.h"
+#include "support/Sources.h"
 
 #include "game/gameplay/GameplayCameraMode.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -6,12 +7,12 @@
 namespace ct {
 namespace {
 
-/// A player who has bought a car and gone into the city with it.
+/// A player who has bought a car and gone into the city with it, in English unless told otherwise.
 class InTheCity : public testing::Test {
 protected:
-    InTheCity() {
+    explicit InTheCity(int language = 0) {
         ReachMenu(player);
-        RestartWith(player, Json::Object({{"TutorialDone", 1}}));
+        RestartWith(player, Json::Object({{"TutorialDone", 1}, {"LanguageId", language}}));
         for (const char* button : {"Sections/Cars", "Tabs/Dealer", "Buy", "Choice/Yes"}) player.Press(button);
         for (const char* button : {"Play", "Singleplayer", "Harbourside"}) player.Press(button);
         player.WaitForScene("Harbourside");
@@ -39,6 +40,36 @@ protected:
 
     Player player;
 };
+
+class InIndonesian : public InTheCity {
+protected:
+    InIndonesian() : InTheCity(1) {}
+
+    void ExpectNoEnglish(std::string_view shot) {
+        SCOPED_TRACE(shot);
+        player.Shot(shot);
+        for (const WidgetInfo& widget : player.Widgets())
+            EXPECT_FALSE(english.In(widget.text)) << widget.path << " reads " << widget.text;
+    }
+
+    const EnglishLeftovers english;
+};
+
+TEST_F(InIndonesian, NeitherTheStreetsNorTheMapReadInEnglish) {
+    ExpectNoEnglish("city-id-walking");
+    GetIn();
+    ExpectNoEnglish("city-id-driving");
+    player.PressKey("M");
+    player.Wait(0.5f);
+    ExpectNoEnglish("city-id-map");
+    EXPECT_TRUE(player.Sees("Bisnis"));
+    EXPECT_TRUE(player.Sees("Kamera kecepatan"));
+    EXPECT_TRUE(player.Sees("Penumpang taksi"));
+    player.PressKey("M");
+    player.PressKey("Escape");
+    player.Wait(0.5f);
+    ExpectNoEnglish("city-id-pause");
+}
 
 TEST_F(InTheCity, ByTouchThePlayerDrivesOffAndReturnsToTheMenuSaved) {
     player.Shot("city-start");

@@ -1,4 +1,5 @@
 #include "journeys/menu/Owner.h"
+#include "support/Sources.h"
 
 namespace ct {
 namespace {
@@ -7,7 +8,8 @@ namespace {
 const std::vector<std::pair<const char*, std::vector<const char*>>> kTour = {
     {"home", {}},
     {"settings", {"Profile/Settings"}},
-    {"news", {"Head/Close", "Profile/News"}},
+    {"regions", {"Region/Change"}},
+    {"news", {"Confirm", "Head/Close", "Profile/News"}},
     {"ladder", {"Changelog/Box/Close", "FreeCash"}},
     {"garage", {"TopBar/Back", "Sections/Cars"}},
     {"dealer", {"Tabs/Dealer", "Next"}},
@@ -93,6 +95,7 @@ TEST_P(Screens, EveryOneIsReachedAndNoControlsOverlapOrAreTooSmall) {
     int width = 0, height = 0;
     ASSERT_EQ(std::sscanf(GetParam().size, "%dx%d", &width, &height), 2);
     const float unit = std::min(width / 1280.f, height / 720.f);  // The canvas is 720 high and 1280 wide or more.
+    const EnglishLeftovers english;
     for (const auto& [name, buttons] : kTour) {
         SCOPED_TRACE(name);
         for (const char* button : buttons) player.Press(button);
@@ -100,6 +103,9 @@ TEST_P(Screens, EveryOneIsReachedAndNoControlsOverlapOrAreTooSmall) {
         player.Shot(Format("menu-{}-{}-{}", GetParam().language, GetParam().size, name));
         ExpectNoControlsOverlap(player.Widgets());
         ExpectThumbSized(player.Widgets(), unit);
+        for (const WidgetInfo& widget : player.Widgets())
+            EXPECT_FALSE(GetParam().language == 1 && english.In(widget.text))
+                << widget.path << " reads " << widget.text;
         if (std::string_view(name) == "news") ExpectCardsFitAcross(player.Widgets(), "/Change", "Changelog/Box/Close");
         if (std::string_view(name) == "character" && GetParam().language == 1) {
             EXPECT_EQ(player.TextOf("Browser/Name"), "1 dari 5");  // Counted in the player's language too.

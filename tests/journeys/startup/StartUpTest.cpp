@@ -25,7 +25,7 @@ TEST(StartUp, TheFirstLaunchAsksForConsentLanguageAndRegionAndTheNextDoesNot) {
     player.Press("Confirm");
     EXPECT_TRUE(player.Sees("Pilih wilayahmu"));
     EXPECT_FALSE(player.CanPress("Konfirmasi"));
-    player.Press("JAPAN");
+    player.Press("JEPANG");  // The regions are named in the chosen language too.
     player.Shot("regions-id");
     player.Press("Konfirmasi");
     EXPECT_TRUE(player.Sees("25,000 CR"));
