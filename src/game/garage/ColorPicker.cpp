@@ -6,15 +6,25 @@
 
 namespace ct {
 
-float ColorPickerHandle::GetValue() const { return InverseLerp(0, ParentHeight(), Knob().AnchoredPosition().y); }
+float ColorPickerHandle::GetValue() const {
+    const float height = ParentHeight(), share = Knob().AnchoredPosition().y / height;
+    return height == 0 || share < 0 ? 0 : std::min(share, 1.f);
+}
 
 void ColorPickerHandle::SetValue(float normalizedValue) {
     Knob().SetAnchoredPosition({Knob().AnchoredPosition().x, ParentHeight() * normalizedValue});
 }
 
+void ColorPickerHandle::OnBeginDrag(const PointerEvent&) {
+    dragBeginAnchPos = Knob().AnchoredPosition();
+    dragBeginPos = Knob().LocalToScreen({});
+}
+
 void ColorPickerHandle::OnDrag(const PointerEvent& event) {
-    const Rect track = Track().ScreenRect();
-    SetValue(InverseLerp(track.y, track.Max().y, event.position.y));
+    const UiRect& own = *Get<UiRect>();
+    const float pixelsPerUnit = own.LocalToScreen({0, 1}).y - own.LocalToScreen({}).y;
+    const float y = dragBeginAnchPos.y + (event.position.y - dragBeginPos.y) / pixelsPerUnit;
+    Knob().SetAnchoredPosition({dragBeginAnchPos.x, std::clamp(y, 0.f, ParentHeight())});
     ValueChanged();
 }
 

@@ -5,7 +5,8 @@
 
 namespace ct {
 
-/// A knob that is dragged up and down its parent, and gives 0 at the bottom and 1 at the top.
+/// A knob that is dragged up and down its parent, and gives 0 at the bottom and 1 at the top. It follows the finger
+/// from where the knob was when the drag began, so a tap moves nothing.
 class ColorPickerHandle : public Component, public PointerHandler {
 public:
     Event<> OnValueChanged;
@@ -14,6 +15,7 @@ public:
     void SetValue(float normalizedValue);
     void ValueChanged() { OnValueChanged(); }
 
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
 protected:
@@ -22,9 +24,12 @@ protected:
 private:
     virtual UiRect& Knob() const { return *Get<UiRect>(); }
     virtual UiRect& Track() const { return *Object().Parent()->Get<UiRect>(); }
+
+    Vec2 dragBeginPos;      ///< Of the knob, in pixels.
+    Vec2 dragBeginAnchPos;  ///< Of the knob, in its track's units.
 };
 
-/// The same, but dragged or tapped anywhere on its track, and it says when it is let go.
+/// The same, dragged from anywhere on its track, and it says when it is let go.
 class ColorPickerSlider : public ColorPickerHandle {
 public:
     Ref<UiRect> handleArea, handle;
@@ -33,8 +38,7 @@ public:
     float AreaHeight() const { return ParentHeight(); }
 
     void Fields(FieldList& fields) override { CT_FIELDS(fields, handleArea, handle); }
-    void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
-    void OnPointerUp(const PointerEvent&) override { OnFinishedDragging(); }
+    void OnEndDrag(const PointerEvent&) override { OnFinishedDragging(); }
 
 private:
     UiRect& Knob() const override { return *handle; }

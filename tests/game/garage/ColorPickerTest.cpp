@@ -6,7 +6,7 @@
 namespace ct {
 namespace {
 
-TEST(ColorPicker, ADragStopsAtTheTracksEndAndTheClipboardServesAnotherPicker) {
+TEST(ColorPicker, ADragStopsAtTheTracksEndATapMovesNothingAndTheClipboardServesAnotherPicker) {
     TestGame game;
     const Widget canvas = Widget::Screen(SceneObject::Create("Canvas"));
     struct Owner {
@@ -44,9 +44,16 @@ TEST(ColorPicker, ADragStopsAtTheTracksEndAndTheClipboardServesAnotherPicker) {
         EXPECT_NEAR(owner.color->a, 0.25f, 1e-3f);
     }
 
-    game.Tap(middle);  // A tap is as good as a drag.
+    game.Tap(middle);  // A tap moves nothing.
     game.Frames(2);
-    EXPECT_NEAR(left.color->b, 0.5f, 0.01f);
+    EXPECT_NEAR(left.color->b, 1, 1e-3f);
+    EXPECT_EQ(left.finished, 1);
+
+    // The knob, taken from the top, follows the finger down; only the height counts.
+    const Rect track = left.picker->valSlider->handleArea->ScreenRect();
+    game.Drag(middle, {middle.x - 60, track.y + track.height / 4});
+    game.Frames(2);
+    EXPECT_NEAR(left.color->b, 0.25f, 0.02f);
     EXPECT_EQ(left.finished, 2);
 }
 
