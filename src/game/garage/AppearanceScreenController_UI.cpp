@@ -4,6 +4,7 @@
 #include "game/garage/ColorPicker.h"
 #include "game/garage/GarageViews.h"
 #include "game/vehicle/CarPurchaseData.h"
+#include "platform/core/Utf8.h"
 
 namespace ct {
 namespace {
@@ -134,10 +135,7 @@ void View::ShowPlateOffer() {
 
 void View::SetLicensePlateText(std::string text) {
     if (writingWidgets) return;
-    for (char& letter : text) {
-        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
-    }
-    Screen().SetLicensePlateText(std::move(text));
+    Screen().SetLicensePlateText(Utf8::ToUpper(text));
     ShowPlate();
 }
 

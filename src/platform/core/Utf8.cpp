@@ -22,10 +22,24 @@ std::string Encode(std::u32string_view letters) {
     return text;
 }
 
-std::string ToLower(std::string_view text) {
+namespace {
+
+locale_t Unicode() {
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return unicode;
+}
+
+}  // namespace
+
+std::string ToLower(std::string_view text) {
     std::u32string letters = Decode(text);
-    for (char32_t& letter : letters) letter = unicode ? towlower_l(letter, unicode) : std::towlower(letter);
+    for (char32_t& letter : letters) letter = Unicode() ? towlower_l(letter, Unicode()) : std::towlower(letter);
+    return Encode(letters);
+}
+
+std::string ToUpper(std::string_view text) {
+    std::u32string letters = Decode(text);
+    for (char32_t& letter : letters) letter = Unicode() ? towupper_l(letter, Unicode()) : std::towupper(letter);
     return Encode(letters);
 }
 

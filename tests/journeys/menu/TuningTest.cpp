@@ -118,7 +118,7 @@ TEST_F(Tuning, AppearancePartsAreChargedAndKept) {
     PickColor("Hue", 0.2f);
     Open("Plate");
     EXPECT_FALSE(player.Find("Panel/NeonTitle"));
-    player.Type("PlateText", "my car");
+    player.Type("PlateText", "my café");
     EXPECT_EQ(Pay("Buy"), 500);
 
     for (const auto& [part, price] :
@@ -139,7 +139,7 @@ TEST_F(Tuning, AppearancePartsAreChargedAndKept) {
     for (const char* color : {"bodyColor", "neonColor", "spoilerColor", "roofRackColor", "scoopColor"})
         EXPECT_NE(body[color].Dump(), stock[color].Dump()) << color;
     EXPECT_EQ(body["bodyMaterial"].Int(), 2);
-    EXPECT_EQ(body["plateText"].String(), "MY CAR");
+    EXPECT_EQ(body["plateText"].String(), "MY CAFÉ");
     EXPECT_TRUE(body["neon"].Bool() && body["twoMufflers"].Bool());
 }
 

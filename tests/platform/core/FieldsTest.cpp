@@ -60,5 +60,10 @@ TEST(Utf8, BrokenTextIsMendedAndACutNeverSplitsACharacter) {
     EXPECT_EQ(Utf8::CutToUtf16Units("ab\U0001F697", 4), "ab\U0001F697");
 }
 
+TEST(Utf8, CasesChangeInEveryScriptThatHasThem) {
+    EXPECT_EQ(Utf8::ToUpper("straße é ñ ğ ж ω 7"), "STRAßE É Ñ Ğ Ж Ω 7");
+    EXPECT_EQ(Utf8::ToLower("ÉCOLE Ж"), "école ж");
+}
+
 }  // namespace
 }  // namespace ct
