@@ -77,7 +77,7 @@ void CarsMenuUI::UpdateCarInfoPanel() {
     const CarDataHolder& card = *car->carDataHolder();
     const CarPerformanceData& performance = car->carPerformance()->data;
     const float hp = car->carController()->CalculateMaxHP();
-    xpRequiredText->SetText(Tools::FormatXp(card.xpRequired));
+    xpRequiredText->SetText(Format("{} XP", card.xpRequired));
     carNameText->SetText(card.carName);
     powerSlider->SetValue(hp / kFullBarHp, hp, 0, "HP");
     weightSlider->SetValue(card.displayedMass / kFullBarKg, card.displayedMass, 0, "KG");

@@ -32,6 +32,9 @@ TEST_F(Dealer, ACarNeedsItsExperienceAndItsPrice) {
         EXPECT_EQ(player.CanPress("Buy"), offered);
         EXPECT_EQ(player.Find("Locked/Xp").has_value(), !offered);
     }
+    for (int i = 0; i < 3; ++i) player.Press("Previous");  // Round to the dearest.
+    EXPECT_EQ(player.TextOf("Locked/Xp"), "1400 XP");
+    for (int i = 0; i < 3; ++i) player.Press("Next");
     player.Press("Buy");
     Confirm();
     Acknowledge(player);
