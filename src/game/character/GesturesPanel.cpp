@@ -25,9 +25,9 @@ void GesturesPanel::OnFrame() {
 }
 
 void GesturesPanel::OnDisable() {
-    if (!buttonImage || !panelCanvasGroup) return;
+    if (!panelCanvasGroup) return;
+    panelOpen = false;  // Shut at once; the button keeps its picture.
     t = 0;
-    SetOpen(false);
     Show();
 }
 

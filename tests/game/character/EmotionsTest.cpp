@@ -1,4 +1,5 @@
 #include "game/character/EmotionsController.h"
+#include "game/character/GesturesPanel.h"
 #include "game/character/OnFoot.h"
 
 namespace ct {
@@ -37,6 +38,22 @@ TEST_F(Emotions, AGestureClosesItsPanelAndPlays) {
     Run(0.6f);
     EXPECT_FALSE(CanPress("Gesture2"));
     EXPECT_GT(Character().Object().Require("LeftHand").Position().y, Movement().headBone->Position().y);
+}
+
+TEST_F(Emotions, AGesturePanelThatIsSwitchedOffShutsAtOnceAndLeavesItsButtonAlone) {
+    GesturesPanel& gestures = *World::FindFirst<GesturesPanel>();
+    Press("Gestures");
+    Run(0.5f);
+    gestures.SetEnabled(false);
+    EXPECT_EQ(gestures.panelCanvasGroup->alpha, 0);
+    EXPECT_FALSE(gestures.panelCanvasGroup->interactable);
+    EXPECT_EQ(gestures.buttonImage->sprite, gestures.closeSprite);
+    gestures.SetEnabled(true);
+    Frames(2);
+    EXPECT_FALSE(CanPress("Gesture2"));
+    Press("Gestures");  // It opens again, as the panel was shut.
+    Run(0.5f);
+    EXPECT_TRUE(CanPress("Gesture2"));
 }
 
 }  // namespace
