@@ -19,7 +19,8 @@ public:
     void OnStart() override;
 
 private:
-    Ref<AudioSource> olderSource, newerSource;
+    /// Two, so that a step need not cut the one before it short.
+    Ref<AudioSource> footstepSource0, footstepSource1;
     float lastFootstepTime = -kInfinity;
 };
 

@@ -43,6 +43,8 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return main.clip != nullptr || !shots.empty(); }
+    /// Seconds into the clip.
+    float Time() const { return main.time; }
     /// Jumps to that many seconds into the clip; before Play, it says where that begins.
     void SetTime(float seconds);
     /// Over whatever else it plays.

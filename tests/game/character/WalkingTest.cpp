@@ -1,4 +1,6 @@
+#include "game/character/CharacterAudio.h"
 #include "game/character/OnFoot.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/VirtualInput.h"
 
 namespace ct {
@@ -139,6 +141,32 @@ TEST_F(Walking, HungerAndThirstGrowWithEffort) {
         EXPECT_NEAR(Look().thirst, effort * 0.002f, 4e-5f);
         EXPECT_NEAR(Look().hunger, effort * 0.001f, 2e-5f);
     }
+}
+
+TEST_F(Walking, AStepTakesAQuietSourceOrElseCutsTheOneNearerItsEnd) {
+    CharacterAudio& audio = *Character().Get<CharacterAudio>();
+    SoundData second;
+    second.samples.resize(static_cast<size_t>(second.sampleRate));
+    audio.footstepClips = {std::make_shared<AudioClip>(second)};
+    const std::vector<Ref<AudioSource>> sources =
+        Character().Object().Require("Sounds").GetAllInChildren<AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    const auto startedAt = [&] { return std::array{sources[0]->Time(), sources[1]->Time()}; };
+
+    audio.OnFootstep(false);
+    Run(0.1f);
+    audio.OnFootstep(false);  // Too soon after the last: nothing.
+    Run(1.5f);
+    audio.OnFootstep(false);  // The first is quiet again, and takes this one too.
+    EXPECT_FALSE(sources[1]->IsPlaying());
+    Run(0.3f);
+    audio.OnFootstep(false);
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    Run(0.3f);
+    audio.OnFootstep(true);  // Both play: the first is further along, and starts again.
+    EXPECT_LT(startedAt()[0], 0.05f);
+    EXPECT_GT(startedAt()[1], 0.25f);
+    EXPECT_EQ(sources[0]->volume, audio.maxFootstepVolume);
 }
 
 }  // namespace
