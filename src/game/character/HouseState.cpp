@@ -16,7 +16,6 @@ void HouseState::Fields(FieldList& fields) {
 void HouseState::OnStart() {
     const bool inMap = GameData::IsGameplayScene();
     if (!fakeHouse) interactionElementsParent->SetActive(inMap);
-    exitMarker->SetActive(inMap);
     if (inMap && !lockedStateWasEverChanged) ChangeLockState(true);
 }
 

@@ -212,6 +212,16 @@ TEST_F(Buildings, AnotherPlayersHouseOpensOnlyWhileUnlockedAndNeverTrapsItsGuest
     EXPECT_EQ(Controller().playerLocationState, PlayerLocationState::Outdoor);
 }
 
+TEST_F(Buildings, AHouseInTheMapLocksItselfAndLeavesItsOtherMarkersAlone) {
+    const Ref<HouseComponents> house = Tools::SpawnHouse(1, kSite, {}, nullptr);
+    HouseState& state = *house->houseState();
+    state.exitMarker->SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(state.locked);
+    EXPECT_TRUE(state.interactionElementsParent->ActiveSelf());
+    EXPECT_FALSE(state.exitMarker->ActiveSelf());
+}
+
 TEST_F(Buildings, TheShopSellsWhatCanBePaidAndTheRestIsKept) {
     InteractiveBuilding& shop = BuildingWith("Shop");
     ASSERT_NO_FATAL_FAILURE(GoIn(shop));
