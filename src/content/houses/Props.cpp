@@ -23,7 +23,7 @@ std::vector<std::string> PathsIn(std::string_view folder) {
 
 std::vector<HousePropPrefab> CatalogueOf(std::string_view folder) {
     std::vector<HousePropPrefab> catalogue;
-    for (const std::string& path : PathsIn(folder)) catalogue.push_back({path, path});
+    for (const std::string& path : PathsIn(folder)) catalogue.push_back({Resources::Template(path), path, path});
     return catalogue;
 }
 

@@ -11,12 +11,13 @@ enum class HousePropPlacementState { Placed, Placing, CantBePlaced };
 
 /// An entry of one of the house editor's catalogues.
 struct HousePropPrefab {
-    std::string path;  ///< Of its template.
+    Ref<SceneObject> prop;  ///< Its template, as the catalogue was made.
+    std::string path;       ///< Of its template; a placed prop's record keeps it.
     Sprite sprite;
 
     /// Empty when there is no such template.
     Ref<SceneObject> GetPrefab() const;
-    void Fields(FieldList& fields) { CT_FIELDS(fields, path, sprite); }
+    void Fields(FieldList& fields) { CT_FIELDS(fields, prop, path, sprite); }
 };
 
 /// Something that the player places in or around a house. It notices the obstacles that its trigger touches, shows by
