@@ -25,11 +25,15 @@ void SuspensionWheel::OnStart() { armLength = Distance(brakeDisk->Position(), kn
 void SuspensionWheel::OnLateFrame() {
     const SceneObject& own = Object();
     const Vec3 outward = own.Right() * -Sign(own.LocalScale().x);
-    const Vec3 centre = wc->Position() - wc->Object().Up() * (wc->travelSmooth - wc->compression);
-    knuckle->SetPosition(centre - outward * armLength + own.Right() * wc->sideOffset);
-
     armStart->LookAt(armEnd->Position(), own.Up());
     armEnd->LookAt(armStart->Position(), own.Up());
+
+    // The knuckle follows the wheel across and along, at the height that the model gives it.
+    const Vec3 centre = wc->Position() - wc->Object().Up() * (wc->travelSmooth - wc->compression);
+    const Vec3 inner = centre - outward * armLength + own.Right() * wc->sideOffset;
+    const Vec3 local = knuckle->Parent() ? knuckle->Parent()->InverseTransformPoint(inner) : inner;
+    knuckle->SetLocalPosition({local.x, knuckle->LocalPosition().y, local.z});
+
     shockBottom->LookAt(shockTop->Position(), own.Forward());
     shockTop->LookAt(shockBottom->Position(), own.Forward());
     brakeDiskHolder->SetRotation(LookRotation(outward, own.Up()) * Euler(camber, steerAngle, 0));

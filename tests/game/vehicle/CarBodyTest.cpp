@@ -1,8 +1,11 @@
 #include "game/vehicle/CarBody.h"
 
 #include "game/vehicle/CarDriverController.h"
+#include "game/vehicle/CarSuspension.h"
 #include "game/vehicle/CustomReflectionZone.h"
 #include "game/vehicle/Flashers.h"
+#include "game/vehicle/SuspensionWheel.h"
+#include "game/vehicle/WheelColliderNew.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
@@ -120,6 +123,27 @@ TEST(CarBody, OtherPlayersCarsEachGlowInTheirOwnNeon) {
     const Ref<CarBody> red = glowing({1, 0, 0}, 0), blue = glowing({0, 0, 1}, 10);
     EXPECT_EQ(red->neon->material->GetColor("_Color").r, 1);
     EXPECT_EQ(blue->neon->material->GetColor("_Color").r, 0);
+}
+
+TEST(SuspensionWheel, TheKnuckleFollowsTheWheelAcrossButKeepsTheHeightOfTheModel) {
+    TestTrack track;
+    track.Spawn("Hatch");
+    for (const Ref<SuspensionWheel>& arm : track.car->carSuspension()->suspensionWheels) {
+        const SceneObject& knuckle = *arm->knuckle;
+        const float height = knuckle.LocalPosition().y;
+        arm->wc->sideOffset = 0.04f;
+        track.Run(0.5f);
+        const SceneObject& rig = arm->Object();
+        const float outward = -Sign(rig.LocalScale().x);
+        const Vec3 centre =
+            arm->wc->Position() - arm->wc->Object().Up() * (arm->wc->travelSmooth - arm->wc->compression);
+        const Vec3 inner = knuckle.Parent()->InverseTransformPoint(
+            centre - rig.Right() * (outward * Distance(arm->brakeDisk->Position(), knuckle.Position())) +
+            rig.Right() * 0.04f);
+        EXPECT_FLOAT_EQ(knuckle.LocalPosition().y, height);
+        EXPECT_NEAR(knuckle.LocalPosition().x, inner.x, 1e-3f);
+        EXPECT_NEAR(knuckle.LocalPosition().z, inner.z, 1e-3f);
+    }
 }
 
 }  // namespace
