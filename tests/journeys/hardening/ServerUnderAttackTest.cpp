@@ -31,7 +31,13 @@ public:
               const double end = wire::Clock() + kAttackSeconds;
               double nextTime = 0;
               while (!stop.stop_requested() && wire::Clock() < end) {
-                  if (again && wire::Clock() >= nextTime) again(), nextTime = wire::Clock() + 1;
+                  if (again && wire::Clock() >= nextTime) {
+                      try {
+                          again();
+                      } catch (const std::exception&) {  // The server turned the attempt away, as it should.
+                      }
+                      nextTime = wire::Clock() + 1;
+                  }
                   crowd.Serve(5);
               }
           }) {}
