@@ -51,10 +51,12 @@ void RoomService::Connect(Peer peer, uint32_t host) {
     clients[peer] = {peer, host, now, wire::PasswordOpener::NewSalt()};
 }
 
-void RoomService::Disconnect(Peer peer) {
+void RoomService::Disconnect(Peer peer) { Forget(peer, true); }
+
+void RoomService::Forget(Peer peer, bool keepPlace) {
     const auto found = clients.find(peer);
     if (found == clients.end()) return;
-    Leave(found->second);
+    Leave(found->second, keepPlace);
     if (const auto lobby = lobbies.find(found->second.lobby); lobby != lobbies.end())
         lobby->second.watchers.erase(peer);
     clients.erase(found);
@@ -63,7 +65,7 @@ void RoomService::Disconnect(Peer peer) {
 
 void RoomService::Kick(Peer peer, std::string_view reason) {
     output.log(Format("Client {} is dropped for {}", peer, reason));
-    Disconnect(peer);
+    Forget(peer, false);  // A broken rule forfeits the place too.
     output.drop(peer);
 }
 
@@ -86,6 +88,7 @@ void RoomService::Advance(double time) {
     if (now < nextChores) return;
     nextChores = now + kChoreSeconds;
     for (auto& [key, lobby] : lobbies) {
+        for (auto room = lobby.rooms.begin(); room != lobby.rooms.end();) ExpirePlaces(key, (room++)->second);
         if (lobby.changes.empty()) continue;
         Json listings = Json::Array();
         for (const auto& [name, listing] : std::exchange(lobby.changes, {})) listings.Add(ToJson(listing));
@@ -138,7 +141,8 @@ void RoomService::JoinLobby(Client& client) {
 }
 
 bool RoomService::CreateRoom(Client& client, const Message& message) {
-    if (client.room || !message.HasShape("ios") || message[0].Int() < 1 || message[0].Int() > wire::kMostPlayers)
+    if (client.room || !(message.HasShape("ios") || message.HasShape("iosi")) || message[0].Int() < 1 ||
+        message[0].Int() > wire::kMostPlayers)
         return false;
     const std::optional<std::string> passwordHash = passwords.HashOf(message[2].String(), client.salt);
     if (!passwordHash || !AreProperties(message[1]) || !std::ranges::all_of(message[1].Keys(), IsLobbyKey))
@@ -156,16 +160,34 @@ bool RoomService::CreateRoom(Client& client, const Message& message) {
     room.passwordHash = *passwordHash;
     room.createdAt = now;
     room.madeBy = client.host;
+    if (message.arguments.Size() > 3)
+        room.playerTtl = std::clamp(message[3].Int(), 0, kLongestPlayerTtlMilliseconds) / 1000.0;
     Enter(client, room);
     return true;
 }
 
 bool RoomService::JoinRoom(Client& client, const Message& message) {
-    if (client.room || !message.HasShape("ss")) return false;
+    if (client.room || !(message.HasShape("ss") || message.HasShape("sss"))) return false;
     auto& rooms = lobbies[client.lobby].rooms;
     const auto found = rooms.find(message[0].String());
     if (found == rooms.end()) return Refuse(client, RoomRefusal::Gone), true;
     Room& room = found->second;
+    if (message.arguments.Size() > 2) {
+        // A kept place is taken back by its key alone, which only its player was told.
+        const std::string& key = message[2].String();
+        const auto kept = std::ranges::find_if(
+            room.members, [&](const auto& entry) { return !key.empty() && entry.second.key == key; });
+        if (kept == room.members.end()) return Refuse(client, RoomRefusal::Gone), true;
+        const int number = kept->first;
+        if (const Peer stale = kept->second.peer; stale != kNoPeer) {
+            // Its player is back before its old connection was seen to end.
+            output.log(Format("Client {} gives way to its player's new connection", stale));
+            Forget(stale, true);
+            output.drop(stale);
+        }
+        Rejoin(client, room, number);
+        return true;
+    }
     if (room.listing.playerCount >= room.listing.maxPlayers) return Refuse(client, RoomRefusal::Full), true;
     if (!room.passwordHash.empty()) {
         // Every try counts until it proves right, so that a refusal tells nothing of the guess.
@@ -213,32 +235,85 @@ void RoomService::Enter(Client& client, Room& room) {
     client.room = &room;
     client.number = ++room.lastNumber;
     Relay(room, Message{Kind::PlayerEntered, Json::Array({client.number, client.nickname})}.Encode());
-    room.members[client.number] = {client.peer, client.host, client.nickname};
-    Json players = Json::Array();
-    for (const auto& [number, member] : room.members)
-        players.Add(Json::Array({number, member.nickname, member.properties}));
-    Send(client.peer, {Kind::Joined, Json::Array({client.number, room.createdAt, room.properties, players})});
-    for (const auto& [number, member] : room.members) {
-        if (!member.creation.empty()) output.send(client.peer, member.creation, true);
-    }
-    Relist(client, room);
+    Member& member = room.members[client.number] = {client.peer, client.host, client.nickname};
+    if (room.playerTtl > 0) member.key = wire::PasswordOpener::NewSalt();
+    Welcome(client, room, false);
+    Relist(client.lobby, room);
     output.log(Format("Client {} is player {} of room {}", client.peer, client.number, room.listing.name));
 }
 
-void RoomService::Leave(Client& client) {
+void RoomService::Rejoin(Client& client, Room& room, int number) {
+    const int hostBefore = HostOf(room);
+    lobbies[client.lobby].watchers.erase(client.peer);
+    client.room = &room;
+    client.number = number;
+    Member& member = room.members.at(number);
+    member.peer = client.peer;
+    member.nickname = client.nickname;
+    Relay(room, Message{Kind::PlayerEntered, Json::Array({number, member.nickname})}.Encode(), number);
+    if (member.properties.Size() > 0)
+        Relay(room, Message{Kind::PlayerProperties, Json::Array({number, member.properties})}.Encode(), number);
+    if (!member.creation.empty()) Relay(room, member.creation, number);
+    Welcome(client, room, true);
+    if (const int host = HostOf(room); host != hostBefore)
+        Relay(room, Message{Kind::HostChanged, Json::Array({host})}.Encode());
+    output.log(Format("Client {} is player {} of room {} again", client.peer, number, room.listing.name));
+}
+
+void RoomService::Welcome(const Client& client, const Room& room, bool rejoined) {
+    const Member& own = room.members.at(client.number);
+    Json players = Json::Array();
+    for (const auto& [number, member] : room.members) {
+        if (member.IsPresent()) players.Add(Json::Array({number, member.nickname, member.properties}));
+    }
+    Json place = Json::Object({{"name", room.listing.name}, {"rejoined", rejoined}});
+    if (room.playerTtl > 0) place.Set("key", own.key), place.Set("keptSeconds", room.playerTtl);
+    Send(client.peer, {Kind::Joined, Json::Array({client.number, room.createdAt, room.properties, players, place})});
+    // A player back in a kept place gets its own object again, as it stood.
+    for (const auto& [number, member] : room.members) {
+        if (member.IsPresent() && !member.creation.empty()) output.send(client.peer, member.creation, true);
+    }
+}
+
+int RoomService::HostOf(const Room& room) {
+    const auto host = std::ranges::find_if(room.members, [](const auto& entry) { return entry.second.IsPresent(); });
+    return host == room.members.end() ? 0 : host->first;
+}
+
+void RoomService::Leave(Client& client, bool keepPlace) {
     if (!client.room) return;
     Room& room = *std::exchange(client.room, nullptr);
-    const bool wasHost = room.members.begin()->first == client.number;
-    const Member member = std::move(room.members.extract(client.number).mapped());
-    Unpark(member);
+    const int hostBefore = HostOf(room);
+    Member& member = room.members.at(client.number);
     const bool hadObject = !member.creation.empty();
+    // To the others a kept place looks like one left; only its player may come back to it.
+    if (keepPlace && room.playerTtl > 0) {
+        member.peer = kNoPeer;
+        member.keptUntil = now + room.playerTtl;
+    } else {
+        Unpark(member);
+        room.members.erase(client.number);
+    }
     const auto tell = [&](Kind kind, int number) { Relay(room, Message{kind, Json::Array({number})}.Encode()); };
     if (hadObject) tell(Kind::Destroy, client.number);
     tell(Kind::PlayerLeft, client.number);
-    if (wasHost && !room.members.empty()) tell(Kind::HostChanged, room.members.begin()->first);
+    if (const int host = HostOf(room); host != hostBefore && host != 0) tell(Kind::HostChanged, host);
     output.log(Format("Client {} left room {}", client.peer, room.listing.name));
-    Relist(client, room);
+    Relist(client.lobby, room);
     if (room.members.empty()) RemoveRoom(client.lobby, room.listing.name);
+}
+
+void RoomService::ExpirePlaces(const std::string& lobby, Room& room) {
+    const size_t before = room.members.size();
+    std::erase_if(room.members, [this](const auto& entry) {
+        const Member& member = entry.second;
+        if (member.IsPresent() || member.keptUntil > now) return false;
+        Unpark(member);
+        return true;
+    });
+    if (room.members.size() == before) return;
+    Relist(lobby, room);
+    if (room.members.empty()) RemoveRoom(lobby, room.listing.name);
 }
 
 void RoomService::RemoveRoom(const std::string& lobby, const std::string& name) {
@@ -268,10 +343,10 @@ void RoomService::Unpark(const Member& member) {
     if ((own->second -= member.creation.size()) == 0) parkedByHost.erase(own);
 }
 
-void RoomService::Relist(const Client& client, Room& room) {
-    room.listing.playerCount = static_cast<int>(room.members.size());
+void RoomService::Relist(const std::string& lobby, Room& room) {
+    room.listing.playerCount = static_cast<int>(room.members.size());  // Kept places count: they are taken.
     room.listing.removed = room.members.empty();
-    lobbies[client.lobby].changes[room.listing.name] = room.listing;
+    lobbies[lobby].changes[room.listing.name] = room.listing;
 }
 
 bool RoomService::HandleInRoom(Client& client, const Message& message, std::string_view bytes) {
@@ -297,7 +372,7 @@ bool RoomService::HandleInRoom(Client& client, const Message& message, std::stri
             if (!ownView || member.creation.empty()) return true;
             if (const int target = message[1].Int(); target == wire::kEverybody || target == wire::kOthers) {
                 Relay(room, bytes, target == wire::kOthers ? client.number : 0);
-            } else if (room.members.contains(target)) {
+            } else if (room.members.contains(target) && room.members.at(target).IsPresent()) {
                 output.send(room.members.at(target).peer, bytes, true);
             }
             return true;
@@ -311,7 +386,7 @@ bool RoomService::HandleInRoom(Client& client, const Message& message, std::stri
 bool RoomService::SetRoomProperties(Client& client, const Json& changes, std::string_view bytes) {
     if (!AreProperties(changes)) return false;
     Room& room = *client.room;
-    const bool isHost = room.members.begin()->first == client.number;
+    const bool isHost = HostOf(room) == client.number;
     const auto allowed = [&](const std::string& key) {
         if (key == wire::kMoneyCaseKey) return isHost || wire::IsNoMoneyCase(changes[key]);
         return isHost && !IsLobbyKey(key);
@@ -323,7 +398,7 @@ bool RoomService::SetRoomProperties(Client& client, const Json& changes, std::st
 bool RoomService::SetPlayerProperties(Client& client, int player, const Json& changes, std::string_view bytes) {
     if (!AreProperties(changes)) return false;
     Room& room = *client.room;
-    const bool isHost = room.members.begin()->first == client.number;
+    const bool isHost = HostOf(room) == client.number;
     const auto allowed = [&](const std::string& key) {
         return player == client.number || (isHost && key == wire::kHostsPlayerKey);
     };
@@ -340,7 +415,7 @@ void RoomService::Send(Peer peer, const Message& message) { output.send(peer, me
 
 void RoomService::Relay(const Room& room, std::string_view bytes, int except, bool reliable) {
     for (const auto& [number, member] : room.members) {
-        if (number != except) output.send(member.peer, bytes, reliable);
+        if (number != except && member.IsPresent()) output.send(member.peer, bytes, reliable);
     }
 }
 

@@ -29,10 +29,13 @@ public:
     /// Tries at a room's password from any one machine, and from all of them together.
     static constexpr double kGuessesPerSecond = 1.0 / 10, kGuessBurst = 5;
     static constexpr double kRoomGuessesPerSecond = 1, kRoomGuessBurst = 5;
+    /// The longest that a room may keep a dropped player's place.
+    static constexpr int kLongestPlayerTtlMilliseconds = 5 * 60 * 1000;
 
     /// `host` tells apart the machines, whose rooms, creations and guesses at a password are counted.
     void Connect(Peer peer, uint32_t host);
     void Receive(Peer peer, std::string_view bytes);
+    /// A connection that ended without leaving its room: the room keeps the place if it keeps places.
     void Disconnect(Peer peer);
     /// Sets the clock, in seconds, and does what is due.
     void Advance(double time);
@@ -46,12 +49,19 @@ private:
         double lastTime = 0;
     };
 
+    static constexpr Peer kNoPeer = -1;
+
+    /// A player of a room, or the place kept for one who dropped out.
     struct Member {
         Peer peer;
-        uint32_t host = 0;
+        uint32_t host = 0;  ///< The machine whose share its creation counts against.
         std::string nickname;
         Json properties = Json::Object();
         std::string creation;  ///< The message that made its object, for those who join later.
+        std::string key;       ///< Takes the place again, where the room keeps places.
+        double keptUntil = 0;  ///< While it has no peer.
+
+        bool IsPresent() const { return peer != kNoPeer; }
     };
 
     struct Room {
@@ -59,8 +69,9 @@ private:
         std::string passwordHash;
         double createdAt = 0;
         Json properties;
-        std::map<int, Member> members;  ///< By number; the first is the host.
+        std::map<int, Member> members;  ///< By number; the first that is present is the host.
         int lastNumber = 0;
+        double playerTtl = 0;                    ///< Seconds that a dropped player's place is kept.
         uint32_t madeBy = 0;                     ///< The machine that made it.
         Allowance wrongGuesses;                  ///< From anybody.
         std::map<uint32_t, Allowance> guessers;  ///< By machine, those that guessed of late.
@@ -97,8 +108,14 @@ private:
     void JoinLobby(Client& client);
     void JoinRandomRoom(Client& client);
     void Enter(Client& client, Room& room);
-    void Leave(Client& client);
-    void Relist(const Client& client, Room& room);
+    void Rejoin(Client& client, Room& room, int number);
+    void Welcome(const Client& client, const Room& room, bool rejoined);
+    /// Leaves the player's place, or keeps it when `keepPlace` and the room keeps places.
+    void Leave(Client& client, bool keepPlace = false);
+    void Forget(Peer peer, bool keepPlace);
+    void ExpirePlaces(const std::string& lobby, Room& room);
+    static int HostOf(const Room& room);
+    void Relist(const std::string& lobby, Room& room);
     /// Null when too many machines have guessed of late.
     Allowance* Guesser(Room& room, uint32_t host);
     bool Park(Member& member, std::string_view creation);

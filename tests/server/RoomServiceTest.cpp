@@ -200,5 +200,62 @@ TEST_F(RoomServiceTest, OneMachineHasOnlyItsShareOfRoomsAndOfWhatIsKeptForLaterJ
     EXPECT_THAT(dropped, ElementsAre(kLate));
 }
 
+TEST_F(RoomServiceTest, ADroppedPlayersPlaceIsKeptForItsTimeAndOnlyItsKeyTakesItBack) {
+    constexpr int kTtlMilliseconds = 3000, kNewcomer = 5;
+    Arrive(1);
+    Say(1, Kind::CreateRoom, {3, Json::Object(), "", kTtlMilliseconds});
+    const Json place = inboxes[1].back()[4];
+    ASSERT_EQ(place["keptSeconds"].Double(), 3.0);
+    Arrive(kWatcher);
+    roomName = inboxes[kWatcher].back()[0][0]["name"].String();
+    ASSERT_EQ(TryToJoin(kWatcher, ""), std::nullopt);
+    EXPECT_NE(inboxes[kWatcher][0][4]["key"], place["key"]);
+    Spawn(1, 1);
+    Say(1, Kind::PlayerProperties, {1, Json::Object({{"HoodOpen", true}})});
+    inboxes.clear();
+
+    service.Disconnect(1);
+    EXPECT_THAT(Heard(kWatcher), ElementsAre(Kind::Destroy, Kind::PlayerLeft, Kind::HostChanged));
+    service.Advance(1);
+    EXPECT_EQ(inboxes[kWatcher].size(), 0u) << "in the room, it hears no list";
+    Arrive(2), Arrive(kNewcomer);
+    EXPECT_EQ(inboxes[2].back()[0][0]["playerCount"].Int(), 2) << "the place is still taken";
+    EXPECT_EQ(TryToJoin(2, Sealed(2, "")), std::nullopt);
+    EXPECT_EQ(TryToJoin(kNewcomer, ""), RoomRefusal::Full);
+    Say(kNewcomer, Kind::JoinRoom, {roomName, "", "not the key"});
+    EXPECT_EQ(inboxes[kNewcomer].back().kind, Kind::Refused);
+    inboxes.clear();
+
+    Arrive(11);
+    inboxes[11].clear();
+    Say(11, Kind::JoinRoom, {roomName, "", place["key"]});
+    const Message& back = inboxes[11].at(0);
+    ASSERT_EQ(back.kind, Kind::Joined);
+    EXPECT_EQ(back[0].Int(), 1) << "the same number";
+    EXPECT_TRUE(back[4]["rejoined"].Bool());
+    EXPECT_TRUE(back[3][0][2]["HoodOpen"].Bool());
+    EXPECT_THAT(Heard(11), ElementsAre(Kind::Joined, Kind::Instantiate, Kind::HostChanged)) << "its own object again";
+    EXPECT_THAT(Heard(kWatcher),
+                ElementsAre(Kind::PlayerEntered, Kind::PlayerProperties, Kind::Instantiate, Kind::HostChanged));
+
+    service.Disconnect(11);
+    service.Advance(1 + kTtlMilliseconds / 1000.0 + 0.5);
+    Arrive(12);
+    Say(12, Kind::JoinRoom, {roomName, "", place["key"]});
+    EXPECT_EQ(inboxes[12].back().kind, Kind::Refused) << "too late";
+    EXPECT_EQ(inboxes[12].at(1)[0][0]["playerCount"].Int(), 2);
+    EXPECT_EQ(TryToJoin(kNewcomer, ""), std::nullopt) << "its place is free";
+    EXPECT_EQ(inboxes[kNewcomer][0][0].Int(), 4);
+
+    service.Receive(kNewcomer, "\x15not json");  // A broken rule forfeits the place at once.
+    service.Disconnect(2), service.Disconnect(kWatcher);
+    EXPECT_EQ(TryToJoin(12, ""), std::nullopt) << "two places are kept, and the forfeited one is free";
+    service.Disconnect(12);
+    Arrive(13);
+    EXPECT_EQ(TryToJoin(13, ""), RoomRefusal::Full);
+    service.Advance(10);
+    EXPECT_EQ(TryToJoin(13, ""), RoomRefusal::Gone) << "a room of kept places ends with them";
+}
+
 }  // namespace
 }  // namespace ct

@@ -20,7 +20,11 @@ void Remove(const Ref<NetView>& view) {
 }  // namespace
 
 RoomSession::RoomSession(const wire::Message& joined)
-    : localNumber(joined[0].Int()), createdAt(joined[1].Double()), properties(joined[2]) {
+    : localNumber(joined[0].Int()),
+      createdAt(joined[1].Double()),
+      properties(joined[2]),
+      place(joined[4]),
+      rejoined(place["rejoined"].Bool()) {
     for (const Json& player : joined[3]) Merge(AddPlayer(player[0].Int(), player[1].String())->properties, player[2]);
     AddPlayer(localNumber, "");
 }
@@ -99,7 +103,8 @@ void RoomSession::Create(const wire::Message& message) {
     const std::string& path = message[1].String();
     const Ref<SceneObject> source =
         Rooms::mayInstantiate && Rooms::mayInstantiate(path) ? Resources::Template(path) : nullptr;
-    if (!source || !source->Get<NetView>() || owner->isLocal || View(owner->number)) {
+    // Only a player back in a kept place is sent its own object, which it makes as its own.
+    if (!source || !source->Get<NetView>() || (owner->isLocal && !rejoined) || View(owner->number)) {
         return Log::Warning("Player {} asked for the object {}, which is not made", owner->number, message[1].Dump());
     }
     Vec3 position;

@@ -31,6 +31,8 @@ public:
     int localNumber;
     double createdAt;  ///< By the server's clock.
     Json properties;
+    Json place;  ///< The server's word on this player's place: its name, key and how long it is kept.
+    bool rejoined;
 
 private:
     struct Seat {

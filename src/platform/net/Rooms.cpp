@@ -25,6 +25,12 @@ constexpr double kShortestTickSeconds = 0.01;
 /// A loaded scene's components start in its first frame; the room goes on after that.
 constexpr int kFramesUntilStarted = 2;
 
+/// A place that a room keeps for this player after the connection ended.
+struct KeptPlace {
+    std::string room, key;
+    double until = 0;  ///< By wire::Clock.
+};
+
 struct Client {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<RoomSession> room;
@@ -34,7 +40,9 @@ struct Client {
     std::string serverKey, salt;
     std::deque<wire::Message> inbox;
     bool creating = false;
+    bool rejoining = false;
     bool lost = false;  ///< And not yet reported.
+    std::optional<KeptPlace> keptPlace;
     int patientFrames = 0;
     std::string awaitedScene;
     int framesInAwaitedScene = 0;
@@ -71,6 +79,16 @@ std::vector<RoomListing> Listings(const Json& json) {
     return listings;
 }
 
+/// Asks for the kept place, if there is one and its time has not run out.
+bool Rejoin() {
+    const std::optional<KeptPlace> place = std::exchange(client.keptPlace, std::nullopt);
+    if (!place || wire::Clock() >= place->until) return false;
+    client.state = State::Joining;
+    client.rejoining = true;
+    Request(Kind::JoinRoom, Json::Array({place->room, "", place->key}));
+    return true;
+}
+
 void ReportRefusal(RoomRefusal reason) {
     (std::exchange(client.creating, false) ? Rooms::OnCreateFailed : Rooms::OnJoinFailed)(reason);
 }
@@ -81,6 +99,7 @@ void Handle(const wire::Message& message) {
             if (client.state != State::Connecting) return;
             client.serverKey = message[0].String(), client.salt = message[1].String();
             client.state = State::Connected;
+            if (Rejoin()) return;
             return Rooms::OnConnected();
         case Kind::LobbyJoined:
             if (client.state == State::Connected) client.state = State::InLobby;
@@ -90,6 +109,11 @@ void Handle(const wire::Message& message) {
         case Kind::RoomList: return Rooms::OnRoomList(Listings(message[0]));
         case Kind::Refused:
             if (client.state != State::Joining) return;
+            if (std::exchange(client.rejoining, false)) {  // The place is gone: a connection like any other.
+                client.state = State::Connected;
+                client.patientFrames = 0;
+                return Rooms::OnConnected();
+            }
             client.state = State::InLobby;
             Request(Kind::JoinLobby);
             return ReportRefusal(static_cast<RoomRefusal>(message[0].Int()));
@@ -97,7 +121,7 @@ void Handle(const wire::Message& message) {
             if (client.state != State::Joining) return;
             client.room = std::make_unique<RoomSession>(message);
             client.state = State::InRoom;
-            client.creating = false, client.patientFrames = 0;
+            client.creating = client.rejoining = false, client.patientFrames = 0;
             return Rooms::OnRoomJoined();
         case Kind::Left:
             if (client.state != State::Leaving) return;
@@ -111,6 +135,12 @@ void Handle(const wire::Message& message) {
 }
 
 void Forget() {
+    if (client.room && client.state == State::InRoom && client.room->place["key"].IsString()) {
+        const Json& place = client.room->place;
+        client.keptPlace = {place["name"].String(), place["key"].String(),
+                            wire::Clock() + place["keptSeconds"].Double()};
+    }
+    client.rejoining = false;
     client.connection.reset();
     client.inbox.clear();
     client.state = State::Disconnected;
@@ -172,11 +202,13 @@ void Rooms::JoinLobby() {
     if (client.state == State::Connected) Request(Kind::JoinLobby);
 }
 
-bool Rooms::CreateRoom(int maxPlayers, Json properties) {
+bool Rooms::CreateRoom(int maxPlayers, Json properties, int playerTtlMilliseconds) {
     const std::string sealed =
         wire::SealPassword(properties[wire::kPasswordKey].String(), client.serverKey, client.salt);
     properties.Set(wire::kPasswordKey, "");
-    return RequestRoom(Kind::CreateRoom, Json::Array({maxPlayers, properties, sealed}));
+    Json arguments = Json::Array({maxPlayers, properties, sealed});
+    if (playerTtlMilliseconds >= 0) arguments.Add(playerTtlMilliseconds);
+    return RequestRoom(Kind::CreateRoom, std::move(arguments));
 }
 
 bool Rooms::JoinRoom(const std::string& name, const std::string& password) {
@@ -187,6 +219,7 @@ bool Rooms::JoinRoom(const std::string& name, const std::string& password) {
 bool Rooms::JoinRandomRoom() { return RequestRoom(Kind::JoinRandomRoom, Json::Array()); }
 
 void Rooms::LeaveRoom() {
+    client.keptPlace.reset();
     if (client.state != State::InRoom) return;
     client.state = State::Leaving;
     Request(Kind::LeaveRoom);
@@ -209,6 +242,7 @@ std::vector<Ref<NetPlayer>> Rooms::Players() {
 Ref<NetPlayer> Rooms::LocalPlayer() {
     return client.state == State::InRoom ? client.room->Player(client.room->localNumber) : nullptr;
 }
+bool Rooms::Rejoined() { return client.state == State::InRoom && client.room->rejoined; }
 bool Rooms::IsHost() { return client.state == State::InRoom && client.room->Host()->isLocal; }
 
 const Json& Rooms::RoomProperties() {

@@ -62,11 +62,16 @@ void Disconnect();
 void JoinLobby();
 
 /// Each is false when it cannot be asked now. "password" among the properties travels sealed, and then reads
-/// as "" or as one fixed marker.
-bool CreateRoom(int maxPlayers, Json properties);
+/// as "" or as one fixed marker. A room made with a player time-to-live of 0 or more milliseconds keeps the place
+/// of a player whose connection ends without leaving that long; a negative one leaves the server's default, none.
+bool CreateRoom(int maxPlayers, Json properties, int playerTtlMilliseconds = -1);
 bool JoinRoom(const std::string& name, const std::string& password = {});
 bool JoinRandomRoom();
+/// Leaving gives up the place; a lost connection or a disconnect keeps it, where the room keeps places, and the next
+/// connection within that time takes it back before it reports being connected.
 void LeaveRoom();
+/// The local player came back to a place that the room had kept, with its number, properties and object.
+bool Rejoined();
 /// Loads a scene. From joining until its components have started, what happens in the room is kept for later.
 void LoadLevel(std::string_view sceneName);
 /// For a scene that joins a room and stays: ends that wait.

@@ -11,8 +11,9 @@ enum class Kind : uint8_t {
     Hello,        ///< application id, version, region, nickname
     SetNickname,  ///< nickname
     JoinLobby,
-    CreateRoom,  ///< most players, properties, sealed password
-    JoinRoom,    ///< room name, sealed password
+    CreateRoom,  ///< most players, properties, sealed password, and maybe how long a dropped player's place is kept
+                 ///< (ms)
+    JoinRoom,    ///< room name, sealed password, and maybe the key to a place kept for this player
     JoinRandomRoom,
     LeaveRoom,
     Ping,  ///< the client's clock
@@ -22,7 +23,8 @@ enum class Kind : uint8_t {
     LobbyJoined,  ///< every listing
     RoomList,     ///< the listings that changed
     Refused,      ///< RoomRefusal
-    Joined,       ///< own number, when the room was made, properties, players as [number, nickname, properties]
+    Joined,  ///< own number, when the room was made, properties, players as [number, nickname, properties], the place
+             ///< as {"name", "rejoined", and where the room keeps places: "key", "keptSeconds"}
     Left,
     PlayerEntered,  ///< number, nickname
     PlayerLeft,     ///< number
