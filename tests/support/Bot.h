@@ -8,9 +8,9 @@ namespace ct {
 /// A client that speaks the room protocol by hand: a stand-in for a player, or a forger.
 class Bot {
 public:
-    explicit Bot(const std::string& server, std::string_view nickname = "Bot")
+    explicit Bot(const std::string& server, std::string_view nickname = "Bot", std::string_view version = kGameVersion)
         : connection(Address::Parse(server).value(),
-                     {wire::Kind::Hello, Json::Array({"crosstown", kGameVersion, "eu", nickname})}) {
+                     {wire::Kind::Hello, Json::Array({"crosstown", version, "eu", nickname})}) {
         Await(wire::Kind::Welcome);
     }
 

@@ -10,7 +10,7 @@
 namespace ct {
 
 void NetworkTest::Fields(FieldList& fields) {
-    CT_FIELDS(fields, MaxPlayers, region, prefab);
+    CT_FIELDS(fields, MaxPlayers, playerTTL, region, prefab);
     CT_OPTIONAL_FIELDS(fields, spawnPos);
 }
 
@@ -35,10 +35,12 @@ void NetworkTest::JoinRandomRoom(std::string_view where) const {
 
 void NetworkTest::OnJoinRandomFailed() const {
     Log::Info("No random room is available in the region {}: creating one", region);
-    Rooms::CreateRoom(MaxPlayers, Json::Object());
+    Rooms::CreateRoom(MaxPlayers, Json::Object(), playerTTL);
 }
 
 void NetworkTest::OnJoinedRoom() {
+    if (Rooms::Rejoined())
+        return Log::Info("Back in a room of the region {}, in the same place: the game goes on", region);
     Log::Info("In a room of the region {}: the game is running", region);
     spawnData = Json::Array({Resources::Template(prefab)->Get<CarDataHolder>()->ExportJson()});
 }

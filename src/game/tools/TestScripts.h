@@ -11,10 +11,11 @@ class ParticleSystem;
 class NetworkTest : public Component {
 public:
     int MaxPlayers = 4;
+    int playerTTL = -1;  ///< ms that a room it makes keeps a dropped player's place; negative for the server's default.
     std::string region = "eu";
     std::string prefab;  ///< A car's template, whose record would be the spawn data.
     Ref<SceneObject> spawnPos;
-    Json spawnData;
+    Json spawnData;  ///< Made on joining as a newcomer; a player back in a kept place has its object already.
 
     void ConnectNow();
 
