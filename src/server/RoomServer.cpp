@@ -10,8 +10,9 @@ namespace {
 
 /// Room for a joiner to be sent every other player's spawn data at once.
 constexpr size_t kLargestBacklog = (wire::kMostPlayers + 2) * wire::kLargestSpawnData;
-/// What may wait for one machine's connections together.
+/// What may wait for one machine's connections together, and for all of them.
 constexpr size_t kLargestHostBacklog = 4 * kLargestBacklog;
+constexpr size_t kLargestTotalBacklog = 64 << 20;
 /// Lets messages gather, since each round of the socket costs a walk over every connection.
 constexpr auto kBreath = std::chrono::microseconds(700);
 
@@ -36,21 +37,31 @@ void RoomServer::Send(wire::Transport::Peer peer, std::string_view bytes, bool r
     if (!tooSlow.contains(peer)) transport->Send(peer, bytes, reliable);
 }
 
-void RoomServer::FindSlowHosts() {
-    std::map<uint32_t, std::vector<std::pair<size_t, int>>> waiting;  // Backlogs and their peers, by machine.
+void RoomServer::FindSlowPeers() {
+    // Backlogs and their peers: by machine, and all together.
+    std::map<uint32_t, std::vector<std::pair<size_t, int>>> byHost;
+    std::vector<std::pair<size_t, int>> all;
     for (int peer = 0; peer < transport->MostPeers(); ++peer) {
-        if (const size_t backlog = transport->Backlog(peer))
-            waiting[transport->HostOf(peer)].emplace_back(backlog, peer);
+        if (const size_t backlog = transport->Backlog(peer); backlog > 0 && !tooSlow.contains(peer))
+            byHost[transport->HostOf(peer)].emplace_back(backlog, peer);
     }
-    for (auto& [host, peers] : waiting) {
+    // The largest go first, until what is left fits.
+    const auto dropLargest = [this](std::vector<std::pair<size_t, int>>& peers, size_t most) {
         size_t total = 0;
         for (const auto& [backlog, peer] : peers) total += backlog;
         std::ranges::sort(peers, std::greater());
-        for (auto peer = peers.begin(); total > kLargestHostBacklog; ++peer) {
+        auto peer = peers.begin();
+        for (; total > most; ++peer) {
             total -= peer->first;
             tooSlow.insert(peer->second);
         }
+        peers.erase(peers.begin(), peer);
+    };
+    for (auto& [host, peers] : byHost) {
+        dropLargest(peers, kLargestHostBacklog);
+        all.insert(all.end(), peers.begin(), peers.end());
     }
+    dropLargest(all, kLargestTotalBacklog);
 }
 
 void RoomServer::Serve(int waitMilliseconds) {
@@ -60,7 +71,7 @@ void RoomServer::Serve(int waitMilliseconds) {
                         .disconnected = [this](int peer) { service.Disconnect(peer); }},
                        waitMilliseconds);
     tellTime();
-    FindSlowHosts();
+    FindSlowPeers();
     for (const int peer : std::exchange(tooSlow, {})) {
         service.Disconnect(peer);
         transport->Drop(peer);

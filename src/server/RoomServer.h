@@ -21,8 +21,8 @@ public:
 
 private:
     void Send(wire::Transport::Peer peer, std::string_view bytes, bool reliable);
-    /// Marks the slowest connections of a machine that takes too little of what is sent to it.
-    void FindSlowHosts();
+    /// Marks the connections that take least of what is sent to them, while a machine's, or everybody's, wait too much.
+    void FindSlowPeers();
 
     std::unique_ptr<wire::Transport> transport;
     RoomService service;
