@@ -108,6 +108,8 @@ void GameplayController::PlayerTouchedOnlineRaceFinish() {
 void GameplayController::RaceEnded(RaceEndCondition condition) {
     if (!racingCoroutine && !IsInOnlineRace()) return;
     racingCoroutine.Stop();
+    // The lights would stay as they were; they go dark here, as they do on the other screens once the race is off.
+    if (countdownCoroutine) RaceStartPosition::Instance->UpdateLights(CountdownState::None);
     countdownCoroutine.Stop();
     myFinishInfo = {condition, onlineRaceTimer};
     ChangeGameplayState(condition == RaceEndCondition::Left ? GameplayState::FreePlay

@@ -8,6 +8,7 @@
 #include "game/gameplay/SpawnPosition.h"
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDriverController.h"
+#include "game/world/RaceStartPosition.h"
 #include "platform/core/Random.h"
 #include "support/RoomGame.h"
 
@@ -24,6 +25,16 @@ protected:
 
     void SpawnBot() {
         bot.Spawn(game.StockSpawnData(0));
+        game.Hear(bot);
+    }
+
+    /// The bot invites, this player says yes, and the lights start.
+    void RaceTheBot(int bet, std::string_view yes = "Yes") {
+        SpawnBot();
+        bot.Call("GetRaceInvitation", {bet});
+        game.Hear(bot);
+        game.Press(yes);
+        bot.Call("GetInitRaceCountdownEvent", {bot.Clock(), bot.number, kMe, bet});
         game.Hear(bot);
     }
 
@@ -214,6 +225,19 @@ TEST_F(RoomTest, NothingIsGivenToAPlayerWhoLeftWhileTheItemWasBeingPicked) {
     EXPECT_FALSE(house || game.Shows("Bot"));
     const Ref<CarComponents> tenant = PlayerSpawner::Instance->spawnPositions[0]->ownerCar;
     EXPECT_FALSE(tenant && tenant->IsRemote());
+}
+
+TEST_F(RoomTest, TheStartLightsGoDarkWhenARacerLeavesDuringTheCountdown) {
+    RaceTheBot(1000);
+    const auto& lights = RaceStartPosition::Instance->treeLights;
+    const auto lit = [&] {
+        return std::ranges::count_if(lights, [](const auto& light) { return light->ActiveSelf(); });
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return lit() == 2; }, 5));
+    game.Press("Race/Quit");
+    EXPECT_EQ(game.State(), GameplayState::FreePlay);
+    game.Run(5);
+    EXPECT_EQ(lit(), 0);
 }
 
 }  // namespace
