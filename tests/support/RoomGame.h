@@ -16,7 +16,8 @@ class RoomGame : public MapGame {
 public:
     static constexpr int kStartMoney = 25'000;
 
-    RoomGame() : server(StartBuiltInServer(0)) {
+    /// On the server at `serverAddress` (HOST:PORT), or else on one of its own.
+    explicit RoomGame(const std::string& serverAddress = {}) : server(StartServer(serverAddress)) {
         constexpr int kEurope = 3;
         SaveManager::SetInt("NetworkRegion", kEurope);
         SaveManager::SetMoney(kStartMoney);
@@ -74,6 +75,11 @@ public:
 
 private:
     static constexpr float kStepSeconds = 0.1f;
+
+    static std::unique_ptr<Server> StartServer(const std::string& address) {
+        if (!address.empty()) Services::Settings().server = address;
+        return StartBuiltInServer(0);
+    }
 
     std::unique_ptr<Server> server;
 };

@@ -145,7 +145,7 @@ void AddStreetRace(Vec3 start, float startYaw, Vec3 finish, float finishYaw, flo
     // Below the start, so that the two are shown and hidden together.
     SceneObject& end = line.AddChild("RaceFinish");
     end.SetPose(finish, Euler(0, finishYaw, 0));
-    AddTrigger(end, "OnlineRaceFinish", Vec3{roadWidth + 6, 6, 4});
+    race.finishTrigger = AddTrigger(end, "OnlineRaceFinish", Vec3{roadWidth + 6, 6, 4});
 }
 
 void AddAmbientSound(std::string_view clip, float volume, Vec3 place, float radius) {

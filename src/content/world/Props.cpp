@@ -77,10 +77,11 @@ void AddTrigger(SceneObject& parent, std::string tag, float radius) {
     sphere.radius = radius;
 }
 
-void AddTrigger(SceneObject& parent, std::string tag, Vec3 size) {
+BoxCollider& AddTrigger(SceneObject& parent, std::string tag, Vec3 size) {
     BoxCollider& box = AddVolume<BoxCollider>(parent, std::move(tag));
     box.center = kUp * size.y / 2.f;
     box.size = size;
+    return box;
 }
 
 }  // namespace ct::Props

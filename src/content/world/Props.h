@@ -16,6 +16,6 @@ SceneObject& AddBadge(SceneObject& parent, std::string_view icon, Color color, V
 TextMesh& AddText(SceneObject& parent, std::string text, Vec3 place, Vec2 size, Color color);
 void AddTrigger(SceneObject& parent, std::string tag, float radius);
 /// Standing on the parent's place.
-void AddTrigger(SceneObject& parent, std::string tag, Vec3 size);
+BoxCollider& AddTrigger(SceneObject& parent, std::string tag, Vec3 size);
 
 }  // namespace ct::Props

@@ -3,6 +3,7 @@
 #include "game/foundation/GameData.h"
 #include "game/gameplay/FinishInfo.h"
 #include "game/gameplay/GameplayTypes.h"
+#include "game/gameplay/RaceReferee.h"
 #include "game/world/MissionTypes.h"
 #include "platform/storage/ProtectedValue.h"
 #include "platform/ui/Graphic.h"
@@ -127,7 +128,7 @@ public:
     Event<> OnTaxiMissionStarted;
     Event<> OnGotOpponentFinishInfo;
     Event<> OnRaceOpponentLeft;
-    Event<bool> OnRaceWinnerCalculated;  ///< True when the local player won.
+    Event<bool> OnRaceWinnerCalculated;  ///< True when the local player won; raised once a race.
     /// Each with twice the reward.
     Event<int> OnDoubledMissionReward, OnDoubledTaxiReward, OnDoubledSpeedTrapReward, OnDoubledMoneyCaseReward,
         OnDoubledSecretReward;
@@ -236,6 +237,9 @@ public:
     void GetOtherPlayerFinishInfo(const FinishInfo& info, Ref<CarComponents> sender);
     void ToggleAutoGas(bool on);
     bool IsInOnlineRace() const;
+    /// Whose lane won, by both results as they count here: none while either is missing, when neither racer
+    /// finished, or when both took the same time.
+    std::optional<Lane> RaceWinnerLane() const;
 
     void Fields(FieldList& fields) override;
     void OnCreate() override;
@@ -290,8 +294,10 @@ private:
     void ClearTaxiJob();
     void DestroyTaxiDestinationPoint();
 
-    /// The race's share of each frame, in its three states.
+    /// The race's share of each frame, from the countdown until its winner is known.
     void CheckRaceOpponent();
+    /// Settles a race that has ended here, and whose opponent has not said how it ended for them.
+    void GiveUpOnOpponent();
     void PutCarOnStartLine(bool leftLane);
     Routine RaceCountdownCor(bool playerIsRacing);
     Routine RacingCoroutine();
@@ -302,6 +308,10 @@ private:
     GameplayState stateBelowOverlays = GameplayState::None;
     Ambient defaultAmbient;
     RoutineHandle startRoutine, racingCoroutine, countdownCoroutine;
+    RaceReferee raceReferee;
+    bool raceUnsettled = false;     ///< A bet was taken, and the winner is not yet known.
+    float opponentSilentTimer = 0;  ///< s since the race ended here without the opponent's result.
+    Vec3 opponentLastPosition;
     Ref<CarComponents> watchedCar;  ///< The car whose events are subscribed to.
     float defaultFrontDamage = 0, defaultRearDamage = 0, defaultEngineDamage = 0;  ///< At the spawn.
     bool showedNoStaminaMessage = false;

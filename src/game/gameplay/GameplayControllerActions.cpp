@@ -47,7 +47,8 @@ void GameplayController::OnFrame() {
     if (gameplayState == TaxiDriving) DoTaxiLogic();
     if (gameplayState == FreePlay) ShowExhaustionHint();
     if (gameplayState == Mission) DoMissionLogic();
-    if (gameplayState >= OnlineRacing_Countdown && gameplayState <= OnlineRacing_Finish) CheckRaceOpponent();
+    if (raceUnsettled || (gameplayState >= OnlineRacing_Countdown && gameplayState <= OnlineRacing_Finish))
+        CheckRaceOpponent();
 
     const Ref<RaceStartPosition> raceStart = RaceStartPosition::Instance;
     if (raceStart && raceStart->frontalCollider && !raceStart->frontalCollider->ActiveSelf() &&

@@ -3,6 +3,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tools.h"
 #include "game/gameplay/GameplayController.h"
+#include "game/gameplay/GameplayLines.h"
 #include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/InteractionScreenController.h"
 #include "game/multiplayer/CarNetworkView.h"
@@ -12,12 +13,16 @@
 #include "game/vehicle/CarState.h"
 #include "game/world/RaceStartPosition.h"
 
-// The race for a bet. Each racer's game takes its own player's bet, and pays its own player.
+// The race for a bet. Each racer's game takes its own player's bet, and pays its own player. What the opponent says of
+// their race counts only as far as this game saw it happen (RaceReferee), and the winner is known here at the latest
+// half a minute after the race ended here.
 namespace ct {
 namespace {
 
 constexpr float kLightsAfterSeconds = 3, kLightSeconds = 1, kGreenSeconds = 3;
 constexpr float kSecondsToFollowOpponent = 30;
+/// After the race ended here; a little longer than the opponent may still drive, since their result needs to travel.
+constexpr float kSecondsToWaitForOpponent = kSecondsToFollowOpponent + RaceReferee::kLagSeconds;
 
 void Notify(Line line) { Gameplay_UI::Instance->ShowNotification(LanguageManager::GetString(line)); }
 
@@ -44,6 +49,8 @@ void GameplayController::OnGotRaceStartEvent(float startTime, Ref<CarComponents>
                                             2 * kLightsAfterSeconds);  // Nobody can hold a racer at the line.
     const bool racing = sender == leftCar && interaction.TakeAgreedRace(leftCar, rightCar, bet);
     if (racing) {
+        if (raceUnsettled) GiveUpOnOpponent();
+        raceUnsettled = true;
         raceBet = bet;
         GameFinances::RemoveFinances(bet, true);
         playerRaceSide = car() == leftCar ? Lane::Left : Lane::Right;
@@ -71,6 +78,8 @@ Routine GameplayController::RaceCountdownCor(bool playerIsRacing) {
         onlineRaceTimer = opponentFinishedTimer = 0;
         receivedOpponentFinishInfo = false;
         myFinishInfo = opponentFinishInfo = {};
+        raceReferee.Reset();
+        opponentSilentTimer = 0;
     }
     const Ref<RaceStartPosition> start = RaceStartPosition::Instance;
     start->UpdateLights(CountdownState::None);
@@ -80,6 +89,10 @@ Routine GameplayController::RaceCountdownCor(bool playerIsRacing) {
         co_await Seconds(kLightSeconds);
     }
     start->UpdateLights(CountdownState::Go);
+    if (playerIsRacing && opponentCar) {
+        opponentLastPosition = opponentCar->Position();
+        raceReferee.Start(start->FastestSeconds(), opponentCar->carState()->inRaceStartPos);
+    }
     if (playerIsRacing) {
         racingCoroutine.Stop();
         racingCoroutine = StartRoutine(RacingCoroutine());
@@ -124,30 +137,68 @@ void GameplayController::SendMyFinishInfo() {
 }
 
 void GameplayController::GetOtherPlayerFinishInfo(const FinishInfo& info, Ref<CarComponents> sender) {
-    if (sender == opponentCar && !receivedOpponentFinishInfo) TakeOpponentResult(info);
+    if (sender != opponentCar || receivedOpponentFinishInfo || raceReferee.Waiting()) return;
+    raceReferee.Hear(info);
+    if (const std::optional<FinishInfo> verdict = raceReferee.TakeVerdict()) TakeOpponentResult(*verdict);
 }
 
 void GameplayController::TakeOpponentResult(const FinishInfo& info) {
     opponentFinishInfo = info;
     receivedOpponentFinishInfo = true;
-    if (gameplayState == GameplayState::OnlineRacing_Finish) CalculateWinner();
+    if (myFinishInfo.raceEndCondition != RaceEndCondition::None) CalculateWinner();
     OnGotOpponentFinishInfo();
 }
 
 void GameplayController::CheckRaceOpponent() {
-    if (opponentCar || receivedOpponentFinishInfo) return;
-    TakeOpponentResult({RaceEndCondition::Left, 0});
-    OnRaceOpponentLeft();
+    if (opponentCar) {
+        const Vec3 position = opponentCar->Position();
+        raceReferee.Watch(Time::Delta(), RaceStartPosition::Instance->ReachesFinish(opponentLastPosition, position));
+        opponentLastPosition = position;
+    } else {
+        raceReferee.StopWatching();
+    }
+    if (const std::optional<FinishInfo> verdict = raceReferee.TakeVerdict()) TakeOpponentResult(*verdict);
+    if (receivedOpponentFinishInfo || raceReferee.Waiting()) return;
+    if (!opponentCar) {
+        TakeOpponentResult({RaceEndCondition::Left, 0});
+        OnRaceOpponentLeft();
+    } else if (myFinishInfo.raceEndCondition != RaceEndCondition::None) {
+        opponentSilentTimer += Time::Delta();
+        if (opponentSilentTimer > kSecondsToWaitForOpponent) GiveUpOnOpponent();
+    }
+}
+
+void GameplayController::GiveUpOnOpponent() {
+    raceReferee.StopWatching();
+    const std::optional<FinishInfo> verdict = raceReferee.TakeVerdict();
+    if (!receivedOpponentFinishInfo)
+        TakeOpponentResult(verdict.value_or(FinishInfo{RaceEndCondition::TimedOut, raceReferee.Clock()}));
+}
+
+std::optional<Lane> GameplayController::RaceWinnerLane() const {
+    if (!receivedOpponentFinishInfo) return std::nullopt;
+    const bool finished = myFinishInfo.raceEndCondition == RaceEndCondition::Finished;
+    const bool opponentFinished = opponentFinishInfo.raceEndCondition == RaceEndCondition::Finished;
+    if (finished && (!opponentFinished || myFinishInfo.raceTime < opponentFinishInfo.raceTime)) return playerRaceSide;
+    if (opponentFinished && (!finished || opponentFinishInfo.raceTime < myFinishInfo.raceTime))
+        return playerRaceSide == Lane::Left ? Lane::Right : Lane::Left;
+    return std::nullopt;
 }
 
 void GameplayController::CalculateWinner() {
-    const bool faster = myFinishInfo.raceTime < opponentFinishInfo.raceTime;
-    const bool opponentFailed = opponentFinishInfo.raceEndCondition != RaceEndCondition::Finished;
-    const bool won = myFinishInfo.raceEndCondition == RaceEndCondition::Finished ? opponentFailed || faster
-                                                                                 : opponentFailed && faster;
+    if (!raceUnsettled) return;
+    raceUnsettled = false;
+    const bool won = RaceWinnerLane() == playerRaceSide;
     if (won) {
         GameFinances::AddFinances(2 * raceBet, true);
         SaveManager::SetXP(SaveManager::XP() + onlineRaceXpReward);
+    } else if (myFinishInfo.raceEndCondition != RaceEndCondition::Finished &&
+               opponentFinishInfo.raceEndCondition != RaceEndCondition::Finished) {
+        // Nobody won, so nobody loses: each racer's game gives its own player's bet back.
+        GameFinances::AddFinances(raceBet, true);
+        if (gameplayState != GameplayState::OnlineRacing_Finish)  // The result screen says so itself.
+            Gameplay_UI::Instance->ShowNotification(
+                Format(LanguageManager::GetString(GameplayLines::kRaceBetBack), Tools::FormatMoney(raceBet, true)));
     }
     OnRaceWinnerCalculated(won);
 }

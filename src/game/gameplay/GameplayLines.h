@@ -35,6 +35,7 @@ constexpr Line kAskRescue{241};
 constexpr Line kRacerLeft{242};
 constexpr Line kRaceAgainst{243};
 constexpr Line kStillRacing{244};
+constexpr Line kNoRaceWinner{1060}, kRaceBetBack{1061};
 constexpr Line kCustomMark{245};
 constexpr Line kYourCar{246};
 constexpr Line kYou{247};

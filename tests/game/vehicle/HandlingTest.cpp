@@ -2,6 +2,7 @@
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/SharedEffects.h"
 #include "game/vehicle/TireCurves.h"
+#include "game/world/RaceStartPosition.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Effects.h"
 #include "support/TestTrack.h"
@@ -110,6 +111,21 @@ TEST(Handling, TheRangeRunsFromASlowVanToAQuickSupercar) {
     EXPECT_NEAR(track.SecondsToReach(100), 14, 1);
     track.Spawn("Super");
     EXPECT_LT(track.SecondsToReach(100), 4.5f);
+}
+
+TEST(Handling, NoCarCoversAStreetRaceQuickerThanARivalsFinishMayClaim) {
+    constexpr float kCourseMetres = 380;
+    TestTrack track;
+    track.Spawn("Super", [](CarData& it) {
+        it.performanceData.engineType = EngineType::V8;
+        it.performanceData.v8EngineLevel = it.performanceData.transmissionLevel = it.bodyData.massReductionLevel = 9;
+        it.performanceData.driveType = DriveType::AWD;
+        it.wheelsData.tires = TireType::Drag;
+    });
+    const float start = Time::Now();
+    track.Drive(1);
+    ASSERT_TRUE(track.RunUntil([&] { return Length(track.car->Position()) >= kCourseMetres; }, 60));
+    EXPECT_GT(Time::Now() - start, RaceStartPosition::FastestSeconds(kCourseMetres) * 1.3f);
 }
 
 TEST(Handling, EachUpgradeHelps) {

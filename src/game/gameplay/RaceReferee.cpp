@@ -1,0 +1,54 @@
+#include "game/gameplay/RaceReferee.h"
+
+#include <cmath>
+
+namespace ct {
+
+void RaceReferee::Start(float fastestSeconds, bool opponentOnStartLine) {
+    started = true;
+    fastest = fastestSeconds;
+    onStartLine = opponentOnStartLine;
+}
+
+void RaceReferee::Watch(float seconds, bool atFinish) {
+    if (!started) return;
+    clock += seconds;
+    if (atFinish && !seenAtFinish) seenAtFinish = clock;
+    if (claim) claimWaited += seconds;
+    if (claim && (seenAtFinish || claimWaited > kLagSeconds)) Decide();
+}
+
+void RaceReferee::Hear(const FinishInfo& said) {
+    claim = said;
+    claimWaited = 0;
+    // Only a finish before its car has been seen there is worth waiting for: the car's moves come a little late.
+    if (said.raceEndCondition != RaceEndCondition::Finished || seenAtFinish || !started) Decide();
+}
+
+void RaceReferee::StopWatching() {
+    if (claim) Decide();
+}
+
+void RaceReferee::Decide() {
+    verdict = Judged(*claim);
+    claim.reset();
+}
+
+FinishInfo RaceReferee::Judged(const FinishInfo& said) const {
+    switch (said.raceEndCondition) {
+        case RaceEndCondition::Left:
+        case RaceEndCondition::TimedOut: return said;
+        case RaceEndCondition::Finished: {
+            const float time = said.raceTime;
+            // Written so that a time that is not a number fails.
+            const bool plausible = started && onStartLine && seenAtFinish && *seenAtFinish >= fastest &&
+                                   time >= fastest && time >= *seenAtFinish - kLagSeconds && std::isfinite(time);
+            if (plausible) return said;
+            break;
+        }
+        default: break;
+    }
+    return {RaceEndCondition::TimedOut, std::isfinite(said.raceTime) ? said.raceTime : 0};
+}
+
+}  // namespace ct
