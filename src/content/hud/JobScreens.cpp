@@ -168,6 +168,11 @@ void AddRaceFinishScreen(Widget parent, Gameplay_UI& ui) {
     race.raceRewardText = winner.Text("Money", "-", TextStyle::Heading).Tint(Theme::kAccent);
     race.raceXpText = winner.Text("Xp", "-", TextStyle::Muted);
     race.raceWinnerIcon = winner;
+    const Widget nobody = left.Column("NoWinner", 4).Fill().Hidden();
+    nobody.Icon("Even", "scale-balance", 52, Theme::kMutedText);
+    nobody.Text("Title", kNoRaceWinner, TextStyle::Strong);
+    race.raceBetBackText = nobody.Text("BetBack", "-", TextStyle::Muted);
+    race.noRaceWinnerIcon = nobody;
     const Widget buttons = right.Column("Buttons").Fill();
     buttons.Button("Rematch", kRematch, ButtonStyle::Primary).OnClick(ui, &Gameplay_UI::OfferOnlineRaceRestart);
     buttons.Button("Close", kClose).Shortcut(Key::Return).OnClick(ui, &Gameplay_UI::ExitOnlineRaceFinish);

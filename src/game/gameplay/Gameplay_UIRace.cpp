@@ -23,6 +23,15 @@ void ShowTime(Label& label, std::string_view text, bool final) {
     label.Object().SetLocalScale(Vec3{final ? 1 : 0.7f});
 }
 
+/// A time only for a racer who finished.
+std::string ResultText(const FinishInfo& result) {
+    switch (result.raceEndCondition) {
+        case RaceEndCondition::Finished: return Tools::FormatRaceTime(result.raceTime);
+        case RaceEndCondition::Left: return LanguageManager::GetString(GameplayLines::kRacerLeft);
+        default: return "N/A";
+    }
+}
+
 }  // namespace
 
 void Gameplay_UI::UpdateRacePanel() {
@@ -41,6 +50,7 @@ void Gameplay_UI::SetupRaceFinishScreen() {
     for (const Ref<Label>& time : {race.leftRaceTimeText, race.rightRaceTimeText})
         ShowTime(*time, LanguageManager::GetString(GameplayLines::kStillRacing), false);
     race.raceWinnerIcon->SetActive(false);
+    race.noRaceWinnerIcon->SetActive(false);
     race.finishRaceButtons->SetActive(false);
     race.raceRewardText->SetText("+" + HudText::Money(Game().raceBet));
     race.raceXpText->SetText("+" + HudText::Xp(GameplayController::onlineRaceXpReward));
@@ -50,22 +60,28 @@ void Gameplay_UI::SetupRaceFinishScreen() {
 
 void Gameplay_UI::FillMyFinishInfo() {
     Label& own = *(Game().playerRaceSide == Lane::Left ? race.leftRaceTimeText : race.rightRaceTimeText);
-    ShowTime(own, Tools::FormatRaceTime(Game().myFinishInfo.raceTime), true);
+    ShowTime(own, ResultText(Game().myFinishInfo), true);
 }
 
 void Gameplay_UI::OnGotOpponentFinishInfo() {
-    const FinishInfo& result = Game().opponentFinishInfo;
-    std::string text = Tools::FormatRaceTime(result.raceTime);
-    if (result.raceEndCondition == RaceEndCondition::TimedOut) text = "N/A";
-    if (result.raceEndCondition == RaceEndCondition::Left) text = LanguageManager::GetString(GameplayLines::kRacerLeft);
-    ShowTime(*(Game().playerRaceSide == Lane::Left ? race.rightRaceTimeText : race.leftRaceTimeText), text, true);
+    ShowTime(*(Game().playerRaceSide == Lane::Left ? race.rightRaceTimeText : race.leftRaceTimeText),
+             ResultText(Game().opponentFinishInfo), true);
 }
 
-void Gameplay_UI::OnRaceWinnerCalculated(bool playerWon) {
-    const bool leftWon = playerWon == (Game().playerRaceSide == Lane::Left);
-    race.raceWinnerIcon->SetParent(leftWon ? race.raceWinner_LeftPos : race.raceWinner_RightPos, false);
-    race.finishRaceButtons->SetParent(leftWon ? race.raceWinner_RightPos : race.raceWinner_LeftPos, false);
-    race.raceWinnerIcon->SetActive(true);
+void Gameplay_UI::OnRaceWinnerCalculated(bool /*playerWon*/) {
+    const GameplayController& game = Game();
+    const std::optional<Lane> winner = game.RaceWinnerLane();
+    // Without a winner, the player's own lane says so, and whether the bet came back.
+    const bool left = winner.value_or(game.playerRaceSide) == Lane::Left;
+    const Ref<SceneObject> outcome = winner ? race.raceWinnerIcon : race.noRaceWinnerIcon;
+    outcome->SetParent(left ? race.raceWinner_LeftPos : race.raceWinner_RightPos, false);
+    race.finishRaceButtons->SetParent(left ? race.raceWinner_RightPos : race.raceWinner_LeftPos, false);
+    const bool betBack = game.myFinishInfo.raceEndCondition != RaceEndCondition::Finished &&
+                         game.opponentFinishInfo.raceEndCondition != RaceEndCondition::Finished;
+    race.raceBetBackText->SetText(
+        betBack ? Format(LanguageManager::GetString(GameplayLines::kRaceBetBack), HudText::Money(game.raceBet)) : "");
+    race.raceBetBackText->Object().SetActive(betBack);
+    outcome->SetActive(true);
     race.finishRaceButtons->SetActive(true);
 }
 

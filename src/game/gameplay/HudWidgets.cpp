@@ -65,7 +65,7 @@ void HudTaxi::Fields(FieldList& fields) {
 void HudRace::Fields(FieldList& fields) {
     CT_FIELDS(fields, onlineRaceTimeText, onlineRaceCaptionText, raceRewardText, raceXpText, leftRacePlayerNameText,
               rightRacePlayerNameText, leftRaceTimeText, rightRaceTimeText, onlineRaceHurryLabel, raceWinnerIcon,
-              finishRaceButtons, raceWinner_LeftPos, raceWinner_RightPos);
+              finishRaceButtons, raceWinner_LeftPos, raceWinner_RightPos, noRaceWinnerIcon, raceBetBackText);
 }
 
 void HudReward::Fields(FieldList& fields) { CT_FIELDS(fields, rewardText, xpText, doubleRewardButton); }

@@ -113,9 +113,10 @@ struct HudTaxi {
 };
 
 struct HudRace {
-    Ref<Label> onlineRaceTimeText, onlineRaceCaptionText, raceRewardText, raceXpText;
+    Ref<Label> onlineRaceTimeText, onlineRaceCaptionText, raceRewardText, raceXpText, raceBetBackText;
     Ref<Label> leftRacePlayerNameText, rightRacePlayerNameText, leftRaceTimeText, rightRaceTimeText;
     Ref<SceneObject> onlineRaceHurryLabel, raceWinnerIcon, finishRaceButtons, raceWinner_LeftPos, raceWinner_RightPos;
+    Ref<SceneObject> noRaceWinnerIcon;  ///< Instead of the winner's, when nobody won.
 
     void Fields(FieldList& fields);
 };

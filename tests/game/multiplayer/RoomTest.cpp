@@ -4,8 +4,10 @@
 #include "game/character/HouseComponents.h"
 #include "game/character/HouseState.h"
 #include "game/character/InventorySettings.h"
+#include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/InteractionScreenController.h"
 #include "game/gameplay/SpawnPosition.h"
+#include "game/menu/SettingsController.h"
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDriverController.h"
 #include "game/world/RaceStartPosition.h"
@@ -239,6 +241,29 @@ TEST_F(RoomTest, TheStartLightsGoDarkWhenARacerLeavesDuringTheCountdown) {
     game.Run(5);
     EXPECT_EQ(lit(), 0);
 }
+
+class RaceResultTest : public RoomTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RaceResultTest, WhenTheRivalLeftAndINeverFinishedNobodyWinsAndMyBetComesBack) {
+    const bool english = GetParam() == 0;
+    SaveManager::SetInt("LanguageId", GetParam());
+    SettingsController::OnLanguageChanged();
+    RaceTheBot(500, english ? "Yes" : "Ya");
+    game.Await("the green light", [&] { return game.State() == GameplayState::OnlineRacing_Racing; });
+    bot.Say(wire::Kind::LeaveRoom);
+    game.Await(
+        "the result", [&] { return game.CanPress(english ? "Rematch" : "Tanding ulang"); }, 80);
+    EXPECT_EQ(game.Money(), game.kStartMoney);
+    const Gameplay_UI& hud = *Gameplay_UI::Instance;
+    EXPECT_FALSE(hud.race.raceWinnerIcon->ActiveSelf()) << "no trophy for a racer who left";
+    EXPECT_TRUE(hud.race.noRaceWinnerIcon->ActiveSelf());
+    EXPECT_EQ(hud.race.rightRaceTimeText->Text(), "N/A") << "no time for one who never finished";
+    EXPECT_EQ(hud.race.raceBetBackText->Text(), english ? "Your 500 CR bet came back." : "Taruhan 500 CR kembali.");
+    game.Frames(30);
+    game.Screenshot(english ? "race-nobody-won" : "race-nobody-won-id");
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, RaceResultTest, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace ct

@@ -110,6 +110,7 @@ TEST_P(RaceClaim, CountsOnlyAFinishThatThisGameSaw) {
     // The player never drove: a finish that counts wins the agreed bet, any other gives it back.
     EXPECT_EQ(game.Money(), RoomGame::kStartMoney - (attack.counts ? kBet : 0));
     EXPECT_EQ(SaveManager::XP(), 0);
+    EXPECT_EQ(game.Shows("Nobody won"), !attack.counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(RaceBet, RaceClaim, testing::ValuesIn(kAttacks),
