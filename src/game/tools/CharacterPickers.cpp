@@ -43,12 +43,33 @@ void CharacterPicker::Fields(FieldList& fields) {
 }
 
 void CharacterPicker::OnStart() {
-    ChooseCharacter(0);
-    for (int i = 0; const Ref<Button>& button : characterButtons)
-        button->onClick.Subscribe(this, [this, character = i++] { ChooseCharacter(character); });
-    for (int i = 0; const Ref<Button>& button : optionButtons)
-        button->onClick.Subscribe(
-            this, [this, index = i++] { ChooseOption(index / pattern.options, index % pattern.options); });
+    if (!characters.empty()) ChooseCharacter(0);
+}
+
+void CharaCustomFull::OnStart() {
+    CharacterPicker::OnStart();
+    Bind<CharaCustomFull>(
+        {&CharaCustomFull::Female_01Click, &CharaCustomFull::Female_02Click, &CharaCustomFull::Male_01Click,
+         &CharaCustomFull::Male_02Click, &CharaCustomFull::Male_03Click},
+        {&CharaCustomFull::Hair0Click, &CharaCustomFull::Hair1Click, &CharaCustomFull::Hair2Click,
+         &CharaCustomFull::Hair3Click, &CharaCustomFull::Hair4Click, &CharaCustomFull::Top0Click,
+         &CharaCustomFull::Top1Click, &CharaCustomFull::Top2Click, &CharaCustomFull::Top3Click,
+         &CharaCustomFull::Top4Click, &CharaCustomFull::Bottom0Click, &CharaCustomFull::Bottom1Click,
+         &CharaCustomFull::Bottom2Click, &CharaCustomFull::Bottom3Click, &CharaCustomFull::Bottom4Click});
+}
+
+void CharaCustom::OnStart() {
+    CharacterPicker::OnStart();
+    Bind<CharaCustom>({&CharaCustom::Character1Click, &CharaCustom::Character2Click},
+                      {&CharaCustom::Hair1Click, &CharaCustom::Hair2Click, &CharaCustom::Hair3Click,
+                       &CharaCustom::Top1Click, &CharaCustom::Top2Click, &CharaCustom::Top3Click,
+                       &CharaCustom::Bottom1Click, &CharaCustom::Bottom2Click, &CharaCustom::Bottom3Click});
+}
+
+void CharCustom::OnStart() {
+    CharacterPicker::OnStart();
+    Bind<CharCustom>({}, {&CharCustom::Top1Click, &CharCustom::Top2Click, &CharCustom::Top3Click,
+                          &CharCustom::Bottom1Click, &CharCustom::Bottom2Click, &CharCustom::Bottom3Click});
 }
 
 void CharacterPicker::ChooseCharacter(int character) { ShowOnly(characters, character); }
