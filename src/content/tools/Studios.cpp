@@ -6,7 +6,11 @@
 #include "content/houses/Props.h"
 #include "content/tools/Scenery.h"
 #include "game/character/CharacterComponents.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/Tools.h"
+#include "game/foundation/ToolsSpawn.h"
 #include "game/menu/ChildCamera.h"
+#include "game/stickers/CarStickers.h"
 #include "game/tools/AuthoringTools.h"
 #include "game/tools/BillboardFlares.h"
 #include "game/tools/CharacterPickers.h"
@@ -56,6 +60,31 @@ void AddFloor(Color color) {
     renderer.materials = {Material::Create("Lit", color)};
 }
 
+/// The player's own car, stickers and all, as the garage would show it; a new player's gets a few to replay.
+Ref<CarComponents> AddGarageCar(Vec3 place, Quat facing) {
+    if (const Ref<CarComponents> owned = Tools::SpawnGarageCar(SaveManager::SelectedCarId(), place, facing)) {
+        owned->rb()->SetKinematic(true);
+        return owned;
+    }
+    const Ref<CarComponents> car = Tools::SpawnCar("Cars/Hatch", nullptr, place, facing);
+    car->rb()->SetKinematic(true);
+    CarStickersData stickers;
+    const std::tuple<const char*, Vec3, float, Color, bool> kLayers[] = {
+        {"shapes.Circle", {0, 0.55f, 0.1f}, 0.55f, Color::Hex(0xffc21a), true},
+        {"shapes.Star", {0, 0.55f, 0.1f}, 0.35f, Color::Hex(0xe5484d), true},
+        {"shapes.Square", {0, 0.42f, 1.25f}, 0.25f, Color::Hex(0x1f62c9), false}};
+    for (const auto& [guid, spot, size, color, mirror] : kLayers) {
+        auto& layer = *stickers.stickerLayers.emplace_back(std::make_shared<StickerLayer>());
+        layer.layerGuid = Tools::GenerateRandomString(10);
+        layer.prefabGuid = guid;
+        layer.projPos = spot + kRight * 5.f;  // From the right, at the door.
+        layer.projRot = Euler(0, -90, 0);
+        layer.size = size, layer.color = color, layer.mirror = mirror;
+    }
+    car->carStickers()->ImportData(stickers);
+    return car;
+}
+
 Ref<CharacterComponents> AddModelCharacter(int id, Vec3 place) {
     SceneObject& character = Resources::Spawn(Format("Characters/Character{}", id), place);
     for (Component* part : character.Components()) {
@@ -79,6 +108,7 @@ void BuildCaptureStudio() {
         car.SetActive(showcase.cars.empty());
         showcase.cars.emplace_back(car);
     }
+    showcase.garageCar = AddGarageCar({-4.5f, 0, -5}, Euler(0, -60, 0));
     auto& recording = helpers.Add<VideoRecordingHelper>();
     recording.character = AddModelCharacter(0, {-2.6f, 0, 2});
     for (int id = 1; id < kCharacters; ++id)

@@ -3,8 +3,11 @@
 #include "game/character/CharacterCustomization.h"
 #include "game/menu/MenuController.h"
 #include "game/stickers/CarStickers.h"
+#include "game/stickers/StickerProjector.h"
 #include "game/stickers/StickerSystemCore.h"
+#include "game/stickers/StickersSettings.h"
 #include "game/tools/ShowOnly.h"
+#include "platform/scene/Resources.h"
 
 namespace ct {
 
@@ -44,8 +47,11 @@ void VideoCaptureCameraMovement::OnFrame() {
     Object().SetPose(rotationAnchor->Position() - rotation * kForward * rotationRadius, rotation);
 }
 
+VideoCaptureHelper::VideoCaptureHelper() : stickerSettings(&StickersSettings::Shared()) {}
+
 void VideoCaptureHelper::Fields(FieldList& fields) {
     CT_FIELDS(fields, changeRate, cars, stickersDelay);
+    CT_OPTIONAL_FIELDS(fields, garageCar);
     fields.Button("Start changing cars", [this] { StartChangingCars(); });
     fields.Button("Start applying stickers", [this] { StartApplyingStickers(); });
 }
@@ -58,19 +64,27 @@ Routine VideoCaptureHelper::ChangeCars() {
 }
 
 StickerProjector& VideoCaptureHelper::projector() {
-    if (!ownProjector) ownProjector = StickerSystemCore::MakeProjector(false);
-    return *ownProjector;
+    if (!_projector) _projector = MakeProjector(false);
+    return *_projector;
 }
 
 StickerProjector& VideoCaptureHelper::mirrorProjector() {
-    if (!ownMirrorProjector) ownMirrorProjector = StickerSystemCore::MakeProjector(true);
-    return *ownMirrorProjector;
+    if (!_mirrorProjector) _mirrorProjector = MakeProjector(true);
+    return *_mirrorProjector;
+}
+
+Ref<StickerProjector> VideoCaptureHelper::MakeProjector(bool mirror) const {
+    const Ref<StickerProjector> made =
+        Resources::Spawn(stickerSettings->stickerProjectorPrefab).Get<StickerProjector>();
+    made->Initialize(mirror);
+    made->flip = false;
+    return made;
 }
 
 Routine VideoCaptureHelper::ApplyStickersCor() {
-    const Ref<MenuController> menu = MenuController::Instance;
-    if (!menu || !menu->car) co_return;  // There is no garage car to replay.
-    const Ref<CarStickers> car = menu->car->carStickers();
+    const Ref<CarComponents> shown = MenuController::Instance ? MenuController::Instance->car : garageCar;
+    if (!shown) co_return;  // There is no garage car to replay.
+    const Ref<CarStickers> car = shown->carStickers();
     car->ClearStickerAtlas();
     co_await Seconds(1);
     for (size_t i = 0; car && i < car->data.stickerLayers.size(); ++i) {

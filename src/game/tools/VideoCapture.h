@@ -5,8 +5,10 @@
 /// Helpers for recording promotional videos, worked by their buttons while the game runs in the editor.
 namespace ct {
 
+class CarComponents;
 class CharacterComponents;
 class StickerProjector;
+struct StickersSettings;
 
 /// Moves its object along a line, or in a circle about an anchor.
 class VideoCaptureCameraMovement : public Component {
@@ -41,7 +43,12 @@ class VideoCaptureHelper : public Component {
 public:
     float changeRate = 1;  ///< s.
     std::vector<Ref<SceneObject>> cars;
+    const StickersSettings* stickerSettings;
     float stickersDelay = 0.2f;  ///< s.
+    /// Stands in for the garage's car in a scene without the menu, such as the capture studio.
+    Ref<CarComponents> garageCar;
+
+    VideoCaptureHelper();
 
     void StartChangingCars() { StartRoutine(ChangeCars()); }
     void StartApplyingStickers() { StartRoutine(ApplyStickersCor()); }
@@ -55,8 +62,9 @@ private:
     /// A pair of its own, so that the replay never disturbs the sticker editor's.
     StickerProjector& projector();
     StickerProjector& mirrorProjector();
+    Ref<StickerProjector> MakeProjector(bool mirror) const;
 
-    Ref<StickerProjector> ownProjector, ownMirrorProjector;
+    Ref<StickerProjector> _projector, _mirrorProjector;
 };
 
 /// Shows characters, their clothes, or any objects, one after another.

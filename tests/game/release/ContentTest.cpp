@@ -7,6 +7,7 @@
 #include "game/menu/ButtonPressSound.h"
 #include "game/menu/ScrollRectSnap.h"
 #include "game/services/LimitedOfferButton.h"
+#include "game/stickers/StickersSettings.h"
 #include "game/vehicle/CarResources.h"
 #include "game/vehicle/PhysicsSettings.h"
 #include "game/world/MissionObjectHolder.h"
@@ -120,9 +121,12 @@ private:
             Check(part, field.type->kind == Kind::Record ? Format("{}.{}", where, part.name) : where);
     }
 
-    /// A text that names content, as its field's name tells: a template, a scene, a car preset or a file.
+    /// A text that names content, as its field's name tells: a template, a sticker, a scene, a car preset or a file.
     void Check(std::string_view field, const std::string& name, const std::string& where) {
-        const bool isTemplate = field == "path" || field.ends_with("Path") || field.starts_with("prefab");
+        if (field == "prefabGuid" && !StickersSettings::Shared().GetStickerPrefab(name))
+            problems.insert(where + " names no sticker: " + name);
+        const bool isTemplate =
+            field == "path" || field.ends_with("Path") || (field.starts_with("prefab") && field != "prefabGuid");
         if (isTemplate && !Resources::Template(name)) problems.insert(where + " names no template: " + name);
         if (field == "sceneName" && !Scenes::Exists(name)) problems.insert(where + " names no scene: " + name);
         if (field == "carPreset" && !Resources::File(Format("data/CarPresets/{}.json", name)))

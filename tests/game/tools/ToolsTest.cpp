@@ -1,12 +1,15 @@
+#include "game/stickers/CarStickers.h"
 #include "game/tools/Liney.h"
 #include "game/tools/LutValuesController.h"
 #include "game/tools/MeshSplit.h"
 #include "game/tools/Packy.h"
 #include "game/tools/SceneUtilities.h"
+#include "game/tools/VideoCapture.h"
 #include "game/vehicle/CustomReflectionZone.h"
 #include "platform/core/Random.h"
 #include "platform/render/Effects.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 #include "support/TestGame.h"
 
@@ -154,6 +157,33 @@ TEST(Studios, PickersShareTheirChoiceBetweenCharacters) {
     EXPECT_FALSE(full.Require("Female_02/Hair0").ActiveSelf());
     EXPECT_FALSE(full.Require("Male_02").ActiveSelf());
     EXPECT_TRUE(pair.Require("Char2/Top1").ActiveSelf());
+}
+
+TEST(Studios, TheCaptureStudioPutsItsCarsStickersBackOneLayerAtATime) {
+    TestGame game;
+    game.LoadScene("CaptureStudio");
+    VideoCaptureHelper& helper = *World::FindFirst<VideoCaptureHelper>();
+    ASSERT_TRUE(helper.garageCar);
+    CarStickers& stickers = *helper.garageCar->carStickers();
+    const auto covered = [&] {
+        const ImageData atlas = stickers.bakedStickersAtlas().ReadPixels();
+        return std::ranges::count_if(atlas.pixels, [](Color32 pixel) { return pixel.a > 0; });
+    };
+    game.Frames(2);
+    const auto all = covered();
+    ASSERT_GT(all, 0);
+
+    helper.stickersDelay = 1;
+    helper.StartApplyingStickers();
+    game.Run(0.5f);
+    EXPECT_EQ(covered(), 0);
+    game.Run(1);
+    const auto first = covered();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, all);
+    game.Run(2.5f);
+    game.Screenshot("capture-studio-stickers");
+    EXPECT_NEAR(static_cast<double>(covered()), static_cast<double>(all), all / 50.0);
 }
 
 TEST(Studios, TheTreeTestSwitchesToBillboardsAndBackByItsButton) {
