@@ -38,6 +38,7 @@ EnglishLeftovers::EnglishLeftovers() {
         const std::string& line = english[i];
         // Words that read the same in both, like a name, are no leftovers.
         if (line.empty() || line == indonesian[i] || translations.contains(line)) continue;
+        if (!indonesian[i].empty()) this->indonesian.insert(indonesian[i]);
         if (!std::regex_search(line, argument)) {
             exact.insert(line);
             continue;

@@ -23,9 +23,11 @@ class EnglishLeftovers {
 public:
     EnglishLeftovers();
     bool In(const std::string& shown) const;
+    /// Whether it is an Indonesian line, word for word, that differs from its English one.
+    bool Indonesian(const std::string& shown) const { return indonesian.contains(shown); }
 
 private:
-    std::set<std::string, std::less<>> exact;
+    std::set<std::string, std::less<>> exact, indonesian;
     std::vector<std::regex> patterns;
 };
 

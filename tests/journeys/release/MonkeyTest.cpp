@@ -4,6 +4,7 @@
 
 #include "journeys/support/Launch.h"
 #include "platform/core/Random.h"
+#include "support/Sources.h"
 #include "support/TextFit.h"
 
 namespace ct {
@@ -48,9 +49,10 @@ public:
     int actions = 0;
     int returns = 0;  ///< To its map or room, from the menu.
     bool readsTexts = false;
-    std::set<std::string> badlyFittedTexts;  ///< With the scene each was met in.
+    std::set<std::string> badlyFittedTexts;  ///< With the scene each was met in, as are the English ones.
 
 private:
+    const EnglishLeftovers english;
     static constexpr float kPatienceSeconds = 30;
     static constexpr const char* kKeys[] = {"W", "W", "S", "A",      "D",      "Space",
                                             "F", "E", "Q", "Escape", "Return", "Backspace"};
@@ -61,6 +63,13 @@ private:
         if (readsTexts) {
             const std::string scene = player.Scene();
             for (const std::string& text : BadlyFittedTexts(widgets)) badlyFittedTexts.insert(scene + ": " + text);
+            // Deleting all progress, or a tap in the language list, can bring the English game back.
+            const bool inIndonesian =
+                std::ranges::any_of(widgets, [&](const WidgetInfo& widget) { return english.Indonesian(widget.text); });
+            for (const WidgetInfo& widget : widgets) {
+                if (inIndonesian && english.In(widget.text))
+                    badlyFittedTexts.insert(Format("{}: {} in English", scene, widget.text));
+            }
         }
         std::erase_if(widgets, [](const WidgetInfo& widget) { return !widget.pressable; });
         return widgets;
