@@ -209,7 +209,14 @@ Json MeasureUnderAttack() {
     crowd.AwaitAll([](const Link&) { return false; }, 2);
     crowd.Open(kPlaces, 5);  // Again, for whatever the server let go.
     crowd.Greet();
+    // And while the player comes, the address keeps asking for every place.
+    std::jthread flood([&](const std::stop_token& stop) {
+        constexpr int kRounds = 12, kAtOnce = kPlaces / kRounds;
+        HostileCrowd more(address, {"127.0.0.2"});
+        for (int round = 0; round < kRounds && !stop.stop_requested(); ++round) more.Open(kAtOnce, 0.3);
+    });
     const double hostileJoin = JoinSeconds(address, crowd);
+    flood.request_stop();
     return Json::Object({{"server_join_ms", static_cast<float>(idleJoin * 1000)},
                          {"hostile_connections", connections},
                          {"hostile_rooms", static_cast<int>(rooms)},

@@ -38,6 +38,10 @@ void RoomServer::Send(wire::Transport::Peer peer, std::string_view bytes, bool r
 }
 
 void RoomServer::FindSlowPeers() {
+    size_t waiting = 0;
+    for (int peer = 0; peer < transport->MostPeers(); ++peer) waiting += transport->Backlog(peer);
+    if (waiting <= kLargestHostBacklog) return;  // Then no machine has too much either: the usual case, and quick.
+
     // Backlogs and their peers: by machine, and all together.
     std::map<uint32_t, std::vector<std::pair<size_t, int>>> byHost;
     std::vector<std::pair<size_t, int>> all;
