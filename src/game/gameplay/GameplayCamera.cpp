@@ -131,12 +131,35 @@ GameplayCamera::View GameplayCamera::Place(const CarComponents& car, const View&
     return current;
 }
 
-Vec3 GameplayCamera::AvoidWalls(Vec3 wanted, Quat rotation, float distance) const {
-    constexpr float kClearance = 0.3f;  // m.
-    const Vec3 forward = rotation * kForward;
-    const std::optional<CastHit> wall =
-        Physics::Raycast(wanted + forward * (distance - kClearance), -forward, distance, cameraBlockLayer);
-    return wall ? wall->point + forward * kClearance : wanted;
+LayerMask GameplayCamera::BlockingLayers() const {
+    // Indoors the props are furniture, which the camera keeps out of as it does walls; outdoors they are cones and
+    // crates that tumble past, and would only make it jump.
+    const bool indoors = GameplayController::Instance->playerLocationState == PlayerLocationState::InBuilding;
+    return cameraBlockLayer | (indoors ? MaskOf(Layer::kProp) : LayerMask{});
+}
+
+float GameplayCamera::ClearReach(Vec3 pivot, Vec3 wanted) const {
+    // The near plane's corners lie about this far from the eye, so a sphere of it keeps walls off the picture,
+    // including those that the line passes at a slant.
+    constexpr float kClearance = 0.3f;
+    // Smaller than a walker's capsule, so that it never starts inside the wall that a player has their back to.
+    constexpr float kProbeRadius = 0.26f;
+    const Vec3 line = wanted - pivot;
+    const float length = Length(line);
+    if (length < 1e-4f) return 0;
+    const LayerMask layers = BlockingLayers();
+    float reach = length;
+    // The ray is the guard: a sphere skips what it starts inside.
+    if (const std::optional<CastHit> wall = Physics::Raycast(pivot, line, length + kClearance, layers))
+        reach = std::min(reach, wall->distance - kClearance);
+    if (const std::optional<CastHit> near = Physics::SphereCast(pivot, kProbeRadius, line, length, layers))
+        reach = std::min(reach, near->distance);
+    return std::max(reach, 0.f);
+}
+
+Vec3 GameplayCamera::AvoidWalls(Vec3 pivot, Vec3 wanted) const {
+    const float length = Distance(pivot, wanted);
+    return length < 1e-4f ? wanted : pivot + (wanted - pivot) * (ClearReach(pivot, wanted) / length);
 }
 
 }  // namespace ct

@@ -91,7 +91,13 @@ private:
     View ThirdPerson(const CharacterComponents& character);
     View FirstPerson(const CharacterComponents& character);
     void ResetWalkingView();
-    Vec3 AvoidWalls(Vec3 wanted, Quat rotation, float distance) const;
+    /// How far out from `pivot` towards `wanted` the camera may stand, short of anything solid.
+    float ClearReach(Vec3 pivot, Vec3 wanted) const;
+    /// Where the camera may stand on the line from `pivot` out to `wanted`.
+    Vec3 AvoidWalls(Vec3 pivot, Vec3 wanted) const;
+    /// Where a wall pushes the camera close, it rises to look down over the head instead.
+    View OverTheHead(const CharacterComponents& character, Vec3 pivot, Quat rotation, float distance) const;
+    LayerMask BlockingLayers() const;
 
     void ApplyShakes(const CarComponents& car);
     Shake CollisionShake();

@@ -51,9 +51,9 @@ GameplayCamera::View GameplayCamera::Follow(const CarComponents& car, const Driv
     vertOffsetSmooth = Lerp(vertOffsetSmooth, settings.vertOffset, kHeightEasing * Time::Delta());
 
     const Quat rotation = Look({followX, followY});
-    const Vec3 wanted =
-        anchors.followCamTargetPos->Position() - rotation * kForward * followDistance + kUp * vertOffsetSmooth;
-    return {AvoidWalls(wanted, rotation, followDistance), rotation, FollowFov(car, settings, reversing, currentFov)};
+    const Vec3 pivot = anchors.followCamTargetPos->Position() + kUp * vertOffsetSmooth;
+    const Vec3 wanted = pivot - rotation * kForward * followDistance;
+    return {AvoidWalls(pivot, wanted), rotation, FollowFov(car, settings, reversing, currentFov)};
 }
 
 void GameplayCamera::AimFollow(const CarComponents& car, const DrivingFollowCameraSettings& settings, bool reversing) {
@@ -146,9 +146,32 @@ GameplayCamera::View GameplayCamera::ThirdPerson(const CharacterComponents& char
     charFollow = EaseAngles(charFollow, charFollowTarget,
                             (recent ? settings.swipeRotSpeed : swing) * Time::Delta() * settings.rotSpeed);
 
-    const Quat rotation = Look(charFollow);
-    const Vec3 wanted = character.Position() - rotation * kForward * settings.distance + kUp * settings.height;
-    return {AvoidWalls(wanted, rotation, settings.distance), rotation, settings.fov};
+    const Vec3 pivot = character.Position() + kUp * settings.height;
+    return OverTheHead(character, pivot, Look(charFollow), settings.distance);
+}
+
+GameplayCamera::View GameplayCamera::OverTheHead(const CharacterComponents& character, Vec3 pivot, Quat rotation,
+                                                 float distance) const {
+    constexpr float kCloseMetres = 1.1f;  // Along the line; any nearer and the camera starts to rise.
+    constexpr float kMostRiseMetres = 0.7f;
+    constexpr float kLookAtHeight = 1.45f;  // Above the feet, where a risen camera looks.
+    constexpr float kSteepestPitch = 65;    // Steeper, and the player is only a head of hair.
+    const Vec3 back = rotation * -kForward;
+    const float reach = ClearReach(pivot, pivot + back * distance);
+    const float fov = character3rdPersonSettings.fov;
+    if (reach >= kCloseMetres) return {pivot + back * reach, rotation, fov};
+
+    // Pulled in along the line it would end up in the back of the head, so it climbs the wall instead, as far as
+    // the ceiling lets it, and looks down at the player.
+    const float closeness = 1 - reach / kCloseMetres;
+    const Vec3 raised = pivot + kUp * ClearReach(pivot, pivot + kUp * (kMostRiseMetres * closeness));
+    const Vec3 eye = raised + back * std::min(reach, ClearReach(raised, raised + back * distance));
+    const Vec3 toHead = character.Position() + kUp * kLookAtHeight - eye;
+    const float downToHead = glm::degrees(std::atan2(-toHead.y, Length(Flat(toHead))));
+    const Vec3 angles = EulerAngles(rotation);
+    const float pitch = DeltaAngle(0, angles.x);
+    const float steeper = Lerp(pitch, std::clamp(downToHead, pitch, kSteepestPitch), closeness);
+    return {eye, Euler(steeper, angles.y, 0), fov};
 }
 
 GameplayCamera::View GameplayCamera::FirstPerson(const CharacterComponents& character) {

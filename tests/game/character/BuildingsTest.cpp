@@ -9,12 +9,14 @@
 #include "game/character/InventoryScreenController_UI.h"
 #include "game/character/MuscleTrainer.h"
 #include "game/character/OnFoot.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/physics/CapsuleMover.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
+#include "support/CameraFaults.h"
 
 namespace ct {
 namespace {
@@ -164,6 +166,47 @@ TEST_F(Buildings, EveryRoomCanBeWalkedToAndNoWallLetsAnybodyOut) {
             };
             EXPECT_GT(std::ranges::count_if(places, onItsFloor), 20) << room.Dump();
         }
+        DestroyNow(&house->Object());
+        Frames(2);
+    }
+}
+
+TEST_F(Buildings, TheWalkingCameraKeepsOutOfWallsFurnitureAndThePlayer) {
+    const auto walk = [&](Vec2 stick, float seconds, CameraFaults& faults) {
+        VirtualInput::SetAxis("CharacterX", stick.x);
+        VirtualInput::SetAxis("CharacterY", stick.y);
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) Frames(1), faults.Judge();
+        VirtualInput::RemoveAxis("CharacterX");
+        VirtualInput::RemoveAxis("CharacterY");
+    };
+    // Into each corner of each room on the ground, and then backwards, as a player who turns towards the camera
+    // and walks into the wall behind it.
+    for (int id = 0; id < 4; ++id) {
+        SCOPED_TRACE(id);
+        const Ref<HouseComponents> house = Tools::SpawnHouse(id, kSite, {}, nullptr);
+        ASSERT_NO_FATAL_FAILURE(GoIn(*house->interactiveBuilding()));
+        CameraFaults faults;
+        const std::shared_ptr<Model> model = Model::Require(Format("Houses/House{}", id));
+        for (const Json& room : model->data.extras["rooms"]) {
+            Bounds bounds;
+            ReadJson(room["bounds"], bounds);
+            if (bounds.min.y > 1) continue;
+            StandAt(kSite + Vec3{bounds.Center().x, Feet().y - kSite.y, bounds.Center().z});
+            for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+                const Vec3 inCorner =
+                    kSite + bounds.Center() + Vec3{corner.x, 0, corner.y} * (bounds.Size() / 2.f - 0.6f);
+                for (int frame = 0; frame < 240 && Length(ProjectOnPlane(inCorner - Feet(), kUp)) > 0.3f; ++frame) {
+                    const Vec3 way = Normalized(ProjectOnPlane(inCorner - Feet(), kUp));
+                    const Vec3 push = Euler(0, -GameplayCamera::Instance->Object().EulerAngles().y, 0) * way * 0.6f;
+                    walk({push.x, push.z}, 1 / 60.f, faults);
+                }
+                walk({}, 0.5f, faults);
+                walk({0, -0.6f}, 1.5f, faults);
+                walk({}, 0.3f, faults);
+            }
+        }
+        Screenshot(Format("house{}-backed-into-a-corner", id));
+        faults.ExpectNone();
         DestroyNow(&house->Object());
         Frames(2);
     }

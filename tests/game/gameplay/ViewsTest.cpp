@@ -1,5 +1,7 @@
 #include "support/MapGame.h"
 
+#include "content/maps/MapWorld.h"
+
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/MapMarker.h"
@@ -7,8 +9,11 @@
 #include "game/gameplay/SpawnPosition.h"
 #include "game/menu/SettingsController.h"
 #include "game/vehicle/CarDamage.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Model.h"
+#include "support/CameraFaults.h"
 
 namespace ct {
 namespace {
@@ -89,6 +94,42 @@ TEST(GameplayCamera, MeetsATreesTrunkWhereItsCrownWouldHideTheCar) {
         game.Run(2);
         game.Screenshot("camera-before-a-tree");
         EXPECT_LT(-game.Car().Object().InverseTransformPoint(GameplayCamera::Instance->Position()).z, ahead - 0.3f);
+    }
+}
+
+/// From all round the trunk: the player stands with their back to it, the camera behind them, and backs into it.
+void BackIntoATrunk(MapGame& game, Vec3 trunk, CameraFaults& faults) {
+    GameplayCamera& camera = *GameplayCamera::Instance;
+    for (float yaw = 0; yaw < 360; yaw += 45) {
+        const Vec3 away = Euler(0, yaw, 0) * kForward;
+        MapGame::Character().Object().SetPose(trunk + away * 1.6f + kUp * 0.3f, LookRotation(away));
+        camera.SetCameraMode(StaticCam);
+        camera.SetCameraMode(Character3rdPerson);  // Straight behind the player.
+        game.Run(0.4f);
+        VirtualInput::SetAxis("CharacterY", -0.6f);
+        for (int frame = 0; frame < 100; ++frame) game.Frames(1), faults.Judge();
+        VirtualInput::RemoveAxis("CharacterY");
+        for (int frame = 0; frame < 20; ++frame) game.Frames(1), faults.Judge();
+    }
+}
+
+TEST(GameplayCamera, TheWalkingCameraKeepsOutOfTreeTrunks) {
+    MapGame game;
+    game.StartFreePlay();
+    // The tree at the back of a plot's drive, and the forest's trees nearest to it.
+    const SceneObject& plot = World::FindAll<SpawnPosition>().at(0)->Object();
+    std::vector<Vec3> trunks{plot.TransformPoint({12, 0, -12})};
+    const std::shared_ptr<Model> map = Model::Require("Maps/Harbourside");
+    std::vector<Vec3> forest;
+    for (const Json& tree : map->data.extras["trees"]) forest.push_back(PointOf(tree));
+    std::ranges::sort(forest, {}, [&](Vec3 at) { return Distance(at, trunks[0]); });
+    trunks.insert(trunks.end(), forest.begin(), forest.begin() + 2);
+    for (const Vec3& trunk : trunks) {
+        SCOPED_TRACE(Format("{} {} {}", trunk.x, trunk.y, trunk.z));
+        CameraFaults faults;
+        BackIntoATrunk(game, trunk, faults);
+        game.Screenshot("camera-backed-into-a-tree");
+        faults.ExpectNone();
     }
 }
 
