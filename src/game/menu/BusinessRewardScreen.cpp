@@ -41,13 +41,18 @@ void BusinessRewardScreen::Initialize(const std::vector<const BusinessInfo*>& bu
                                       const std::vector<std::string>& mapNames) {
     screenParent->SetActive(true);
     DestroyRows(spawnedEntries);
+    rewardDoubled = false;
     for (size_t i = 0; i < businesses.size(); ++i) {
         spawnedEntries.push_back(AddRowLike(*rewardEntryPrefab));
         spawnedEntries.back()->Setup(businesses[i]->name, mapNames[i], businesses[i]->dailyProfit);
     }
     totalRewardText->SetText(Tools::FormatMoney(totalProfit, true));
     GameFinances::AddFinances(totalProfit, true);
-    MenuController::Instance->ChangeState(MenuState::BusinessReward);
+    try {
+        MenuController::Instance->ChangeState(MenuState::BusinessReward);
+    } catch (const std::exception&) {
+        Log::Error("Unknown error");  // The profits are paid; the screen stays open over whichever state there is.
+    }
     MenuUI::Instance->SetBackButtonOnClickAction({this, &BusinessRewardScreen::Close});
 }
 
@@ -56,6 +61,7 @@ void BusinessRewardScreen::OnFrame() {
 }
 
 void BusinessRewardScreen::DoubleReward() {
+    rewardDoubled = true;
     doubleRewardButton->Object().SetActive(false);
     AdsController::ShowRewarded({this, &BusinessRewardScreen::DoubleRewardAdWatched}, "BusinessSDoubleReward");
 }

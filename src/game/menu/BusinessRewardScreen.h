@@ -42,6 +42,7 @@ private:
     void DoubleRewardAdWatched();
 
     std::vector<Ref<BusinessRewardUiEntry>> spawnedEntries;
+    bool rewardDoubled = false;  ///< The double button was pressed; nothing reads it yet.
     ProtectedInt totalProfit;
 };
 
