@@ -44,6 +44,7 @@ Vec3 Approach(Vec3 from, Vec3 to, float step) {
 
 Ref<CarComponents> CarNetworkView::components() const { return _comp ? _comp : _comp = Get<CarComponents>(); }
 Ref<CharacterComponents> CarNetworkView::character() const { return components()->carDriverController()->character; }
+Ref<GameplayController> CarNetworkView::gameplayController() { return GameplayController::Instance; }
 const NetView& CarNetworkView::View() const { return *components()->netView(); }
 Ref<NetPlayer> CarNetworkView::Owner() const { return View().Owner(); }
 
@@ -98,8 +99,8 @@ void CarNetworkView::SpawnHouse(const std::string& record, int slotId) {
 }
 
 void CarNetworkView::OnNetworkSerializeView() {
-    if (!GameplayController::Instance) return;
-    webData.Fill(*components(), character(), GameplayController::Instance->playerState);
+    if (!gameplayController()) return;
+    webData.Fill(*components(), character(), gameplayController()->playerState);
     View().SendSnapshot(webData.Serialize());
 }
 
@@ -136,7 +137,7 @@ void CarNetworkView::FollowCharacterState() {
         movement.headY = webData.charHeadY;
         movement.moveVectorMag = webData.charAnimSpeed;
     } else if (webData.state == PlayerState::MuscleTraining && !firstTake) {
-        for (const Ref<MuscleTrainer>& bench : GameplayController::Instance->muscleTrainers) {
+        for (const Ref<MuscleTrainer>& bench : gameplayController()->muscleTrainers) {
             if (bench && bench->occupyingCharacter == character())
                 bench->pumpRatio = Lerp(bench->pumpRatio, webData.musclePumpingRatio, kEasingPerSecond * Time::Delta());
         }
@@ -175,7 +176,7 @@ void CarNetworkView::MoveCharacter() const {
 void CarNetworkView::OnDestroy() {
     MultiplayerManager::UnregisterCar(components());
     // Losing one's own car ends the visit; a car that goes with its scene is not lost.
-    const Ref<GameplayController> game = GameplayController::Instance;
+    const Ref<GameplayController> game = gameplayController();
     if (!networkedCar && game && game->IsActiveAndEnabled() && GameData::gameConfig.gameMode == GameMode::Multiplayer)
         game->ReturnToMenu();
 }

@@ -9,6 +9,7 @@ namespace ct {
 
 class CarComponents;
 class CharacterComponents;
+class GameplayController;
 
 /// On every player's car, beside a NetView. Our own sends snapshots, remote calls and properties; another player's is a
 /// puppet that follows them. Outside a room every sending operation does nothing.
@@ -57,6 +58,7 @@ public:
 private:
     Ref<CarComponents> components() const;
     Ref<CharacterComponents> character() const;
+    static Ref<GameplayController> gameplayController();
     const NetView& View() const;
 
     void OnNetworkInstantiate(const Json& spawnData);

@@ -69,8 +69,8 @@ void MultiplayerManager::OnFrame() {
             OnRegionChanged();  // Stuck short of the lobby.
     }
     if (!tryingToConnect) return;
-    connectAttemptTimer += Time::Delta();
-    if (connectAttemptTimer >= connectionTimeOut) StopTryingToConnect();
+    connectAttempTimer += Time::Delta();
+    if (connectAttempTimer >= connectionTimeOut) StopTryingToConnect();
 }
 
 const MapInfo* MultiplayerManager::GetCachedMapInfo() { return MapOf(cachedRoomProperties); }
@@ -133,7 +133,7 @@ void MultiplayerManager::ContinueJoiningRoom(const std::string& password) {
     const MapInfo* map = GetCachedMapInfo();
     if (!map) return OnJoinOrCreateFail();
     tryingToConnect = true;
-    connectAttemptTimer = 0;
+    connectAttempTimer = 0;
     ShowLoadingScreen(*map, GetCachedOnlineGameMode());
     if (!Rooms::JoinRoom(attemptedJoinRoom.info.name, password)) OnNetworkJoinRoomFailed(RoomRefusal::NotAsked);
 }

@@ -117,7 +117,7 @@ private:
     static inline CachedRoom attemptedJoinRoom;
     static inline bool tryingToConnect = false;
     static inline bool leftRoomManually = false;
-    static inline float connectAttemptTimer = 0;
+    static inline float connectAttempTimer = 0;
     float lobbyCheckTimer = 0;
 };
 
