@@ -19,12 +19,12 @@ constexpr int kLongestPlate = 9;
 Widget AddPaint(Widget panel, Screen& screen, View& view) {
     const Widget page = panel.Column("Paint", 10);
     const Widget finishes = page.Row("Finishes", 6);
-    const auto finish = [&](const char* name, Line caption, BodyMaterial material) {
-        return AddOption(finishes, name, caption).OnClick(view, &View::SetPaintFinish, material);
+    const auto finish = [&](const char* name, Line caption, void (View::*handler)()) {
+        return AddOption(finishes, name, caption).OnClick(view, handler);
     };
-    view.metallicPaintTypeButton = finish("Metallic", kMetallic, BodyMaterial::Metallic);
-    view.pearlPaintTypeButton = finish("Pearl", kPearl, BodyMaterial::Pearl);
-    view.satinPaintTypeButton = finish("Satin", kSatin, BodyMaterial::Satin);
+    view.metallicPaintTypeButton = finish("Metallic", kMetallic, &View::SetMetallicPaint);
+    view.pearlPaintTypeButton = finish("Pearl", kPearl, &View::SetPearlPaint);
+    view.satinPaintTypeButton = finish("Satin", kSatin, &View::SetSatinPaint);
     view.bodyPaintTypeIndicator = AddHighlight(finishes.Child("Metallic"));
     const Widget buttons = page.Row("Buttons", 8);
     buttons.IconButton("Revert", "undo", 60, ButtonStyle::Normal).OnClick(screen, &Screen::RevertBodyPaint);
@@ -107,19 +107,19 @@ void AddBrowsedParts(Widget panel, Screen& screen, View& view) {
         AddOffer(scoop, screen, &Screen::BuyScoop, &Screen::InstallScoop);
 }
 
-void AddCategories(Widget tab, Screen& screen, View& view) {
+void AddCategories(Widget tab, View& view) {
     const Widget bar = AddCategoryBar(tab);
-    const auto category = [&](const char* name, Line caption, const char* icon, AppearanceState state) {
-        return AddCategory(bar, name, caption, icon).OnClick(screen, &Screen::ChangeAppearanceState, state);
+    const auto category = [&](const char* name, Line caption, const char* icon, void (View::*handler)()) {
+        return AddCategory(bar, name, caption, icon).OnClick(view, handler);
     };
-    view.paintButtonRT = category("Paint", kPaint, "icon:spray", AppearanceState::Paint);
-    view.hornButtonRT = category("Horn", kHorn, "icon:bullhorn", AppearanceState::Horn);
-    view.neonButtonRT = category("Neon", kNeon, "icon:lightbulb", AppearanceState::Neon);
-    view.plateButtonRT = category("Plate", kPlate, "Garage/Icons/Plate", AppearanceState::Plate);
-    view.spoilerButtonRT = category("Spoiler", kSpoiler, "Garage/Icons/Spoiler", AppearanceState::Spoiler);
-    view.mufflerButtonRT = category("Muffler", kMuffler, "Garage/Icons/Muffler", AppearanceState::Muffler);
-    view.roofRackButtonRT = category("RoofRack", kRoofRack, "Garage/Icons/RoofRack", AppearanceState::RoofRack);
-    view.scoopButtonRT = category("Scoop", kScoop, "Garage/Icons/Scoop", AppearanceState::Scoop);
+    view.paintButtonRT = category("Paint", kPaint, "icon:spray", &View::SelectPaint);
+    view.hornButtonRT = category("Horn", kHorn, "icon:bullhorn", &View::SelectHorn);
+    view.neonButtonRT = category("Neon", kNeon, "icon:lightbulb", &View::SelectNeon);
+    view.plateButtonRT = category("Plate", kPlate, "Garage/Icons/Plate", &View::SelectPlate);
+    view.spoilerButtonRT = category("Spoiler", kSpoiler, "Garage/Icons/Spoiler", &View::SelectSpoiler);
+    view.mufflerButtonRT = category("Muffler", kMuffler, "Garage/Icons/Muffler", &View::SelectMuffler);
+    view.roofRackButtonRT = category("RoofRack", kRoofRack, "Garage/Icons/RoofRack", &View::SelectRoofRack);
+    view.scoopButtonRT = category("Scoop", kScoop, "Garage/Icons/Scoop", &View::SelectScoop);
     view.appearanceStateIndicator = AddHighlight(bar.Child("Paint"));
 }
 
@@ -149,7 +149,7 @@ Widget AddAppearanceTab(Widget page) {
     view.neonScreen = AddNeon(panel, screen, view);
     AddTitleAbove(*view.paintScreen, paintTitle);
     AddTitleAbove(*view.neonScreen, neonTitle);
-    AddCategories(tab, screen, view);
+    AddCategories(tab, view);
     return tab;
 }
 

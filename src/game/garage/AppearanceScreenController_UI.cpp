@@ -126,6 +126,11 @@ void View::ShowPlate() {
     ShowPlateOffer();
 }
 
+void View::Select(AppearanceState state) { Screen().ChangeAppearanceState(state); }
+void View::FinishedModifyingSpoilerColor() { Screen().SaveSpoilerColor(); }
+void View::FinishedModifyingRoofRackColor() { Screen().SaveRoofRackColor(); }
+void View::FinishedModifyingScoopColor() { Screen().SaveScoopColor(); }
+
 void View::ShowPlateOffer() {
     const bool installed = licensePlateTextInputField->Text() == Screen().cachedBodyData.plateText;
     licensePlateBuyButton->SetActive(!installed);
@@ -146,7 +151,7 @@ void View::ShowSpoiler() {
               Screen().Purchases().IsSpoilerPurchased(id), id == Screen().cachedBodyData.spoilerId);
     ShowPrice(*spoilerPriceText, Catalogue().spoilerPrice);
     ShowPicker(Screen().Live().spoilerColor, {&Screen(), &Controller::SetSpoilerColor},
-               {&Screen(), &Controller::SaveSpoilerColor});
+               {this, &View::FinishedModifyingSpoilerColor});
 }
 
 void View::ShowMuffler() {
@@ -167,7 +172,7 @@ void View::ShowRoofRack() {
               Screen().Purchases().IsRoofRackPurchased(id), id == Screen().cachedBodyData.roofRackId);
     ShowPrice(*roofRackPriceText, Catalogue().roofRackPrice);
     ShowPicker(Screen().Live().roofRackColor, {&Screen(), &Controller::SetRoofRackColor},
-               {&Screen(), &Controller::SaveRoofRackColor});
+               {this, &View::FinishedModifyingRoofRackColor});
     colorPicker->Object().SetActive(Catalogue().roofRacks.at(id).paintable);
 }
 
@@ -178,7 +183,7 @@ void View::ShowScoop() {
               id == Screen().cachedBodyData.scoopId);
     ShowPrice(*scoopPriceText, Catalogue().scoopPrice);
     ShowPicker(Screen().Live().scoopColor, {&Screen(), &Controller::SetScoopColor},
-               {&Screen(), &Controller::SaveScoopColor});
+               {this, &View::FinishedModifyingScoopColor});
 }
 
 void View::SetDoubleMuffler(bool on) {

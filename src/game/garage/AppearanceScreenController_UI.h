@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/garage/AppearanceScreenController.h"
 #include "platform/ui/Controls.h"
 
 namespace ct {
@@ -57,14 +58,32 @@ public:
     Ref<SceneObject> scoopBuyButton, scoopInstallButton, scoopInstalledLabel;
     Ref<Label> scoopPriceText;
 
-    void SetPaintFinish(BodyMaterial material);
+    // The part buttons.
+    void SelectPaint() { Select(AppearanceState::Paint); }
+    void SelectHorn() { Select(AppearanceState::Horn); }
+    void SelectNeon() { Select(AppearanceState::Neon); }
+    void SelectPlate() { Select(AppearanceState::Plate); }
+    void SelectSpoiler() { Select(AppearanceState::Spoiler); }
+    void SelectMuffler() { Select(AppearanceState::Muffler); }
+    void SelectRoofRack() { Select(AppearanceState::RoofRack); }
+    void SelectScoop() { Select(AppearanceState::Scoop); }
+
+    void SetMetallicPaint() { SetPaintFinish(BodyMaterial::Metallic); }
+    void SetPearlPaint() { SetPaintFinish(BodyMaterial::Pearl); }
+    void SetSatinPaint() { SetPaintFinish(BodyMaterial::Satin); }
     void SetLicensePlateText(std::string text);
     void SetDoubleMuffler(bool on);
+    // What the colour picker calls once a part's colour is let go.
+    void FinishedModifyingSpoilerColor();
+    void FinishedModifyingRoofRackColor();
+    void FinishedModifyingScoopColor();
 
     void Fields(FieldList& fields) override;
     void OnStart() override;
 
 private:
+    void Select(AppearanceState state);
+    void SetPaintFinish(BodyMaterial material);
     void OnAppearanceStateChanged();
     void ShowPicker(Color color, Action<Color> changed, Action<> finished = {});
     void SetBodyColor(Color color);
