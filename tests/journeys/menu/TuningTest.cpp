@@ -102,6 +102,24 @@ TEST_F(Tuning, TheBrakesEndAtTheFourthLevelEachWithItsOwnName) {
     EXPECT_EQ(CarAfterRestart()["suspensionData"]["brakesLevel"].Int(), 3);
 }
 
+TEST_F(Tuning, ACarSavedWithTheFifthBrakesLevelOnceSoldHasTheRaceBrakes) {
+    Json car = Car(), suspension = car["suspensionData"], purchases = car["purchaseData"];
+    suspension.Set("brakesLevel", 4);
+    purchases.Set("purchasedBrakes", Json::Array({1, 4}));
+    car.Set("suspensionData", suspension);
+    car.Set("purchaseData", purchases);
+    player.Press("Back");
+    RestartWith(player, Json::Object({{car["guid"].String(), car.Dump()}}));
+    player.Press("Sections/Tuning");
+    Open("Brakes");
+    EXPECT_TRUE(player.Find("Installed/Label"));
+    EXPECT_FALSE(player.CanPress("Next"));
+    player.Press("Previous");
+    EXPECT_TRUE(player.CanPress("Buy"));  // Level 2 was never bought, level 1 was.
+    player.Press("Previous");
+    EXPECT_EQ(Pay("Install"), 0);
+}
+
 TEST_F(Tuning, AppearancePartsAreChargedAndKept) {
     const Json stock = Car()["bodyData"];
     player.Press("Tabs/Appearance");
