@@ -80,6 +80,7 @@ Routine GameplayController::RaceCountdownCor(bool playerIsRacing) {
         myFinishInfo = opponentFinishInfo = {};
         raceReferee.Reset();
         opponentSilentTimer = 0;
+        if (opponentCar) opponentLastPosition = opponentCar->Position();
     }
     const Ref<RaceStartPosition> start = RaceStartPosition::Instance;
     start->UpdateLights(CountdownState::None);
@@ -89,10 +90,7 @@ Routine GameplayController::RaceCountdownCor(bool playerIsRacing) {
         co_await Seconds(kLightSeconds);
     }
     start->UpdateLights(CountdownState::Go);
-    if (playerIsRacing && opponentCar) {
-        opponentLastPosition = opponentCar->Position();
-        raceReferee.Start(start->FastestSeconds(), opponentCar->carState()->inRaceStartPos);
-    }
+    if (playerIsRacing) raceReferee.Start(start->FastestSeconds());
     if (playerIsRacing) {
         racingCoroutine.Stop();
         racingCoroutine = StartRoutine(RacingCoroutine());
@@ -152,7 +150,8 @@ void GameplayController::TakeOpponentResult(const FinishInfo& info) {
 void GameplayController::CheckRaceOpponent() {
     if (opponentCar) {
         const Vec3 position = opponentCar->Position();
-        raceReferee.Watch(Time::Delta(), RaceStartPosition::Instance->ReachesFinish(opponentLastPosition, position));
+        raceReferee.Watch(Time::Delta(), opponentCar->carState()->inRaceStartPos,
+                          RaceStartPosition::Instance->ReachesFinish(opponentLastPosition, position));
         opponentLastPosition = position;
     } else {
         raceReferee.StopWatching();

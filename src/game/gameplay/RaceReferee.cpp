@@ -4,13 +4,15 @@
 
 namespace ct {
 
-void RaceReferee::Start(float fastestSeconds, bool opponentOnStartLine) {
+void RaceReferee::Start(float fastestSeconds) {
     started = true;
     fastest = fastestSeconds;
-    onStartLine = opponentOnStartLine;
+    // The opponent's lights may have gone green a moment sooner, and their car left.
+    onStartLine = offStartLine <= kLagSeconds;
 }
 
-void RaceReferee::Watch(float seconds, bool atFinish) {
+void RaceReferee::Watch(float seconds, bool onLine, bool atFinish) {
+    offStartLine = onLine ? 0 : offStartLine + seconds;
     if (!started) return;
     clock += seconds;
     if (atFinish && !seenAtFinish) seenAtFinish = clock;
@@ -42,7 +44,8 @@ FinishInfo RaceReferee::Judged(const FinishInfo& said) const {
             const float time = said.raceTime;
             // Written so that a time that is not a number fails.
             const bool plausible = started && onStartLine && seenAtFinish && *seenAtFinish >= fastest &&
-                                   time >= fastest && time >= *seenAtFinish - kLagSeconds && std::isfinite(time);
+                                   time >= fastest && std::isfinite(time) &&
+                                   time >= *seenAtFinish * (1 - kSlowClockShare) - kLagSeconds;
             if (plausible) return said;
             break;
         }
