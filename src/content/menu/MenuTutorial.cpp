@@ -2,6 +2,7 @@
 #include "game/menu/MenuShellLines.h"
 #include "game/menu/MenuUI.h"
 #include "game/menu/MoveBlink.h"
+#include "game/menu/OnEnableDisableHandler.h"
 #include "game/menu/TutorialController_Menu.h"
 
 namespace ct {
@@ -12,6 +13,9 @@ using Tutorial = TutorialController_Menu;
 
 constexpr float kArrowSize = 56;
 constexpr float kPanelSpacing = 10;  // Between the pages of the garage's side panel.
+// Between the back button and the wallet, which leave this much room even on a 4:3 screen.
+constexpr float kAdviceWidth = 440;
+constexpr Vec2 kAdvicePlace{190, 12};
 
 /// Lays the stages out in order. A hint is a child of what it is about, and so is seen only while that is.
 class StageBuilder {
@@ -29,17 +33,23 @@ public:
         return id;
     }
 
-    /// Under a tab at the head of a screen.
-    void PointAtTab(SceneObject& screen, std::string_view path, Line text) {
+    /// Under a tab at the head of a screen. With `page`, the words are seen only on that page, where nothing else is
+    /// being looked at yet; the ring and the arrow stay on every page.
+    void PointAtTab(SceneObject& screen, std::string_view path, Line text, SceneObject* page = nullptr) {
         const Widget tab = Widget(screen).Child(path).OnClick(tutorial, &Tutorial::OnTappedTargetButton, Next());
         const Widget stage = AddHighlight(tab, Theme::kControlRadius);
         AddArrow(stage, "arrow-up-bold", Anchor::kBottom, {0, -kArrowSize - 20}, Axis::Vertical);
-        AddBubble(stage, text, 300).At(Anchor::kBottom, {0, -kArrowSize - 24}).As<UiRect>().SetPivot(Anchor::kTop);
+        AddBubble(page ? ShownWith(stage, *page) : stage, text, 300)
+            .At(Anchor::kBottom, {0, -kArrowSize - 24})
+            .As<UiRect>()
+            .SetPivot(Anchor::kTop);
     }
 
-    /// Along the top of a screen, until the player has done what it says.
-    void Advise(SceneObject& screen, Line text) {
-        AddBubble(AddStage(Widget(screen)), text, 520).At(Anchor::kTop, {-110, 12});
+    /// Along the top of a screen, until the player has done what it says. With `page`, only while that page of the
+    /// screen is open: the others have titles of their own up there.
+    void Advise(SceneObject& screen, Line text, SceneObject* page = nullptr) {
+        const Widget stage = AddStage(Widget(screen));
+        AddBubble(page ? ShownWith(stage, *page) : stage, text, kAdviceWidth).At(Anchor::kTopLeft, kAdvicePlace);
     }
 
     /// Left of a part of a screen, and seen only while that part is: whoever turns to another tab or page takes the
@@ -78,6 +88,16 @@ private:
         return stage;
     }
 
+    /// A layer of the stage that comes and goes with `page`.
+    static Widget ShownWith(Widget stage, SceneObject& page) {
+        const Widget layer = stage.Group("OnPage").Fill();
+        layer.Object().SetActive(page.ActiveInHierarchy());
+        OnEnableDisableHandler& shown = page.GetOrAdd<OnEnableDisableHandler>();
+        shown.OnEnableCallback.Bind(layer.Object(), &SceneObject::SetActive, true);
+        shown.OnDisableCallback.Bind(layer.Object(), &SceneObject::SetActive, false);
+        return layer;
+    }
+
     static void AddArrow(Widget stage, std::string_view icon, Vec2 anchor, Vec2 margin, Axis axis) {
         const Widget arrow = stage.Icon("Arrow", icon, kArrowSize).At(anchor, margin);
         MoveBlink& nudge = arrow.Add<MoveBlink>();
@@ -108,7 +128,8 @@ void MenuParts::AddTutorial(Widget canvas, const MenuUI& view) {
     stages.PointAtTab(*view.carsScreen, "Tabs/Dealer", Lines::kTutorialDealerTab);
     stages.AdviseUnder(Widget(*view.carsScreen).Child("Panel/Buy"), Lines::kTutorialBuyCar);
     tutorial.boughtCarStage = stages.PointAt("Sections/Tuning", Lines::kTutorialOpenTuning);
-    stages.PointAtTab(*view.tuningScreen, "Tabs/Appearance", Lines::kTutorialAppearanceTab);
+    stages.PointAtTab(*view.tuningScreen, "Tabs/Appearance", Lines::kTutorialAppearanceTab,
+                      &Widget(*view.tuningScreen).Child("PerformanceTab").Object());
     // On the paint's own page, which lies below the colour picker, but pointing at the picker: that serves other
     // parts too.
     const Widget paintPanel = Widget(*view.tuningScreen).Child("AppearanceTab/Panel");
@@ -118,7 +139,7 @@ void MenuParts::AddTutorial(Widget canvas, const MenuUI& view) {
     tutorial.paintColorStage = stages.PointAt("Sections/Character", Lines::kTutorialPainted);
     stages.Advise(*view.characterScreen, Lines::kTutorialDress);
     tutorial.characterOutwearStage = stages.PointAt("Play", Lines::kTutorialDressed, Anchor::kTopRight);
-    stages.Advise(*view.playScreen, Lines::kTutorialDrive);
+    stages.Advise(*view.playScreen, Lines::kTutorialDrive, &Widget(*view.playScreen).Child("Home").Object());
 }
 
 }  // namespace ct

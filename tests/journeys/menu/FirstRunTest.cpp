@@ -22,6 +22,8 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     const auto expectHintOnlyOnItsTab = [&](std::string_view hint, const char* tab, const char* otherTab) {
         expectHint(hint);
         player.Press(otherTab);
+        player.Wait(0.5f);
+        player.Shot(Format("tutorial-{:02}-away", shots - 1));
         EXPECT_FALSE(player.Sees(hint)) << otherTab;
         player.Press(tab);
     };
@@ -38,6 +40,7 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     follow("paint shop", {"TopBar/Back"});  // Whoever wanders off finds the hint again where it was left.
     EXPECT_FALSE(player.Sees("make it your own"));
     player.Press("Sections/Tuning");
+    expectHintOnlyOnItsTab("paint shop", "Tabs/Performance", "Tabs/Wheels");
     follow("paint shop", {"Tabs/Appearance"});
     expectHintOnlyOnItsTab("mix a colour", "Tabs/Appearance", "Tabs/Stickers");
     expectHintOnlyOnItsTab("mix a colour", "Categories/Paint", "Categories/Neon");
@@ -48,7 +51,11 @@ TEST(FirstRun, TheTutorialLeadsToADriveInThePaintedCar) {
     follow("Choose new hair", {"Categories/Top", "Next", "Buy", "TopBar/Back"});
     follow("Very sharp", {"HomeScreen/Play"});
     EXPECT_EQ(Saved(player, "Money").Int(), 25000 - 21000 - 1000 - 600);
-    follow("roam the city", {"Modes/Singleplayer", "Harbourside"});
+    follow("roam the city", {"Modes/Singleplayer"});
+    player.WaitForText("Choose a map", 2);  // Not under the hint, which is about the page before.
+    EXPECT_FALSE(player.Sees("roam the city"));
+    player.Shot("tutorial-maps");
+    player.Press("Harbourside");
 
     player.WaitForScene("Harbourside");
     player.Wait(2);
