@@ -53,12 +53,23 @@ void AddBusinessOverview(Widget parent, Gameplay_UI& ui) {
     ui.screens.businessOverviewScreen = banner;
 }
 
+/// It opens at speed, over a world that only slows: the road ahead and the car's controls stay in sight and in reach.
+Widget AddSpeedTrapReward(Widget parent, Gameplay_UI& ui) {
+    // Short enough to lie between the status panel and the car, with the camera's icon beside the title.
+    const Widget box = parent.Dialog("SpeedTrap", 540).At(Anchor::kCenter, {0, 40});
+    const Widget heading = box.Row("Heading", 14);
+    heading.Icon("Icon", "speedometer", 52, Theme::kAccent);
+    heading.Text("Title", kSpeedTrap, TextStyle::Heading);
+    const Widget backdrop = box.Parent().Tint(kClear).Hidden();
+    backdrop.As<Image>().blocksTouches = false;
+    return FillReward(box, ui.speedTrapReward, ui, &Gameplay_UI::DoubleSpeedTrapReward,
+                      &Gameplay_UI::LeaveSpeedTrapScreen);
+}
+
 }  // namespace
 
 void AddRewardScreens(Widget parent, Gameplay_UI& ui) {
-    ui.screens.speedTrapResultScreen =
-        FillReward(AddRewardBox(parent, "SpeedTrap", "speedometer", kSpeedTrap), ui.speedTrapReward, ui,
-                   &Gameplay_UI::DoubleSpeedTrapReward, &Gameplay_UI::LeaveSpeedTrapScreen);
+    ui.screens.speedTrapResultScreen = AddSpeedTrapReward(parent, ui);
     ui.screens.secretRewardScreen =
         FillReward(AddRewardBox(parent, "Secret", "diamond", kSecretFound), ui.secretReward, ui,
                    &Gameplay_UI::DoubleSecretReward, &Gameplay_UI::LeaveSecretRewardScreen);

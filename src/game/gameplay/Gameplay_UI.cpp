@@ -111,9 +111,10 @@ void Gameplay_UI::UpdateForPlayer(const CarComponents& car, const CharacterCompo
     if (racing) UpdateRacePanel();
     if (state == MissionFailed) mission.skipMissionButton->interactable = AdsController::RewardedReady();
     screens.photoModeButton->interactable = state == FreePlay;
-    // Under any of these three screens a finish line would go unnoticed.
-    screens.bigMapButton->interactable = screens.chatButton->interactable = !racing;
-    screens.inventoryButton->interactable = !racing && !inMission;
+    // Under any of these three screens a finish line would go unnoticed, and a reward on show would be lost.
+    const bool rewarded = state == SpeedTrapReward;
+    screens.bigMapButton->interactable = screens.chatButton->interactable = !racing && !rewarded;
+    screens.inventoryButton->interactable = !racing && !inMission && !rewarded;
 }
 
 void Gameplay_UI::OnGameplayStateChanged(GameplayState state) {
@@ -121,8 +122,9 @@ void Gameplay_UI::OnGameplayStateChanged(GameplayState state) {
         screen->SetActive(IsAnyOf(state, states));
     };
     screens.canvasParent->SetActive(state != PhotoMode);
-    show(screens.gameplayScreen,
-         {FreePlay, MissionWaitingForThrottle, Mission, TaxiDriving, OnlineRacing_Countdown, OnlineRacing_Racing});
+    // The world only slows under the speed trap's reward, and the car in it stays in the player's hands.
+    show(screens.gameplayScreen, {FreePlay, MissionWaitingForThrottle, Mission, TaxiDriving, OnlineRacing_Countdown,
+                                  OnlineRacing_Racing, SpeedTrapReward});
     show(screens.mapScreen, {Map});
     show(screens.chatScreen, {Chat});
     show(screens.missionOverviewScreen, {MissionOverview});

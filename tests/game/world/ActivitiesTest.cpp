@@ -9,6 +9,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Effects.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Ui.h"
 #include "support/MapGame.h"
 
 namespace ct {
@@ -84,6 +85,43 @@ TEST_F(Activities, ASpeedTrapPaysOnceAtItsSpeedAlsoUnderTheBigMap) {
     game.StartFreePlay();
     EXPECT_EQ(World::FindAll<SpeedTrap>().size(), traps - 1);
     EXPECT_EQ(World::FindAll<Business>().size(), businesses) << "Only 1 means done";
+}
+
+TEST_F(Activities, TheCarStaysInHandUnderASpeedTrapsRewardAndAfterIt) {
+    const Ref<SpeedTrap> trap = World::FindFirst<SpeedTrap>();
+    const float goalSpeed = trap->goalSpeed;
+    game.StartDriving();
+    game.PutCar(trap->Position() - kForward * 300.f);  // Straight down the street, with room to reach its speed.
+    const auto control = [](std::string_view name) {
+        for (const WidgetInfo& widget : Ui::VisibleWidgets())
+            if (widget.pressable && widget.path.ends_with(name)) return widget.rect.Center();
+        ADD_FAILURE() << "Nothing pressable is called " << name;
+        return Vec2{};
+    };
+    const auto heading = [&] { return game.Car().Object().Forward(); };
+    enum Finger { kGas = 1, kSteer };
+    InputFeed::TouchDown(kGas, control("Car/Gas"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() == GameplayState::SpeedTrapReward; }, 30));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    game.Screenshot("speed-trap-reward");
+
+    // The world slows, and the player steers on through it with the pedal still down.
+    const Vec3 before = heading();
+    InputFeed::TouchDown(kSteer, control("Arrows/Right"));
+    game.Run(3);
+    InputFeed::TouchUp(kSteer);
+    game.Frames(2);
+    EXPECT_GT(glm::degrees(std::acos(glm::dot(before, heading()))), 2);
+    EXPECT_GT(game.Car().carController()->speedKmh, goalSpeed - 15);
+
+    game.Press("SpeedTrap/Box/Buttons/Close");
+    EXPECT_EQ(game.State(), GameplayState::FreePlay);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    const float speed = game.Car().carController()->speedKmh;
+    game.Run(0.5f);
+    EXPECT_GE(game.Car().carController()->speedKmh, speed - 1) << "The pedal is still held";
+    InputFeed::TouchUp(kGas);
+    game.Frames(2);
 }
 
 TEST_F(Activities, AMoneyCasePaysOnceAndTheNextComesFiveMinutesAfterThePickup) {
