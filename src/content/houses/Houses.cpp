@@ -104,7 +104,8 @@ void AddCustomization(SceneObject& root, const Json& extras, int id) {
     look.floorMaterials = Finishes("Floor", std::array{0, 1, 2, 0}.at(id), "Unlit");
     AddRooms(root, look, extras["rooms"]);
     AddPlacementAids(root, look, extras);
-    if (id == 0) ReadJson(Resources::JsonFile("data/CabinFurniture.json"), look.data.furnitureProps);
+    // A house comes furnished; its owner may move, add or take away any of it.
+    ReadJson(Resources::JsonFile(Format("data/House{}Furniture.json", id)), look.data.furnitureProps);
     look.ApplyMaterials();
 }
 

@@ -155,6 +155,7 @@ TEST_F(Buildings, EveryRoomCanBeWalkedToAndNoWallLetsAnybodyOut) {
         SCOPED_TRACE(id);
         const Ref<HouseComponents> house = Tools::SpawnHouse(id, kSite, {}, nullptr);
         ASSERT_NO_FATAL_FAILURE(GoIn(*house->interactiveBuilding()));
+        EXPECT_GT(house->customization()->spawnedFurniture.size(), 8u) << "A new house comes furnished";
         const std::vector<Vec3> places = Reachable(*Character().characterController(), kMostPlaces);
         EXPECT_LT(places.size(), kMostPlaces);
         const std::shared_ptr<Model> model = Model::Require(Format("Houses/House{}", id));

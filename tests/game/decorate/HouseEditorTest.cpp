@@ -5,6 +5,7 @@
 #include "game/menu/MenuCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Resources.h"
 #include "support/MapGame.h"
 
 namespace ct {
@@ -18,6 +19,14 @@ class HouseEditor : public testing::Test {
 protected:
     void Open(int house, float plotYaw = 0) {
         SaveManager::SaveHousesData({house, {kCottage, kVilla}});
+        // Unless a test has saved it, emptied of the furniture that it came with, so that what a test places is all
+        // there is.
+        if (!SaveManager::LoadHouseData(house)) {
+            HouseCustomizationData emptied =
+                Resources::Template(Format("Houses/House{}", house))->Get<HouseCustomization>()->data;
+            emptied.furnitureProps.clear();
+            SaveManager::SaveHouseData(HouseData{house, emptied}, house);
+        }
         OpenMenu(game);
         Editor().houseSpawnPos->SetEulerAngles({0, plotYaw, 0});
         game.Press("Sections/House");

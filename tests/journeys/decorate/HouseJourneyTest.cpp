@@ -54,7 +54,9 @@ TEST(HouseJourney, AHouseIsBoughtDecoratedAndFurnishedAndIsTheSameAfterARestart)
     EXPECT_EQ(house["houseRoomDatas"][2]["selectedWallMatId"].Int(), 1);
     EXPECT_EQ(house["houseRoomDatas"][2]["selectedFloorMatId"].Int(), 3);
     EXPECT_EQ(house["houseRoomDatas"][0]["selectedFloorMatId"].Int(), 0);
-    EXPECT_EQ(house["furnitureProps"][0]["path"].String(), "Props/Furniture/Armchair");
+    const Json& furniture = house["furnitureProps"];
+    ASSERT_GT(furniture.Size(), 1u) << "The house came furnished";
+    EXPECT_EQ(furniture[furniture.Size() - 1]["path"].String(), "Props/Furniture/Armchair");
 }
 
 }  // namespace
