@@ -1,5 +1,7 @@
 #include "journeys/support/HostileCrowd.h"
 
+#include <sys/resource.h>
+
 #include <thread>
 
 #include "platform/core/Build.h"
@@ -19,7 +21,15 @@ const wire::Message* HostileCrowd::Link::Last(Kind kind) const {
 }
 
 HostileCrowd::HostileCrowd(Address server, std::vector<std::string> fromHosts)
-    : server(std::move(server)), fromHosts(std::move(fromHosts)) {}
+    : server(std::move(server)), fromHosts(std::move(fromHosts)) {
+    static const bool raised = [] {  // A socket for each connection: more than a process may open by default.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        return setrlimit(RLIMIT_NOFILE, &files) == 0;
+    }();
+    (void)raised;
+}
 
 int HostileCrowd::Open(int count, double seconds) {
     const size_t first = links.size();
