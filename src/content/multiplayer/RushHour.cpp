@@ -5,6 +5,7 @@
 #include "game/multiplayer/MultiplayerLines.h"
 #include "game/multiplayer/RushHourController.h"
 #include "game/multiplayer/RushHourController_UI.h"
+#include "game/multiplayer/RushHourTargetPointer.h"
 
 namespace ct {
 namespace {
@@ -49,6 +50,21 @@ LeaderboardUiElement& AddSampleRow(Widget list, float fontSize, bool withReward)
     element.normalTextColor = Theme::kText;
     element.localPlayerTextColor = Theme::kAccent;
     return element;
+}
+
+/// The flag that shows the way to the target: over it, or on a ring round the car towards it.
+void AddTargetPointer(SceneObject& holder, Widget elements) {
+    RushHourTargetPointer& pointer = holder.Add<RushHourTargetPointer>();
+    const Widget marker = elements.Column("TargetPointer", 0)
+                              .Background(Theme::kHudPanel, Theme::kControlRadius)
+                              .Padding(12, 6)
+                              .At(Anchor::kCenter)
+                              .Hidden();
+    marker.Add<CanvasGroup>().blocksTouches = false;  // It wanders over the driving controls.
+    marker.Icon("Flag", "flag-checkered", 34, Theme::kAccent);
+    pointer.distanceText = marker.Text("Distance", "", TextStyle::Strong).FontSize(18).Shadowed();
+    pointer.arrow = marker.Icon("Arrow", "navigation", 30, Theme::kAccent).At(Anchor::kCenter);
+    pointer.marker = marker;
 }
 
 void AddResults(Widget parent, RushHourController_UI& view) {
@@ -119,6 +135,7 @@ void AddRushHourScreens(SceneObject& holder, Widget elements) {
                              .At(Anchor::kTopLeft, Vec2{Theme::kMargin});
     view.leaderboardParent = board;
     view.leaderboardUiElementPrefab = AddSampleRow(board, 16, false);
+    AddTargetPointer(holder, elements);
     AddResults(elements, view);
 }
 

@@ -22,10 +22,12 @@ public:
         Press("Multiplayer");
     }
 
-    void Host(const std::string& password = {}) {
+    /// `mode` names the host screen's button for the room's mode.
+    void Host(const std::string& password = {}, std::string_view mode = "FreePlay") {
         Press("Host");
         Type("RoomName", "Cruise");
         if (!password.empty()) Type("Password", password);
+        Press(Format("Modes/{}", mode));
         Press("Create");
         ReachMap();
     }
