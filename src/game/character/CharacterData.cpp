@@ -8,9 +8,9 @@ void CharacterCustomizationData::Fields(FieldList& fields) {
 }
 
 bool InventoryData::Remove(std::string_view itemName) {
-    const auto unit = std::ranges::find(entries, itemName);
-    if (unit == entries.end()) return false;
-    entries.erase(unit);
+    const auto unit = std::ranges::find(*entries, itemName);
+    if (unit == entries->end()) return false;
+    entries->erase(unit);
     return true;
 }
 
@@ -19,7 +19,9 @@ void InventoryData::Fields(FieldList& fields) { CT_FIELDS(fields, entries); }
 void CharacterData::Inherit(const CharacterData& other) {
     characterId = other.characterId;
     if (other.customizationData) customizationData = other.customizationData;
-    if (other.inventoryData) inventoryData = other.inventoryData;
+    if (!other.inventoryData) return;
+    if (!inventoryData) inventoryData.emplace();
+    inventoryData->Inherit(&*other.inventoryData);
 }
 
 void CharacterData::Fields(FieldList& fields) { CT_FIELDS(fields, characterId, customizationData, inventoryData); }

@@ -17,14 +17,20 @@ struct CharacterCustomizationData {
     float hunger = 0;   ///< 0..1.
     float thirst = 0;   ///< 0..1.
 
+    /// Copies everything, the purchase lists as lists of their own.
     void Inherit(const CharacterCustomizationData& other) { *this = other; }
     void Fields(FieldList& fields);
 };
 
+/// What a character owns. A record made from another holds the other's very list, so that what is added to the one
+/// is in the other too.
 struct InventoryData {
-    std::vector<std::string> entries;  ///< An item's name for each unit of it.
+    Shareable<std::vector<std::string>> entries;  ///< An item's name for each unit of it.
 
-    void Inherit(const InventoryData& other) { *this = other; }
+    /// Takes the list of `other` itself; with none, keeps its own.
+    void Inherit(const InventoryData* other) {
+        if (other) entries.Share(other->entries);
+    }
     /// Takes one unit out; false when there is none.
     bool Remove(std::string_view itemName);
     void Fields(FieldList& fields);
@@ -37,7 +43,7 @@ struct CharacterData {
     std::optional<CharacterCustomizationData> customizationData;
     std::optional<InventoryData> inventoryData;
 
-    /// A part that `other` lacks keeps its values.
+    /// A part that `other` lacks keeps its values; the inventory takes the list of `other`'s.
     void Inherit(const CharacterData& other);
     void Fields(FieldList& fields);
 };

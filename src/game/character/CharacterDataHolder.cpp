@@ -8,8 +8,10 @@
 namespace ct {
 
 CharacterData CharacterDataHolder::ExportData() const {
+    InventoryData inventory;
+    inventory.Inherit(&components()->characterInventory()->data);
     return {components()->characterInfo()->characterId, components()->characterCustomization()->data,
-            components()->characterInventory()->data};
+            std::move(inventory)};
 }
 
 void CharacterDataHolder::ImportData(const CharacterData& data) {

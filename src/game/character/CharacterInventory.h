@@ -10,7 +10,7 @@ class CharacterInventory : public CharacterPart {
 public:
     InventoryData data;
 
-    void ApplyData(const InventoryData& other) { data.Inherit(other); }
+    void ApplyData(const InventoryData& other) { data.Inherit(&other); }
 
     void Fields(FieldList& fields) override { CT_FIELDS(fields, data); }
 };

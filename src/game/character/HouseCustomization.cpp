@@ -65,16 +65,16 @@ void HouseCustomization::CheckInteriorProps() {
 
 void HouseCustomization::SpawnFurniture() {
     DestroyProps(spawnedFurniture);
-    for (const HousePropData& record : data.furnitureProps) {
-        if (IsListed(interiorRenderers, record.floor))
-            SpawnProp(record, -record.angle, Object(), interiorRenderers[record.floor]->Object(), spawnedFurniture);
+    for (const Shareable<HousePropData>& record : data.furnitureProps) {
+        if (IsListed(interiorRenderers, record->floor))
+            SpawnProp(*record, -record->angle, Object(), interiorRenderers[record->floor]->Object(), spawnedFurniture);
     }
 }
 
 void HouseCustomization::SpawnGardenProps() {
     DestroyProps(spawnedGardenProps);
-    for (const HousePropData& record : data.gardenProps)
-        SpawnProp(record, record.angle, Object(), Object(), spawnedGardenProps);
+    for (const Shareable<HousePropData>& record : data.gardenProps)
+        SpawnProp(*record, record->angle, Object(), Object(), spawnedGardenProps);
 }
 
 void HouseCustomization::InheritData(const HouseCustomizationData& other, bool spawnInteriorProps) {
@@ -102,8 +102,8 @@ void HouseCustomization::ApplyMaterials() {
     Install(*exteriorRenderer, roofMatId, roofMaterials, data.selectedRoofMatId);
     for (size_t i = 0; i < std::min(rooms.size(), data.houseRoomDatas.size()); ++i) {
         Renderer& floor = *interiorRenderers.at(rooms[i].floorId == 0 ? 0 : 1);
-        Install(floor, rooms[i].floorMatId, floorMaterials, data.houseRoomDatas[i].selectedFloorMatId);
-        Install(floor, rooms[i].wallsMatId, interiorWallMaterials, data.houseRoomDatas[i].selectedWallMatId);
+        Install(floor, rooms[i].floorMatId, floorMaterials, data.houseRoomDatas[i]->selectedFloorMatId);
+        Install(floor, rooms[i].wallsMatId, interiorWallMaterials, data.houseRoomDatas[i]->selectedWallMatId);
     }
 }
 

@@ -37,13 +37,13 @@ struct HousePropData {
 
 /// A house's materials and props. Material 0 of each list is owned without being listed.
 struct HouseCustomizationData {
-    std::vector<HouseRoomData> houseRoomDatas;  ///< In the order of the template's rooms.
+    std::vector<Shareable<HouseRoomData>> houseRoomDatas;  ///< In the order of the template's rooms.
     int selectedExteriorWallMatId = 0;
     int selectedRoofMatId = 0;
     std::vector<int> purchasedExteriorWalls;
     std::vector<int> purchasedRoofs;
-    std::vector<HousePropData> furnitureProps;
-    std::vector<HousePropData> gardenProps;
+    std::vector<Shareable<HousePropData>> furnitureProps;
+    std::vector<Shareable<HousePropData>> gardenProps;
 
     void AddFurniturePropData(HousePropData prop) { furnitureProps.push_back(std::move(prop)); }
     void AddGardenPropData(HousePropData prop) { gardenProps.push_back(std::move(prop)); }
@@ -56,10 +56,12 @@ struct HouseCustomizationData {
     bool IsInteriorWallPurchased(int roomId, int id) const;
     void SetExteriorWallPurchased(int id) { AddId(purchasedExteriorWalls, id); }
     void SetRoofPurchased(int id) { AddId(purchasedRoofs, id); }
-    void SetFloorPurchased(int roomId, int id) { AddId(houseRoomDatas.at(roomId).purchasedFloorMaterials, id); }
-    void SetInteriorWallPurchased(int roomId, int id) { AddId(houseRoomDatas.at(roomId).purchasedWallMaterials, id); }
+    void SetFloorPurchased(int roomId, int id) { AddId(houseRoomDatas.at(roomId)->purchasedFloorMaterials, id); }
+    void SetInteriorWallPurchased(int roomId, int id) { AddId(houseRoomDatas.at(roomId)->purchasedWallMaterials, id); }
 
-    void Inherit(const HouseCustomizationData& other) { *this = other; }
+    /// Takes the values of `other` in lists of its own, which hold `other`'s very room and prop records: a prop taken
+    /// out of the one stays in the other, but a prop moved in the one moves in both.
+    void Inherit(const HouseCustomizationData& other);
     void Fields(FieldList& fields);
 };
 

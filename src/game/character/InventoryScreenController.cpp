@@ -32,7 +32,7 @@ void InventoryScreenController::BuyProp(const InventoryProp& prop) {
 void InventoryScreenController::ConfirmBuyingProp(const InventoryProp& prop) {
     if (!Dialogs::CheckMoney(prop.price)) return;
     GameFinances::RemoveFinances(prop.price, true);
-    PlayersItems().entries.push_back(prop.name);
+    PlayersItems().entries->push_back(prop.name);
     OnPurchasedProp();
 }
 

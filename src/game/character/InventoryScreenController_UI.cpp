@@ -57,7 +57,7 @@ void InventoryScreenController_UI::OnOpened() {
 
 void InventoryScreenController_UI::FillGrid() {
     for (const Ref<InventoryUiEntry>& slot : uiSlots) slot->Show(nullptr, 0);
-    for (const std::string& name : PlayerSpawner::Character()->characterInventory()->data.entries) {
+    for (const std::string& name : *PlayerSpawner::Character()->characterInventory()->data.entries) {
         const InventoryProp* prop = settings->GetProp(name);
         if (!prop) continue;
         // Slots fill from the front, so the item's own comes before any that is empty.

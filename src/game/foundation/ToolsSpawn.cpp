@@ -100,11 +100,10 @@ void PutCarOnGround(Ref<CarComponents> car, Vec3 position, Quat rotation, bool m
 
 Ref<CharacterComponents> SpawnCharacter(Vec3 position, Quat rotation, const CharacterData& dataToApply) {
     constexpr std::string_view kPrefix = "Characters/Character";
-    CharacterData data = dataToApply;
-    data.characterId = KnownId(kPrefix, data.characterId);
+    const int characterId = KnownId(kPrefix, dataToApply.characterId);
     const auto character =
-        Resources::Spawn(Format("{}{}", kPrefix, data.characterId), position, rotation).Get<CharacterComponents>();
-    character->dataHolder()->ImportData(data);
+        Resources::Spawn(Format("{}{}", kPrefix, characterId), position, rotation).Get<CharacterComponents>();
+    character->dataHolder()->ImportData(dataToApply);  // Its inventory then holds the very list of the record.
     return character;
 }
 

@@ -110,7 +110,7 @@ void GameplayController::TeleportToCar() {
 }
 
 void GameplayController::FixEngine() {
-    std::vector<std::string>& items = character()->characterInventory()->data.entries;
+    std::vector<std::string>& items = *character()->characterInventory()->data.entries;
     const auto kit = std::ranges::find_if(items, [](const std::string& name) {
         const InventoryProp* prop = InventorySettings::Shared().GetProp(name);
         return prop && prop->type == InventoryPropType::FixCarKit;

@@ -151,7 +151,7 @@ void InteractionScreenController::GotFuelFromPlayer(Ref<NetPlayer> fromPlayer, f
 
 void InteractionScreenController::GotItemFromPlayer(Ref<NetPlayer> fromPlayer, const std::string& propName) {
     if (!InventorySettings::Shared().GetProp(propName) || !HasSpawned() || !TakesGiftFrom(fromPlayer)) return;
-    OwnItems().entries.push_back(propName);
+    OwnItems().entries->push_back(propName);
     AnnounceGift(fromPlayer, LanguageManager::GetString(kGotItemCaption),
                  LanguageManager::GetString(kGotItem, propName, fromPlayer->nickName));
 }

@@ -145,7 +145,7 @@ void HouseMenuController::BuyInteriorMaterial(int id) {
 }
 
 void HouseMenuController::InstallInteriorMaterial(int id) {
-    HouseRoomData& room = Customization().data.houseRoomDatas.at(selectedRoomId);
+    HouseRoomData& room = *Customization().data.houseRoomDatas.at(selectedRoomId);
     (interiorState == HouseInteriorState::Floor ? room.selectedFloorMatId : room.selectedWallMatId) = id;
     Customization().ApplyMaterials();
     SaveHouse();

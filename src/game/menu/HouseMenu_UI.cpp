@@ -133,7 +133,7 @@ void HouseMenu_UI::UpdateInteriorScreen() {
     const bool floor = hm().interiorState == HouseInteriorState::Floor;
     const int roomId = hm().selectedRoomId;
     const HouseCustomizationData& data = hm().Customization().data;
-    const HouseRoomData& room = data.houseRoomDatas.at(roomId);
+    const HouseRoomData& room = *data.houseRoomDatas.at(roomId);
     interiorWallsButtonImage->color = floor ? deselectedButtonColor : selectedButtonColor;
     interiorFloorButtonImage->color = floor ? selectedButtonColor : deselectedButtonColor;
     for (int id = 0; id < CountOf(interiorMaterialPanels); ++id) {

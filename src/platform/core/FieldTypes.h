@@ -127,6 +127,23 @@ constexpr FieldType Describe(std::shared_ptr<T>*) {
     }
 }
 
+/// As the value itself, reached through its holder: so a copy fills the copy's own value, and JSON is the value's.
+template <class T>
+FieldType Describe(Shareable<T>*) {
+    static constexpr auto value = [](const void* holder) -> void* { return &*As<Shareable<T>>(holder); };
+    const FieldType& inner = FieldTypeOf<T>();
+    FieldType type = inner;
+    type.type = &typeid(Shareable<T>);
+    if (inner.assign) type.assign = [](void* to, const void* from) { FieldTypeOf<T>().assign(value(to), value(from)); };
+    if (inner.write) type.write = [](const void* holder) { return FieldTypeOf<T>().write(value(holder)); };
+    if (inner.read) type.read = [](void* holder, const Json& json) { FieldTypeOf<T>().read(value(holder), json); };
+    if (inner.list) type.list = [](void* holder, FieldList& fields) { FieldTypeOf<T>().list(value(holder), fields); };
+    if (inner.size) type.size = [](const void* holder) { return FieldTypeOf<T>().size(value(holder)); };
+    if (inner.reset) type.reset = [](void* holder, size_t size) { FieldTypeOf<T>().reset(value(holder), size); };
+    if (inner.at) type.at = [](void* holder, size_t index) { return FieldTypeOf<T>().at(value(holder), index); };
+    return type;
+}
+
 template <class T>
 constexpr FieldType Describe(T**) {
     FieldType type = Copyable<T*>(FieldType::Kind::Shared);

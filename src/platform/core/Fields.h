@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Json.h"
 #include "platform/core/Line.h"
+#include "platform/core/Shareable.h"
 
 /// Lists members under their own names: `void Fields(FieldList& fields) { CT_FIELDS(fields, mass, wheels, body); }`
 #define CT_FIELDS(list, ...) (list).AddAll(ct::FieldUse::Required, #__VA_ARGS__, __VA_ARGS__)

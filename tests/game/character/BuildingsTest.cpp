@@ -63,7 +63,7 @@ TEST_F(Buildings, EveryHouseShowsItsInsideWithItsFurnitureOnceAndGivesBackTheSun
     for (int id = 0; id < 4; ++id) {
         SCOPED_TRACE(id);
         HouseData record{id, HouseCustomizationData{}};
-        record.customizationData->furnitureProps = {{"a", std::string(kSofa), 90, {1.5f, 0.2f, -2}}};
+        record.customizationData->furnitureProps = {HousePropData{"a", std::string(kSofa), 90, {1.5f, 0.2f, -2}}};
         const Ref<HouseComponents> house = Tools::SpawnHouse(id, kSite, Euler(0, 30, 0), &record);
         InteractiveBuilding& building = *house->interactiveBuilding();
         Ref<FurnitureProp> first;
@@ -93,7 +93,7 @@ TEST_F(Buildings, EveryHouseShowsItsInsideWithItsFurnitureOnceAndGivesBackTheSun
 
 TEST_F(Buildings, IndoorsTheCameraSeesTheRoomsTheirFurnitureAndThePlayerButNotTheStreet) {
     HouseData record{1, HouseCustomizationData{}};
-    record.customizationData->furnitureProps = {{"a", std::string(kSofa), 90, {1.5f, 0.2f, -2}}};
+    record.customizationData->furnitureProps = {HousePropData{"a", std::string(kSofa), 90, {1.5f, 0.2f, -2}}};
     const Ref<HouseComponents> house = Tools::SpawnHouse(1, kSite, Euler(0, 30, 0), &record);
     for (InteractiveBuilding* building :
          {&BuildingWith("MuscleTrainerEntrance"), house->interactiveBuilding().Pointer()}) {
@@ -220,9 +220,13 @@ TEST_F(Buildings, APeersRecordCannotLoadWhatIsNoPropOrIndexOutsideTheLists) {
     look.selectedExteriorWallMatId = 3;
     look.houseRoomDatas = {{-1, 1000}};
     const std::string sofa(kSofa), fir(kFir);
-    look.furnitureProps = {{"a", "Cars/Hatch"},    {"b", fir}, {"c", "../nothing"}, {"d", sofa, 0, {}, 5},
-                           {"e", sofa, 0, {}, -1}, {"f", sofa}};
-    look.gardenProps = {{"g", "Characters/Character0"}, {"h", sofa}, {"i", fir, 90, {10, 0, 10}}};
+    look.furnitureProps = {{"a", "Cars/Hatch"},
+                           {"b", fir},
+                           {"c", "../nothing"},
+                           HousePropData{"d", sofa, 0, {}, 5},
+                           HousePropData{"e", sofa, 0, {}, -1},
+                           {"f", sofa}};
+    look.gardenProps = {{"g", "Characters/Character0"}, {"h", sofa}, HousePropData{"i", fir, 90, {10, 0, 10}}};
     HouseCustomization& house = *Tools::SpawnHouse(2, kSite, {}, &record)->customization();
     house.CheckInteriorProps();
     Frames(2);
@@ -296,7 +300,7 @@ TEST_F(Buildings, TheShopSellsWhatCanBePaidAndTheRestIsKept) {
 
     Controller().ReturnToMenu();
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Menu"; }));
-    EXPECT_EQ(SaveManager::LoadCharacterData().inventoryData->entries,
+    EXPECT_EQ(*SaveManager::LoadCharacterData().inventoryData->entries,
               (std::vector<std::string>{"Burger", "Water", "Water"}));
 }
 

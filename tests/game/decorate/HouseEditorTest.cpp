@@ -83,7 +83,7 @@ TEST_F(HouseEditor, InTheMapEverythingStandsWhereItWasPut) {
     Control("Rotate"), Control("Rotate"), Control("Rotate");
     DragTo({-3.2f, kFirstFloorY, -2});
     Control("Apply");
-    EXPECT_NEAR(Saved().furnitureProps.at(0).angle, -180, 0.01f);
+    EXPECT_NEAR(Saved().furnitureProps.at(0)->angle, -180, 0.01f);
     game.Press("Floors/Up"), game.Run(1);
     Place("BedSingle", {3.4f, kSecondFloorY, -2});
     game.Screenshot("house-second-floor");
@@ -95,10 +95,10 @@ TEST_F(HouseEditor, InTheMapEverythingStandsWhereItWasPut) {
     DragTo({-10.1f, 0, 5.05f});
     game.Screenshot("house-garden");
     Control("Apply");
-    const std::vector<HousePropData> fences = Saved().gardenProps;
+    const std::vector<Shareable<HousePropData>> fences = Saved().gardenProps;
     ASSERT_EQ(fences.size(), 2u);
-    EXPECT_NEAR(fences[0].angle, 270, 0.01f);
-    EXPECT_LT(Distance(fences[1].localPos, fences[0].localPos + Vec3{0, 0, 2}), 0.01f) << "It snapped";
+    EXPECT_NEAR(fences[0]->angle, 270, 0.01f);
+    EXPECT_LT(Distance(fences[1]->localPos, fences[0]->localPos + Vec3{0, 0, 2}), 0.01f) << "It snapped";
     EXPECT_TRUE(game.Shows("2 / 50"));
 
     game.StartFreePlay();
@@ -131,7 +131,7 @@ TEST_F(HouseEditor, APropThatIsTakenUpCostsNothingAndIsPutBackUnlessDeleted) {
     takeUpAndMove();
     Page("Exterior");
     game.Press("Material1/Buttons/Buy");  // This saves the house.
-    EXPECT_LT(Distance(Saved().furnitureProps.at(0).localPos, place), 0.05f);
+    EXPECT_LT(Distance(Saved().furnitureProps.at(0)->localPos, place), 0.05f);
     EXPECT_LT(Distance(chair->Position() - Editor().spawnedHouse->Position(), place), 0.05f);
 
     Page("Furniture");
@@ -140,7 +140,7 @@ TEST_F(HouseEditor, APropThatIsTakenUpCostsNothingAndIsPutBackUnlessDeleted) {
     takeUpAndMove();
     Control("Duplicate");
     EXPECT_FALSE(Editor().furniture.IsActive());
-    EXPECT_EQ(Saved().furnitureProps.at(0).path, "Props/Furniture/Armchair");
+    EXPECT_EQ(Saved().furnitureProps.at(0)->path, "Props/Furniture/Armchair");
 
     game.Tap(Pixel(elsewhere)), game.Run(0.2f);
     Control("Delete");
@@ -151,7 +151,7 @@ TEST_F(HouseEditor, APropThatIsTakenUpCostsNothingAndIsPutBackUnlessDeleted) {
 TEST_F(HouseEditor, MoneyAndTheGardensLimitDecideWhatCanBeApplied) {
     HouseCustomizationData nearlyFull;
     nearlyFull.gardenProps.resize(HouseMenuController::gardenPropsCountLimit - 1,
-                                  {"fir", "Props/Garden/Fir", 0, {-12, 0, -14}});
+                                  HousePropData{"fir", "Props/Garden/Fir", 0, {-12, 0, -14}});
     SaveManager::SaveHouseData({kCottage, nearlyFull}, kCottage);
     Open(kCottage);
     Page("Garden");

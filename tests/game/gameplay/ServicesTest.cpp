@@ -130,7 +130,7 @@ TEST_F(Services, AnEngineIsFixedUnderTheOpenHoodWithOneKit) {
     EXPECT_TRUE(Shows("You need a repair kit"));
     Press("Ok");
 
-    std::vector<std::string>& items = Character().characterInventory()->data.entries;
+    std::vector<std::string>& items = *Character().characterInventory()->data.entries;
     items = {"Water", "RepairKit", "RepairKit"};
     Frames(2);
     Press("FixEngine");

@@ -173,7 +173,7 @@ TEST_F(RoomTest, NoForgeryCrashesAnybodyOrChangesAnything) {
     EXPECT_TRUE(IsFinite(game.OtherCar().Position()));
     EXPECT_EQ(game.Money(), game.kStartMoney);
     EXPECT_NEAR(game.Car().carState()->data.fuel, fuel, 1e-3f);
-    EXPECT_TRUE(game.Character().characterInventory()->data.entries.empty());
+    EXPECT_TRUE(game.Character().characterInventory()->data.entries->empty());
     EXPECT_EQ(game.State(), GameplayState::FreePlay);
     EXPECT_FALSE(game.CanPress("Ok"));
 }
@@ -223,7 +223,7 @@ TEST_F(RoomTest, NothingIsGivenToAPlayerWhoLeftWhileTheItemWasBeingPicked) {
     game.Await("the leaver to go", [] { return MultiplayerManager::otherRoomPlayers.empty(); });
     InteractionScreenController::Instance->GiveItem(&InventorySettings::Shared().propsList[0]);
     game.Frames(2);
-    EXPECT_EQ(game.Character().characterInventory()->data.entries.size(), 1u);
+    EXPECT_EQ(game.Character().characterInventory()->data.entries->size(), 1u);
     EXPECT_FALSE(house || game.Shows("Bot"));
     const Ref<CarComponents> tenant = PlayerSpawner::Instance->spawnPositions[0]->ownerCar;
     EXPECT_FALSE(tenant && tenant->IsRemote());

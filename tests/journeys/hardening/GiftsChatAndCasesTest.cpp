@@ -70,7 +70,7 @@ TEST_F(HostileGuest, AFloodOfGiftsIsTakenAtAMenusPaceAndRaisesOneBoxAtATime) {
     ana->Hear(bot);
     EXPECT_EQ(ana->Money(), ana->kStartMoney + 1000) << "the first gift only";
     EXPECT_EQ(tank.data.fuel, fuel);
-    EXPECT_TRUE(items.entries.empty());
+    EXPECT_TRUE(items.entries->empty());
     EXPECT_EQ(Boxes(), 1);
     EXPECT_EQ(ana->State(), GameplayState::FreePlay);
     EXPECT_TRUE(ana->CanPress("Pause")) << "the screen is Ana's again";
@@ -80,7 +80,7 @@ TEST_F(HostileGuest, AFloodOfGiftsIsTakenAtAMenusPaceAndRaisesOneBoxAtATime) {
         Pass(InteractionScreenController::kActionPauseSeconds);
         bot.Call("GetPropRPC", {item}, kAna);
         ana->Hear(bot);
-        EXPECT_EQ(items.entries.size(), static_cast<size_t>(gift));
+        EXPECT_EQ(items.entries->size(), static_cast<size_t>(gift));
     }
     EXPECT_EQ(Boxes(), 1);
 }

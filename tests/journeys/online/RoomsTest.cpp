@@ -174,7 +174,7 @@ TEST(Rooms, ALateJoinerSeesEverythingGetsGiftsAndWinsARace) {
     budiChooses("GiveItem");
     budi.Press("Slot0");
     anaAnswers("Ok");
-    EXPECT_EQ(ana.Character().characterInventory()->data.entries.size(), 2u);
+    EXPECT_EQ(ana.Character().characterInventory()->data.entries->size(), 2u);
 
     budiChooses("InviteToRace");
     budi.Press("Bet1000");
