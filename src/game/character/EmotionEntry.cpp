@@ -14,11 +14,13 @@ void EmotionEntry::Fields(FieldList& fields) {
 }
 
 void EmotionEntry::Setup(const Sprite& sprite, int index, bool isBubble, Ref<CharacterComponents> character) {
+    emotionIndex = index;
+    visiblity = 1;
     image->sprite = sprite;
     expiring = isBubble;
     linkedCharacter = character;
     if (expiring) return OnLateFrame();
-    Get<Button>()->onClick.Subscribe(this, [index] { EmotionsController::Instance->ShowEmotion(index); });
+    Get<Button>()->onClick.Subscribe(this, [this] { EmotionsController::Instance->ShowEmotion(emotionIndex); });
 }
 
 void EmotionEntry::OnLateFrame() {

@@ -16,6 +16,7 @@ public:
     Curve alphaCurve, scaleCurve;  ///< Over the distance to the camera, m.
     float offset = 0;              ///< m above the head.
     Ref<CharacterComponents> linkedCharacter;
+    int emotionIndex = 0;  ///< What a button of the panel sends.
 
     void Setup(const Sprite& sprite, int index, bool isBubble, Ref<CharacterComponents> character);
 
