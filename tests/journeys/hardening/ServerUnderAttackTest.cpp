@@ -119,6 +119,7 @@ TEST(OneAddress, TakesNoMoreThanItsShareWhileRealPlayersConnectHostJoinAndPlay) 
 TEST(ManyAddresses, GuessAtARoomsPasswordOnlyAFewTimesASecondInAll) {
     constexpr int kAddresses = 1100;
     constexpr double kGuessingSeconds = 5;
+    constexpr int kMostGuesses = 200'000;
     const MapGame save;
     const ServerProcess server;
     Guest budi("Budi", server.address), citra("Citra", server.address);
@@ -144,7 +145,7 @@ TEST(ManyAddresses, GuessAtARoomsPasswordOnlyAFewTimesASecondInAll) {
     for (HostileCrowd::Link* link : crowd.LiveLinks()) guess(*link);
     const double start = wire::Clock();
     std::vector<size_t> read(crowd.links.size());
-    while (wire::Clock() < start + kGuessingSeconds) {
+    while (wire::Clock() < start + kGuessingSeconds && guesses < kMostGuesses) {
         crowd.Serve(1);
         for (size_t i = 0; i < crowd.links.size(); ++i) {
             HostileCrowd::Link& link = crowd.links[i];
