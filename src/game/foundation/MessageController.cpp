@@ -2,6 +2,7 @@
 
 #include "game/foundation/LanguageManager.h"
 #include "game/foundation/SingletonsList.h"
+#include "game/foundation/Util.h"
 #include "game/services/NativeAdLoader.h"
 #include "platform/core/Utf8.h"
 
@@ -96,7 +97,7 @@ void MessageController::Display() {
         inputField->Focus();
         ChangedInputField();
     }
-    nativeAdUI->Refresh();
+    Util::SetActiveIfNotNull(nativeAdUI, NativeAdLoader::Instance().FillNativeAdContent(*nativeAdUI));
     currentlyDisplayed = true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/tools/MeshSplit.h"
 
+#include "game/foundation/Util.h"
 #include "platform/render/Renderer.h"
 
 namespace ct {
@@ -79,7 +80,7 @@ void MeshSplit::Split() {
             piece.receiveShadows = source->receiveShadows;
         }
     }
-    DestroyNow(source);
+    Util::DestroyImmediateIfNotNull(source);
     DestroyNow(this);
 }
 
