@@ -94,7 +94,7 @@ protected:
 
     void DriveATaxi() {
         // A town whose nearest passenger is a short drive from the car, and goes a short way.
-        constexpr uint64_t kTownSeed = 108;
+        constexpr uint64_t kTownSeed = 104;
         Touch({"Changelog/Box/Close", "HomeScreen/Play", "Singleplayer"});
         Random::Shared().Seed(kTownSeed);
         Touch({"Harbourside"});
