@@ -116,13 +116,17 @@ Widget AddEmotionsPanel(Widget parent) {
     EmotionsController& controller = bubbles.Add<EmotionsController>();
     for (int id = 0; id < kEmotionCount; ++id) controller.emotions.emplace_back(Format("Emotions/Emotion{}", id));
 
-    const Widget bubble = bubbles.Picture("Bubble", {}, {96, 96}).At(Anchor::kCenter).Radius(48).Hidden();
+    // It hangs from the same point as the player's name badge, and as far above it as the badge is tall at any
+    // distance, so that the name never covers the face.
+    constexpr float kSize = 88, kAboveBadge = 0.7f;
+    const Widget bubble = bubbles.Picture("Bubble", {}, Vec2{kSize}).At(Anchor::kCenter).Radius(kSize / 2).Hidden();
+    bubble.As<UiRect>().SetPivot({0.5f, -kAboveBadge});
     EmotionEntry& shown = bubble.Add<EmotionEntry>();
     shown.image = bubble.Picture("Face", {}).Fill(7);
     shown.canvasGroup = bubble.Add<CanvasGroup>();
-    shown.scaleCurve = {{3, 1}, {15, 0.65f}, {60, 0.4f}};
+    shown.scaleCurve = {{5, 1}, {60, 0.6f}};
     shown.alphaCurve = {{50, 1}, {70, 0}};
-    shown.offset = 1.05f;
+    shown.offset = 0.55f;
     controller.emotionsShownEntryPrefab = shown;
 
     const Widget panel = AddPopUp(parent, "EmotionsPanel", 150).Hidden();

@@ -109,6 +109,13 @@ void AddGameplayScreen(Widget canvas, Gameplay_UI& ui) {
     AddWarnings(hud, ui);
     AddToolbar(hud, ui);
     AddJobPanels(hud.Column("Jobs", 8).At(Anchor::kTop, {28, kHudMargin}).Width(500), ui);
+    // Other players' names neither slip under these nor cover them.
+    PlayerBadgeLayout& badges = Widget(*ui.nicknameBadgePrefab).Parent().Add<PlayerBadgeLayout>();
+    for (const Widget panel :
+         {hud.Child("MiniMap"), hud.Child("Status"), hud.Child("Warnings"), hud.Child("Toolbar"), hud.Child("Social"),
+          hud.Child("Ticker"), hud.Child("Jobs"), hud.Child("Car").Child("Stop"), hud.Child("Car").Child("Services"),
+          Widget(hud.Object().GetInParents<Canvas>()->Object()).Child("EmotionsPanel")})
+        badges.keepClearOf.emplace_back(&panel.As<UiRect>());
     // It stays when the rest fades, to bring it back.
     screen.IconButton("Visibility", "eye", 44, ButtonStyle::Bare)
         .At(Anchor::kLeft, {6, 0})

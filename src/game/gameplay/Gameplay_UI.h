@@ -137,6 +137,9 @@ private:
     void StartMaps();
     void AddOwnMarks(Ref<CarComponents> car, Ref<CharacterComponents> character);
     void FollowWithMiniMap(const CarComponents& car, const CharacterComponents& character);
+    /// Markers that lie under the player's arrow on the mini map show through faintly, so that it stays readable.
+    void FadeMarkersUnderArrow();
+    void KeepOwnMarkersOnTop();
 
     void UpdateNeeds(const CharacterComponents& character);
     void UpdateTraining(const CharacterComponents& character);
@@ -164,6 +167,9 @@ private:
     Ref<CarComponents> watchedCar;
     std::vector<Ref<MapLegendElement>> spawnedMapLegends;
     Ref<SceneObject> customMarkGO;
+    /// The player's car and arrow on both maps: nothing is drawn over them.
+    std::vector<Ref<MapMarker>> ownMarkers;
+    Ref<MapMarker> miniMapArrow;
     float bigMapSize = 0.5f;  ///< 0..1.
     float uiVisiblity = 1;
     bool engineWasWorking = false;

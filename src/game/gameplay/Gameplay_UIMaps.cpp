@@ -50,6 +50,26 @@ void Gameplay_UI::FollowWithMiniMap(const CarComponents& car, const CharacterCom
     const float yaw = (driving ? car.Object() : GameplayCamera::Instance->Object()).EulerAngles().y;
     maps.miniMapRT->SetAnchoredPosition(-ScreenMapInfo::Instance->WorldToMap(followed, maps.miniMapRT->SizeDelta().x));
     maps.mapParent->SetRotation(Euler(0, 0, yaw));
+    FadeMarkersUnderArrow();
+}
+
+void Gameplay_UI::FadeMarkersUnderArrow() {
+    constexpr float kUnderArrowAlpha = 0.35f;
+    if (!miniMapArrow) return;
+    const Rect arrow = miniMapArrow->Get<UiRect>()->ScreenRect();
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const Ref<MapMarker>& marker : maps.miniMapMarkerPrefab->Parent()->GetAllInChildren<MapMarker>()) {
+        if (std::ranges::find(ownMarkers, marker) != ownMarkers.end()) continue;
+        marker->image->color.a = overlaps(marker->Get<UiRect>()->ScreenRect(), arrow) ? kUnderArrowAlpha : 1;
+    }
+}
+
+void Gameplay_UI::KeepOwnMarkersOnTop() {
+    for (const Ref<MapMarker>& marker : ownMarkers) {
+        if (marker) marker->Object().SetAsLastSibling();
+    }
 }
 
 Ref<MapMarker> Gameplay_UI::AddMiniMapMarker(const Sprite& sprite, Color color, Ref<SceneObject> linked,
@@ -92,12 +112,13 @@ void Gameplay_UI::DeleteMarkForMap(Ref<SceneObject> linked) {
 }
 
 void Gameplay_UI::AddOwnMarks(Ref<CarComponents> car, Ref<CharacterComponents> character) {
-    AddMiniMapMarker(maps.carMapSprite, kWhite, car->Object(), false, true, true);
-    AddMiniMapMarker(maps.playerMapSprite, kWhite, character->Object(), true, true, true);
-    AddBigMapMarker(maps.carMapSprite, kWhite, car->Object(), false, true,
-                    LanguageManager::GetString(GameplayLines::kYourCar), true);
-    AddBigMapMarker(maps.playerMapSprite, {0, 1, 0}, character->Object(), false, true,
-                    LanguageManager::GetString(GameplayLines::kYou), true);
+    ownMarkers = {AddMiniMapMarker(maps.carMapSprite, kWhite, car->Object(), false, true, true),
+                  AddMiniMapMarker(maps.playerMapSprite, kWhite, character->Object(), true, true, true),
+                  AddBigMapMarker(maps.carMapSprite, kWhite, car->Object(), false, true,
+                                  LanguageManager::GetString(GameplayLines::kYourCar), true),
+                  AddBigMapMarker(maps.playerMapSprite, {0, 1, 0}, character->Object(), false, true,
+                                  LanguageManager::GetString(GameplayLines::kYou), true)};
+    miniMapArrow = ownMarkers[1];
 }
 
 void Gameplay_UI::AddNetworkedPlayerMarks(Ref<CarComponents> car, Ref<CharacterComponents> character,
@@ -117,6 +138,7 @@ void Gameplay_UI::TappedOnMap(float x, float y) {
     AddMiniMapMarker(maps.customMarkerSprite, maps.customMarkerColor, customMarkGO, true, true, true);
     AddBigMapMarker(maps.customMarkerSprite, maps.customMarkerColor, customMarkGO, true, true,
                     LanguageManager::GetString(GameplayLines::kCustomMark), true);
+    KeepOwnMarkersOnTop();  // Above everything else, but never above the player.
 }
 
 }  // namespace ct
