@@ -1,5 +1,6 @@
 #include "game/character/CharacterScreenController.h"
 #include "game/foundation/PrefabList.h"
+#include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarDataHolder.h"
 #include "game/vehicle/CarResources.h"
 #include "game/world/MissionsList.h"
@@ -34,6 +35,16 @@ TEST(Economy, TheFirstCarComesAtOnceAnUpgradeSoonAndTheSupercarLate) {
     EXPECT_LE(parts.GetEngineUpgradePrice(EngineType::i6, 0), twoMissions);
     EXPECT_GT(dearest, kGrant + missionMoney);
     EXPECT_LE(mostXp, missionXp);
+}
+
+TEST(Economy, EachCarAtTheDealerWearsAPlateOfItsOwn) {
+    TestGame game;
+    std::set<std::string> plates;
+    for (const PrefabData& model : Resources::Data<PrefabList>("DealerCars").prefabs) {
+        const std::string& plate = model.GetPrefab()->Get<CarBody>()->stockData.plateText;
+        EXPECT_FALSE(plate.empty()) << model.path;
+        EXPECT_TRUE(plates.insert(plate).second) << model.path << " wears " << plate << " like another";
+    }
 }
 
 }  // namespace
