@@ -13,12 +13,12 @@
 #include "game/menu/MenuCamera.h"
 #include "game/menu/MenuController.h"
 #include "game/menu/MenuShellLines.h"
+#include "game/menu/MenuUI.h"
 #include "game/menu/SettingsController.h"
 #include "game/menu/TutorialController_Menu.h"
 #include "game/services/AdsController.h"
 #include "game/services/LimitedOfferButton.h"
 #include "game/services/RemoteConfigController.h"
-#include "platform/app/Application.h"
 #include "platform/core/Build.h"
 #include "platform/core/Random.h"
 #include "platform/services/Ads.h"
@@ -138,7 +138,7 @@ void MenuController::AskToLeaveReview() {
 
 void MenuController::OpenGameInStore() {
     MessageController::Tell(Lines::kReviewCaption, Lines::kThanksForReview);
-    Application::OpenUrl(Services::Settings().storeUrl);
+    if (MenuUI::Instance) MenuUI::Instance->OpenPage(Services::Settings().storeUrl);
 }
 
 void MenuController::OnRemoteConfigLoaded() {

@@ -20,6 +20,8 @@ constexpr Line kNeedACar{220};
 constexpr Line kExitCaption{225};
 constexpr Line kExitQuestion{230};
 constexpr Line kNewVersion{379};
+constexpr Line kNoBrowser{1290};
+constexpr Line kOpenThePageYourself{1291};
 
 constexpr Line kPlay{600};
 constexpr Line kCars{601};

@@ -153,8 +153,18 @@ void MenuUI::OpenHouseMenu() { Menu().ChangeState(MenuState::House); }
 void MenuUI::OpenPrevMenu() { Menu().ChangeState(Menu().prevState); }
 void MenuUI::OpenSettings() { SettingsController::ShowUp(SettingsScreenState::Home); }
 void MenuUI::OpenChangelog() { Menu().OpenChangelog(); }
-void MenuUI::OpenStorePage() { Application::OpenUrl(Services::Settings().storeUrl); }
-void MenuUI::OpenSocialPage() { Application::OpenUrl(Services::Settings().socialUrl); }
+void MenuUI::OpenStorePage() { OpenPage(Services::Settings().storeUrl); }
+void MenuUI::OpenSocialPage() { OpenPage(Services::Settings().socialUrl); }
+
+void MenuUI::OpenPage(const std::string& url) {
+    // Where no browser takes it, the player is given the address to open elsewhere.
+    Application::OpenUrl(url, {this, [url] {
+                                   MessageController::ShowOkMessage(
+                                       LanguageManager::GetString(Lines::kNoBrowser),
+                                       Format(LanguageManager::GetString(Lines::kOpenThePageYourself), url), "Ok", {},
+                                       false);
+                               }});
+}
 
 void MenuUI::OpenWithCar(MenuState state) {
     Menu().car ? Menu().ChangeState(state) : MessageController::ShowError(Lines::kNeedACar);

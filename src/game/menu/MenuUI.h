@@ -39,6 +39,8 @@ public:
     void OpenChangelog();
     void OpenStorePage();
     void OpenSocialPage();
+    /// In the player's browser; where none takes it, a box gives the address.
+    void OpenPage(const std::string& url);
     /// Asks first.
     void ExitGame();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/Math.h"
 
@@ -13,8 +14,9 @@ Vec2 ScreenSize();
 /// Ends the game after this frame, as closing the window does.
 void Quit();
 bool IsQuitting();
-/// In the player's browser. A windowless run only logs it.
-void OpenUrl(const std::string& url);
+/// In the player's browser. `noBrowser` runs, in a later frame, when none took the address: when nothing could start
+/// one, when it gave up, or in a windowless run, which has none.
+void OpenUrl(const std::string& url, Action<> noBrowser = {});
 /// Where this run keeps its files; the engine sets it.
 Path& DataFolder();
 /// At most 60.

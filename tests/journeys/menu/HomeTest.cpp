@@ -96,6 +96,19 @@ TEST_F(Home, TheLimitedOfferOutlastsADriveOnlyUntilItHasPaid) {
     EXPECT_FALSE(player.Find("LimitedOffer"));
 }
 
+TEST_F(Home, RateAndCommunityGiveTheAddressWhereNoBrowserTakesIt) {
+    for (const int language : {0, 1}) {
+        if (language == 1) RestartWith(player, Json::Object({{"LanguageId", 1}}));
+        for (const auto& [button, address] : {std::pair{"Profile/Rate", "https://example.org/crosstown"},
+                                              {"Profile/Community", "https://example.org/crosstown/community"}}) {
+            player.Press(button);
+            player.WaitForText(address, 2);
+            player.Shot(Format("no-browser-{}-{}", language, std::string_view(button).substr(8)));
+            Acknowledge(player);
+        }
+    }
+}
+
 TEST_F(Home, ASwipeOrbitsWithinLimitsAndTakesTheCameraOffAFocusedPart) {
     const auto camera = [&](const char* field) { return player.Get(Format("MenuCamera.{}", field)); };
     const float yaw = camera("x").Float();
