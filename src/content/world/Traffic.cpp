@@ -24,7 +24,7 @@ struct StreetTraffic {
     int carsToSpawnAtOnce;  ///< At the densest setting.
     float processInterval;  ///< s between passes at the densest setting.
 };
-constexpr StreetTraffic kStreets[] = {{"Harbourside", 15, 2, 0.6f}, {"Highpass", 14, 2, 0.7f}};
+constexpr StreetTraffic kStreets[] = {{"Harbourside", 15, 2, 0.65f}, {"Highpass", 14, 2, 0.7f}};
 
 constexpr std::array kModels{"Traffic/Compact",   "Traffic/Sedan",   "Traffic/Estate",
                              "Traffic/Crossover", "Traffic/Utility", "Traffic/Delivery"};

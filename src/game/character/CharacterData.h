@@ -27,9 +27,9 @@ struct CharacterCustomizationData {
 struct InventoryData {
     Shareable<std::vector<std::string>> entries;  ///< An item's name for each unit of it.
 
-    /// Takes the list of `other` itself; with none, keeps its own.
-    void Inherit(const InventoryData* other) {
-        if (other) entries.Share(other->entries);
+    /// Takes the list of `inheritFrom` itself; with none, keeps its own.
+    void Inherit(const InventoryData* inheritFrom) {
+        if (inheritFrom) entries.Share(inheritFrom->entries);
     }
     /// Takes one unit out; false when there is none.
     bool Remove(std::string_view itemName);
