@@ -96,31 +96,30 @@ Widget AddWeight(Widget page, Screen& screen, View& view) {
     return page;
 }
 
-Widget AddDriveTypes(Widget tab, Screen& screen, View& view) {
+Widget AddDriveTypes(Widget tab, View& view) {
     const Widget page = tab.Row("DriveTypes", 18).At(Anchor::kCenter, {0, -28});
-    const auto card = [&](const char* name, Line hint, DriveType type) {
+    const auto card = [&](const char* name, Line hint, DriveType type, void (View::*buy)()) {
         const Widget column = page.Column(name, 14).Background().Padding(20).Width(290);
         column.Text("Name", name, TextStyle::Title);
         const Widget diagram = AddDriveDiagram(column, 150);
         diagram.Child("Front").Object().SetActive(type != DriveType::RWD);
         diagram.Child("Rear").Object().SetActive(type != DriveType::FWD);
         column.Text("Hint", hint, TextStyle::Muted).Height(50);
-        return AddOffer(column, screen, &Screen::BuyDriveType, &Screen::BuyDriveType, type);
+        return AddOffer(column, view, buy, buy);
     };
     std::tie(view.fwdBuyButton, view.fwdInstallButton, view.fwdInstalledButton, view.fwdPriceText) =
-        card("FWD", kFwdHint, DriveType::FWD);
+        card("FWD", kFwdHint, DriveType::FWD, &View::BuyFWD);
     std::tie(view.rwdBuyButton, view.rwdInstallButton, view.rwdInstalledButton, view.rwdPriceText) =
-        card("RWD", kRwdHint, DriveType::RWD);
+        card("RWD", kRwdHint, DriveType::RWD, &View::BuyRWD);
     std::tie(view.awdBuyButton, view.awdInstallButton, view.awdInstalledButton, view.awdPriceText) =
-        card("AWD", kAwdHint, DriveType::AWD);
+        card("AWD", kAwdHint, DriveType::AWD, &View::BuyAWD);
     return page;
 }
 
 Widget AddSuspension(Widget page, Screen& screen, View& view) {
     const Widget sides = page.Row("Sides", 6);
-    view.frontSideButton =
-        AddOption(sides, "Front", kFront).OnClick(screen, &Screen::ChangeSuspensionSide, Side::Front);
-    view.rearSideButton = AddOption(sides, "Rear", kRear).OnClick(screen, &Screen::ChangeSuspensionSide, Side::Rear);
+    view.frontSideButton = AddOption(sides, "Front", kFront).OnClick(view, &View::SetFrontSuspensionSide);
+    view.rearSideButton = AddOption(sides, "Rear", kRear).OnClick(view, &View::SetRearSuspensionSide);
     sides.IconButton("Reset", "undo", 52, ButtonStyle::Normal).OnClick(view, &View::ResetSuspensionValues);
     view.selectedSideButtonColor = Theme::kSelected;
     view.deselectedSideButtonColor = Theme::kControl;
@@ -136,18 +135,18 @@ Widget AddSuspension(Widget page, Screen& screen, View& view) {
     return page;
 }
 
-void AddCategories(Widget tab, Screen& screen, View& view) {
+void AddCategories(Widget tab, View& view) {
     const Widget bar = AddCategoryBar(tab);
-    const auto category = [&](const char* name, Line caption, const char* icon, PerformanceState state) {
-        return AddCategory(bar, name, caption, icon).OnClick(screen, &Screen::ChangePerformanceState, state);
+    const auto category = [&](const char* name, Line caption, const char* icon, void (View::*select)()) {
+        return AddCategory(bar, name, caption, icon).OnClick(view, select);
     };
-    view.engineButtonRT = category("Engine", kEngine, "icon:engine", PerformanceState::Engine);
-    view.gearboxButtonRT = category("Gearbox", kGearbox, "Garage/Icons/Gearbox", PerformanceState::Transmission);
-    view.brakesButtonRT = category("Brakes", kBrakes, "Garage/Icons/Brakes", PerformanceState::Brakes);
-    view.tiresButtonRT = category("Tires", kTires, "Garage/Icons/Tire", PerformanceState::Tires);
-    view.weightButtonRT = category("Weight", kWeight, "icon:weight-kilogram", PerformanceState::Weight);
-    view.driveButtonRT = category("Drive", kDrive, "Garage/Icons/Drive", PerformanceState::DriveType);
-    view.suspensionButtonRT = category("Suspension", kSuspension, "Garage/Icons/Spring", PerformanceState::Suspension);
+    view.engineButtonRT = category("Engine", kEngine, "icon:engine", &View::SelectEngine);
+    view.gearboxButtonRT = category("Gearbox", kGearbox, "Garage/Icons/Gearbox", &View::SelectGearbox);
+    view.brakesButtonRT = category("Brakes", kBrakes, "Garage/Icons/Brakes", &View::SelectBrakes);
+    view.tiresButtonRT = category("Tires", kTires, "Garage/Icons/Tire", &View::SelectTires);
+    view.weightButtonRT = category("Weight", kWeight, "icon:weight-kilogram", &View::SelectWeight);
+    view.driveButtonRT = category("Drive", kDrive, "Garage/Icons/Drive", &View::SelectDriveType);
+    view.suspensionButtonRT = category("Suspension", kSuspension, "Garage/Icons/Spring", &View::SelectSuspension);
     view.performanceStateIndicator = AddHighlight(bar.Child("Engine"));
 }
 
@@ -170,9 +169,9 @@ Widget AddPerformanceTab(Widget page) {
     view.brakesScreen = AddBrakes(panel("Brakes"), screen, view);
     view.tiresScreen = AddTires(panel("Tires"), screen, view);
     view.weightScreen = AddWeight(panel("Weight"), screen, view);
-    view.driveTypeScreen = AddDriveTypes(tab, screen, view);
+    view.driveTypeScreen = AddDriveTypes(tab, view);
     view.suspensionScreen = AddSuspension(panel("Suspension"), screen, view);
-    AddCategories(tab, screen, view);
+    AddCategories(tab, view);
     return tab;
 }
 

@@ -14,12 +14,12 @@ using View = WheelsScreenController_UI;
 
 Widget AddRims(Widget panel, Screen& screen, View& view) {
     const Widget page = panel.Column("Rims", 10), groups = page.Row("Groups", 6);
-    const auto group = [&](const char* name, Line caption, int id) {
-        return AddHighlight(AddOption(groups, name, caption).OnClick(screen, &Screen::SelectRimGroup, id));
+    const auto group = [&](const char* name, Line caption, void (View::*select)()) {
+        return AddHighlight(AddOption(groups, name, caption).OnClick(view, select));
     };
-    view.classicRimsOutline = group("Classic", kClassic, 0);
-    view.sportRimsOutline = group("Sport", kSport, 1);
-    view.offroadRimsOutline = group("Offroad", kOffroad, 2);
+    view.classicRimsOutline = group("Classic", kClassic, &View::SelectClassicRims);
+    view.sportRimsOutline = group("Sport", kSport, &View::SelectSportRims);
+    view.offroadRimsOutline = group("Offroad", kOffroad, &View::SelectOffroadRims);
     const Widget browser = AddBrowser(page);
     view.rimLeftArrow = browser.Child("Previous").OnClick(screen, &Screen::PrevRim);
     view.rimRightArrow = browser.Child("Next").OnClick(screen, &Screen::NextRim);
@@ -55,9 +55,8 @@ Widget AddWheelsTab(Widget page) {
 
     const Widget tab = page.Group("WheelsTab").Hidden();
     const Widget panel = AddSidePanel(tab), sides = panel.Row("Sides", 6);
-    view.frontSideButtonImage =
-        AddOption(sides, "Front", kFront).OnClick(screen, &Screen::ChangeWheelsSide, Side::Front);
-    view.rearSideButtonImage = AddOption(sides, "Rear", kRear).OnClick(screen, &Screen::ChangeWheelsSide, Side::Rear);
+    view.frontSideButtonImage = AddOption(sides, "Front", kFront).OnClick(view, &View::SetFrontSide);
+    view.rearSideButtonImage = AddOption(sides, "Rear", kRear).OnClick(view, &View::SetRearSide);
     view.rimsScreen = AddRims(panel, screen, view);
     view.sizeScreen = AddSize(panel, screen, view);
     const Widget picker = AddColorPicker(panel);
@@ -65,12 +64,12 @@ Widget AddWheelsTab(Widget page) {
     view.colorPicker = picker;
 
     const Widget bar = AddCategoryBar(tab);
-    const auto category = [&](const char* name, Line caption, const char* icon, WheelsScreenState state) {
-        return AddCategory(bar, name, caption, icon).OnClick(screen, &Screen::ChangeWheelsState, state);
+    const auto category = [&](const char* name, Line caption, const char* icon, void (View::*select)()) {
+        return AddCategory(bar, name, caption, icon).OnClick(view, select);
     };
-    view.rimsButtonRT = category("Rims", kRims, "Garage/Icons/Rim", WheelsScreenState::Rims);
-    view.sizeButtonRT = category("Size", kSize, "icon:arrow-expand", WheelsScreenState::Size);
-    view.colorButtonRT = category("Color", kColor, "icon:spray", WheelsScreenState::Color);
+    view.rimsButtonRT = category("Rims", kRims, "Garage/Icons/Rim", &View::SelectRims);
+    view.sizeButtonRT = category("Size", kSize, "icon:arrow-expand", &View::SelectSize);
+    view.colorButtonRT = category("Color", kColor, "icon:spray", &View::SelectColor);
     view.wheelsStateIndicator = AddHighlight(bar.Child("Rims"));
     return tab;
 }

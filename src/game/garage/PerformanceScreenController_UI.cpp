@@ -40,6 +40,19 @@ void ShowLevel(Label& text, ProgressDots& dots, SceneObject& upgradeButton, Scen
 
 }  // namespace
 
+void View::SelectEngine() { Screen().ChangePerformanceState(PerformanceState::Engine); }
+void View::SelectGearbox() { Screen().ChangePerformanceState(PerformanceState::Transmission); }
+void View::SelectBrakes() { Screen().ChangePerformanceState(PerformanceState::Brakes); }
+void View::SelectTires() { Screen().ChangePerformanceState(PerformanceState::Tires); }
+void View::SelectWeight() { Screen().ChangePerformanceState(PerformanceState::Weight); }
+void View::SelectDriveType() { Screen().ChangePerformanceState(PerformanceState::DriveType); }
+void View::SelectSuspension() { Screen().ChangePerformanceState(PerformanceState::Suspension); }
+void View::SetFrontSuspensionSide() { Screen().ChangeSuspensionSide(Side::Front); }
+void View::SetRearSuspensionSide() { Screen().ChangeSuspensionSide(Side::Rear); }
+void View::BuyRWD() { Screen().BuyDriveType(DriveType::RWD); }
+void View::BuyAWD() { Screen().BuyDriveType(DriveType::AWD); }
+void View::BuyFWD() { Screen().BuyDriveType(DriveType::FWD); }
+
 void PerformanceScreenController_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, performanceStateIndicator, engineButtonRT, gearboxButtonRT, brakesButtonRT, tiresButtonRT,
               weightButtonRT, driveButtonRT, suspensionButtonRT, engineScreen, gearboxScreen, brakesScreen, tiresScreen,

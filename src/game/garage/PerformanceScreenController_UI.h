@@ -56,6 +56,20 @@ public:
         awdInstalledButton, fwdBuyButton, fwdInstallButton, fwdInstalledButton;
     Ref<Label> rwdPriceText, awdPriceText, fwdPriceText;
 
+    // The panel buttons, the axle buttons and the drive-type cards.
+    void SelectEngine();
+    void SelectGearbox();
+    void SelectBrakes();
+    void SelectTires();
+    void SelectWeight();
+    void SelectDriveType();
+    void SelectSuspension();
+    void SetFrontSuspensionSide();
+    void SetRearSuspensionSide();
+    void BuyRWD();
+    void BuyAWD();
+    void BuyFWD();
+
     /// In kN/m, as the slider has it.
     void SetStiffness(float value);
     /// Asks first.

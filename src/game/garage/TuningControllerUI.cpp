@@ -17,6 +17,11 @@ void TuningControllerUI::Fields(FieldList& fields) {
               performanceScreen, appearanceScreen, wheelsScreen, stickersScreen);
 }
 
+void TuningControllerUI::SelectPerformance() { TuningController::Instance->ChangeState(TuningState::Performance); }
+void TuningControllerUI::SelectAppearance() { TuningController::Instance->ChangeState(TuningState::Appearance); }
+void TuningControllerUI::SelectStickers() { TuningController::Instance->ChangeState(TuningState::Stickers); }
+void TuningControllerUI::SelectWheels() { TuningController::Instance->ChangeState(TuningState::Wheels); }
+
 void TuningControllerUI::OnStart() {
     TuningController::Instance->OnInitialized.Subscribe(this, &TuningControllerUI::OnInitialized);
     TuningController::Instance->OnStateChanged.Subscribe(this, &TuningControllerUI::OnStateChanged);

@@ -10,6 +10,12 @@ public:
     Ref<UiRect> performanceButtonRT, appearanceButtonRT, wheelsButtonRT, stickersButtonRT, categoryIndicatorRT;
     Ref<SceneObject> performanceScreen, appearanceScreen, wheelsScreen, stickersScreen;
 
+    // The tab buttons.
+    void SelectPerformance();
+    void SelectAppearance();
+    void SelectStickers();
+    void SelectWheels();
+
     void Fields(FieldList& fields) override;
     void OnStart() override;
     void OnFrame() override;

@@ -19,6 +19,15 @@ Controller& Screen() { return *Controller::Instance; }
 
 }  // namespace
 
+void View::SelectRims() { Screen().ChangeWheelsState(WheelsScreenState::Rims); }
+void View::SelectSize() { Screen().ChangeWheelsState(WheelsScreenState::Size); }
+void View::SelectColor() { Screen().ChangeWheelsState(WheelsScreenState::Color); }
+void View::SetFrontSide() { Screen().ChangeWheelsSide(Side::Front); }
+void View::SetRearSide() { Screen().ChangeWheelsSide(Side::Rear); }
+void View::SelectClassicRims() { Screen().SelectRimGroup(0); }
+void View::SelectSportRims() { Screen().SelectRimGroup(1); }
+void View::SelectOffroadRims() { Screen().SelectRimGroup(2); }
+
 void WheelsScreenController_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, rimsScreen, sizeScreen, colorScreen, rimsButtonRT, sizeButtonRT, colorButtonRT,
               wheelsStateIndicator, frontSideButtonImage, rearSideButtonImage, selectedSideButtonColor,

@@ -24,6 +24,16 @@ public:
     Ref<Slider> rimSizeSlider, rimRadiusSlider, rimWidthSlider;
     Ref<ColorPicker> colorPicker;
 
+    // The page, axle and rim-group buttons.
+    void SelectRims();
+    void SelectSize();
+    void SelectColor();
+    void SetFrontSide();
+    void SetRearSide();
+    void SelectClassicRims();
+    void SelectSportRims();
+    void SelectOffroadRims();
+
     /// Asks first.
     void ResetSize();
 
