@@ -87,8 +87,16 @@ int main() {
     SaveManager::SetInt("ShadowsQuality", kHighestShadows);
     SettingsController::ApplySettings();
     const Lap shadowed = DriveLap(game);
+
+    // Every setting of the drawing at its lowest; the traffic stays at its densest.
+    for (const std::string_view key : {"AA", "Resolution", "ShadowsQuality", "TexturesQuality", "ViewDistance"})
+        SaveManager::SetInt(key, 0);
+    SettingsController::ApplySettings();
+    SettingsController::OnSettingsChanged();
+    const Lap lowest = DriveLap(game);
     std::puts(Json::Object({{"fps_default", plain.Fps()},
                             {"fps_shadows", shadowed.Fps()},
+                            {"fps_lowest", lowest.Fps()},
                             {"logic_ms", plain.logicMs[plain.logicMs.size() / 2]},
                             {"worst_frame_ms", plain.worstMs},
                             {"map_load_s", loadMs / 1000},
