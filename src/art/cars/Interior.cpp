@@ -10,6 +10,8 @@ constexpr Vec3 kWheelCentre{0, 0.32f, 0.36f};
 constexpr Vec3 kDials{0, 0.365f, 0.53f};
 constexpr float kWheelRadius = 0.17f;
 constexpr float kWheelTilt = 18;  // Degrees.
+constexpr float kLookDownDegrees = 7;
+constexpr float kGripDegrees = 30;  // Above the middle of the rim.
 constexpr Color kMarking = Color::Hex(0xe8eef5);
 
 Shape Seat(Color color, float width, float recline, float height) {
@@ -20,7 +22,36 @@ Shape Seat(Color color, float width, float recline, float height) {
     return seat.Smooth(60).Paint(color);
 }
 
+/// What sets one car's dashboard apart from another's.
+struct DashStyle {
+    Color top;     ///< The upper dash, under the windscreen.
+    Color insert;  ///< The strip across its face.
+    float insertHeight = 0.018f;
+    bool screen = true;       ///< A glowing screen in the middle, or an old radio.
+    bool roundVents = false;  ///< Round vents, or flat ones.
+    bool grabHandle = false;  ///< On the passenger's side, for rough ground.
+    Color accent;             ///< Of the screen's picture or the stitching.
+};
+
+DashStyle StyleOf(const CarDesign& design) {
+    const Color warm = design.interior;
+    const std::string& name = design.name;
+    if (name == "Saloon")
+        return {Color::Hex(0x4a3d33), Color::Hex(0x7a4a2a), 0.05f, true, false, false, Color::Hex(0xf2d08a)};
+    if (name == "Van") return {Color::Hex(0x45484e), kSteel, 0.03f, false, false, false, Color::Hex(0x8fe07a)};
+    if (name == "Pickup")
+        return {Color::Hex(0x3f3730), warm.Shaded(1.2f), 0.04f, false, true, true, Color::Hex(0xffb347)};
+    if (name == "Offroader")
+        return {Color::Hex(0x3d3f36), warm.Shaded(1.1f), 0.05f, true, true, true, Color::Hex(0xb8e07a)};
+    if (name == "Muscle") return {Color::Hex(0x2c2626), kChrome, 0.022f, false, true, false, Color::Hex(0xff6a4a)};
+    if (name == "Sport")
+        return {Color::Hex(0x1f2023), Color::Hex(0xc8322c), 0.012f, true, true, false, Color::Hex(0xff4a3a)};
+    if (name == "Super") return {Color::Hex(0x232323), warm, 0.06f, true, false, false, Color::Hex(0xffa040)};
+    return {Color::Hex(0x33363b), warm.Shaded(1.3f), 0.03f, true, false, false, Color::Hex(0x7fd6ff)};
+}
+
 Shape Dashboard(const CarDesign& design) {
+    const DashStyle style = StyleOf(design);
     const Vec3 hip = design.Hip();
     const float half = CabinPlan(design, 0)[6].x - 0.03f, face = hip.z + kDials.z + 0.04f;
     const float cowl = design.Belt(design.cabin.cowl), top = std::min(hip.y + 0.35f, cowl + 0.05f);
@@ -32,27 +63,81 @@ Shape Dashboard(const CarDesign& design) {
                           {foot, hip.y + 0.1f}},
                          2 * half)
                      .Turn({0, -90, 0})
-                     .Paint(Color::Hex(0x33363b));
-    dash += Box({2 * half, 0.018f, 0.02f}).Paint(design.interior.Shaded(1.3f)).Move({0, top - 0.14f, face - 0.012f});
-    dash += Box({0.22f, 0.11f, 0.03f}, 0.008f).Paint(kShadowed).Move({0, top - 0.05f, face - 0.025f});
-    dash += Box({0.195f, 0.085f, 0.002f}).Paint(Color::Hex(0x1f4d6e)).Use("Glow").Move({0, top - 0.05f, face - 0.042f});
-    dash += Box({0.11f, 0.006f, 0.002f})
-                .Paint(Color::Hex(0x7fd6ff))
-                .Use("Glow")
-                .Turn({0, 0, 22})
-                .Move({0, top - 0.05f, face - 0.044f});
-    dash += Box({0.12f, 0.045f, 0.02f}, 0.006f)
-                .Paint(kShadowed)
-                .Move({half - 0.12f, top - 0.08f, face - 0.015f})
-                .AddMirror();
-    dash += Box({0.2f, 0.24f, 0.8f}, 0.03f).Paint(kPlastic).Move({0, hip.y - 0.05f, hip.z + 0.25f});
+                     .EachCorner([&](Corner& it) {
+                         // Its top takes the light; its face is in shadow.
+                         it.color = style.top.Shaded(it.normal.y > 0.5f ? 1.15f : 0.9f);
+                     });
+    dash += Box({2 * half, style.insertHeight, 0.02f})
+                .Paint(style.insert)
+                .Move({0, top - 0.12f - style.insertHeight / 2, face - 0.012f});
+    // Vents at both ends of the face and either side of the middle.
+    for (const float x : {half - 0.12f, 0.17f}) {
+        const Vec3 at{x, top - 0.075f, face - 0.015f};
+        if (style.roundVents) {
+            dash += Cylinder(at, at - kForward * 0.02f, 0.035f, 10).Paint(kChrome.Shaded(0.8f)).AddMirror();
+            dash += Cylinder(at - kForward * 0.021f, at - kForward * 0.022f, 0.026f, 10).Paint(kShadowed).AddMirror();
+        } else {
+            dash += Box({0.12f, 0.045f, 0.02f}, 0.006f).Paint(kShadowed).Move(at).AddMirror();
+            for (const float y : {-0.011f, 0.f, 0.011f})
+                dash += Box({0.11f, 0.004f, 0.003f}).Paint(kSteel).Move(at + Vec3{0, y, -0.011f}).AddMirror();
+        }
+    }
+    if (style.screen) {
+        dash += Box({0.22f, 0.11f, 0.03f}, 0.008f).Paint(kShadowed).Move({0, top - 0.05f, face - 0.025f});
+        dash += Box({0.195f, 0.085f, 0.002f})
+                    .Paint(style.accent.Shaded(0.35f))
+                    .Use("Glow")
+                    .Move({0, top - 0.05f, face - 0.042f});
+        dash += Box({0.11f, 0.006f, 0.002f})
+                    .Paint(style.accent)
+                    .Use("Glow")
+                    .Turn({0, 0, 22})
+                    .Move({0, top - 0.05f, face - 0.044f});
+    } else {
+        // A radio with its dial, and two knobs.
+        dash += Box({0.19f, 0.055f, 0.03f}, 0.006f).Paint(kShadowed).Move({0, top - 0.06f, face - 0.025f});
+        dash += Box({0.1f, 0.02f, 0.002f}).Paint(style.accent).Use("Glow").Move({0, top - 0.055f, face - 0.042f});
+        for (const float x : {-0.07f, 0.07f})
+            dash += Cylinder({x, top - 0.06f, face - 0.04f}, {x, top - 0.06f, face - 0.055f}, 0.012f, 8).Paint(kChrome);
+    }
+    if (style.grabHandle) {
+        // A bar over the middle of the dash, to hold on to off the road.
+        const float y = top + 0.005f, z = face - 0.01f;
+        dash += Tube(std::array<Vec3, 4>{{{-0.16f, y, z + 0.03f},
+                                          {-0.13f, y + 0.04f, z - 0.01f},
+                                          {0.13f, y + 0.04f, z - 0.01f},
+                                          {0.16f, y, z + 0.03f}}},
+                     0.012f, 6)
+                    .Paint(kPlastic);
+    }
+    dash += Box({0.2f, 0.24f, 0.8f}, 0.03f).Paint(style.top.Shaded(0.85f)).Move({0, hip.y - 0.05f, hip.z + 0.25f});
     dash += Cylinder({0, hip.y, hip.z + 0.33f}, {0, hip.y + 0.17f, hip.z + 0.3f}, 0.01f, 6).Paint(kChrome);
     dash += Sphere(Vec3{0.026f}, 8).Paint(kShadowed).Move({0, hip.y + 0.18f, hip.z + 0.3f});
     const Outline plan = CabinPlan(design, 0);
     std::vector<Vec3> scuttle{{0, cowl, foot - 0.1f}};
     for (size_t i = 0; i <= 6; ++i) scuttle.emplace_back(plan[i].x, cowl, plan[i].y);
-    dash += Shape().AddPolygon(scuttle).Paint(kPlastic).AddMirror();
+    dash += Shape().AddPolygon(scuttle).Paint(style.top.Shaded(0.8f)).AddMirror();
     return dash;
+}
+
+/// Sun visors over both front seats and a light in the middle of the roof.
+Shape RoofFittings(const CarDesign& design) {
+    const CabinDesign& cabin = design.cabin;
+    const Color fabric = Headliner(design);
+    const float z = cabin.roofFront - 0.13f, y = RoofEdge(design, z) + 0.02f;
+    Shape fittings = Box({0.34f, 0.018f, 0.17f}, 0.008f)
+                         .Turn({-12, 0, 0})
+                         .Move({design.Hip().x, y, z})
+                         .Paint(fabric.Shaded(0.9f))
+                         .AddMirror();
+    const float middle = (cabin.roofFront + cabin.roofRear) / 2;
+    fittings +=
+        Box({0.16f, 0.02f, 0.09f}, 0.008f).Paint(fabric.Shaded(0.8f)).Move({0, cabin.roof - 0.035f, middle + 0.2f});
+    fittings += Box({0.12f, 0.004f, 0.06f})
+                    .Paint(Color::Hex(0xfff4d8))
+                    .Use("Glow")
+                    .Move({0, cabin.roof - 0.047f, middle + 0.2f});
+    return fittings;
 }
 
 /// Floor, door panels and bulkheads, up to the shoulder.
@@ -87,7 +172,9 @@ void AddSteeringWheel(ModelBuilder& builder, Vec3 centre) {
     const int column = builder.Node("SteeringWheelParent", centre, ModelBuilder::kRoot, tilt);
     const int turning = builder.Add("SteeringWheel", wheel.Transform(Compose(centre, tilt)), centre, column, tilt);
     for (const auto& [name, side] : {std::pair{"Left", -1.f}, {"Right", 1.f}}) {
-        builder.Node(Format("{}HandTarget", name), centre + tilt * Vec3{side * kWheelRadius, 0, -0.07f}, turning, tilt);
+        // At ten to two, the wrist a little behind the rim.
+        const Vec3 grip = AngleAxis(side * kGripDegrees, kForward) * Vec3{side * kWheelRadius, 0, -0.07f};
+        builder.Node(Format("{}HandTarget", name), centre + tilt * grip, turning, tilt);
         builder.Node(Format("{}HandPole", name), centre + Vec3{side * 0.4f, -0.45f, -0.25f}, column);
     }
 }
@@ -138,6 +225,7 @@ void AddInterior(ModelBuilder& builder, const CarDesign& design, Shape lining) {
     lining += seats.AddMirror();
     lining += Tub(design);
     lining += Dashboard(design);
+    lining += RoofFittings(design);
     builder.Add("Cabin", lining);
 
     AddSteeringWheel(builder, hip * Vec3{-1, 1, 1} + kWheelCentre);
@@ -146,7 +234,9 @@ void AddInterior(ModelBuilder& builder, const CarDesign& design, Shape lining) {
         AddDials(builder, name, seat + kDials);
         builder.Node(Format("{}Seat", name), seat);
         builder.Node(Format("{}SteeringWheelPos", name), seat + kWheelCentre);
-        builder.Node(Format("{}InteriorCam", name), seat + Vec3{0, design.DriverHeight() - 0.1f, -0.1f});
+        // Looking a little down, as a driver does, so that the wheel and the hands on it are in sight.
+        builder.Node(Format("{}InteriorCam", name), seat + Vec3{0, design.DriverHeight() - 0.1f, -0.1f},
+                     ModelBuilder::kRoot, Euler(kLookDownDegrees, 0, 0));
     }
 }
 

@@ -100,6 +100,8 @@ Shape LoftBody(const CarDesign& design) {
     return SmoothHalf(rings);
 }
 
+Color Headliner(const CarDesign& design) { return Lerp(Color::Hex(0xd9cdb5), design.interior, 0.2f); }
+
 float RoofEdge(const CarDesign& design, float z) {
     const CabinDesign& cabin = design.cabin;
     const float along = 2 * InverseLerp(cabin.roofRear, cabin.roofFront, z) - 1;

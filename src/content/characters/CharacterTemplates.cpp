@@ -8,6 +8,7 @@
 #include "game/character/CharacterMovementController.h"
 #include "game/character/CharacterSport.h"
 #include "game/character/CharacterState.h"
+#include "game/character/DriverHands.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
@@ -52,6 +53,50 @@ void AddInfo(SceneObject& root, int id) {
     info.fpsCameraPosition = root.AddChild("Eyes", {0, 1.64f, 0});
 }
 
+/// The triangles of `source` that the forearms and hands move, on the same bones; none when it has none.
+Ref<Renderer> ArmsOf(SceneObject& parent, const SkinnedRenderer& source) {
+    const auto onArm = [&](const BoneWeights& vertex) {
+        int strongest = 0;
+        for (int i = 1; i < 4; ++i) strongest = vertex.weights[i] > vertex.weights[strongest] ? i : strongest;
+        const std::string& bone = source.bones.at(vertex.joints[strongest])->name;
+        return bone.ends_with("Forearm") || bone.ends_with("Hand") || bone.ends_with("Fingers");
+    };
+    MeshData arms = source.mesh->Data();
+    std::vector<uint32_t> indices;
+    for (size_t slot = 0; slot < arms.SlotCount(); ++slot) {
+        const SubMesh from = arms.Slot(slot);
+        const auto first = static_cast<uint32_t>(indices.size());
+        for (uint32_t i = from.firstIndex; i < from.firstIndex + from.indexCount; i += 3) {
+            const uint32_t* corner = &arms.indices[i];
+            if (onArm(arms.boneWeights[corner[0]]) && onArm(arms.boneWeights[corner[1]]) &&
+                onArm(arms.boneWeights[corner[2]]))
+                indices.insert(indices.end(), corner, corner + 3);
+        }
+        if (!arms.subMeshes.empty()) arms.subMeshes[slot] = {first, static_cast<uint32_t>(indices.size()) - first};
+    }
+    if (indices.empty()) return nullptr;
+    arms.indices = std::move(indices);
+    SceneObject& object = parent.AddChild(source.Object().name);
+    object.SetPose(source.Position(), source.Rotation());
+    auto& renderer = object.Add<SkinnedRenderer>();
+    renderer.mesh = Mesh::Create(std::move(arms));
+    renderer.materials = source.materials;
+    renderer.bones = source.bones;
+    renderer.inverseBind = source.inverseBind;
+    renderer.castShadows = false;
+    renderer.SetEnabled(false);
+    return renderer;
+}
+
+void AddDriverHands(SceneObject& root) {
+    DriverHands& hands = root.Add<DriverHands>();
+    SceneObject& parent = root.AddChild("DriverHands");
+    if (const Ref<Renderer> bare = ArmsOf(parent, *root.Require("Body").Get<SkinnedRenderer>()))
+        hands.hands.push_back(bare);
+    for (int i = 0; i < kVariants; ++i)
+        hands.sleeves.push_back(ArmsOf(parent, *root.Require(Format("Top{}", i)).Get<SkinnedRenderer>()));
+}
+
 void AddLook(SceneObject& root) {
     CharacterCustomization& look = root.Add<CharacterCustomization>();
     for (int i = 0; i < kVariants; ++i) {
@@ -82,6 +127,7 @@ void BuildCharacter(SceneObject& root, const std::string& path) {
     AddActions(AddFigure(root, path));
     AddInfo(root, path.back() - '0');
     AddLook(root);
+    AddDriverHands(root);
     AddMovement(root);
     root.Add<CharacterDataHolder>();
     root.Add<CharacterInventory>();

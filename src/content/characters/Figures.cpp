@@ -54,7 +54,7 @@ std::vector<DriverBoneTransformInfo> SeatedPose(float reclineDegrees) {
         {{"Pelvis", {-reclineDegrees, 0, 0}}, {"Spine", {}}, {"Chest", {}}, {"Head", {reclineDegrees, 0, 0}}},
         {{"UpperArm", {-40, 0, 0}},
          {"Forearm", {-40, 0, 0}},
-         {"Hand", {}},
+         {"Hand", {0, -90, 0}},  // Turned so that the fingers close round the rim.
          {"Fingers", {0, 0, -70}},
          {"Thigh", {reclineDegrees - 103, 0, 3}},
          {"Shin", {45, 0, 0}},

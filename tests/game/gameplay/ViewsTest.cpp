@@ -2,6 +2,9 @@
 
 #include "content/maps/MapWorld.h"
 
+#include "game/character/CharacterCustomization.h"
+#include "game/character/CharacterInfo.h"
+#include "game/character/DriverHands.h"
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/MapMarker.h"
@@ -9,10 +12,12 @@
 #include "game/gameplay/SpawnPosition.h"
 #include "game/menu/SettingsController.h"
 #include "game/vehicle/CarDamage.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Model.h"
+#include "platform/render/Renderer.h"
 #include "support/CameraFaults.h"
 
 namespace ct {
@@ -41,6 +46,44 @@ TEST(GameplayCamera, StepsThroughItsViewsAndRemembersThem) {
     EXPECT_EQ(camera.mode, Character1stPerson);
     game.Controller().EnterCar();
     EXPECT_EQ(camera.mode, DrivingFollowFar);
+}
+
+TEST(GameplayCamera, FromTheSeatThePlayerSeesTheirOwnHandsOnTheWheel) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    const CharacterInfo& info = *game.Character().characterInfo();
+    const DriverHands& hands = *game.Character().Get<DriverHands>();
+    const CarDriverController& seat = *game.Car().carDriverController();
+    const int worn = game.Character().characterCustomization()->data.topId;
+    const auto shown = [&] {
+        std::vector<bool> enabled;
+        for (const Ref<Renderer>& renderer : hands.hands) enabled.push_back(renderer->Enabled());
+        for (const Ref<Renderer>& renderer : hands.sleeves) enabled.push_back(renderer->Enabled());
+        return enabled;
+    };
+    ASSERT_FALSE(hands.hands.empty());
+    ASSERT_TRUE(hands.sleeves.at(worn));
+    std::vector<bool> none(hands.hands.size() + hands.sleeves.size(), false), own = none;
+    std::fill_n(own.begin(), hands.hands.size(), true);
+    own[hands.hands.size() + worn] = true;
+    EXPECT_EQ(shown(), none) << "the whole body shows from outside";
+
+    GameplayCamera::Instance->SetCameraMode(DrivingInterior);
+    InputFeed::KeyChange(Key::Left, true);  // The hands go round with the wheel.
+    game.Run(0.6f);
+    game.Screenshot("camera-hands-on-the-wheel");
+    InputFeed::KeyChange(Key::Left, false);
+    EXPECT_FALSE(info.meshParent->ActiveSelf());
+    EXPECT_EQ(shown(), own);
+    EXPECT_LT(Distance(info.leftHandIK->Position(), seat.leftHandTarget->Position()), 0.03f);
+    EXPECT_LT(Distance(info.rightHandIK->Position(), seat.rightHandTarget->Position()), 0.03f);
+
+    game.Press("GetOut");
+    game.Run(0.5f);
+    GameplayCamera::Instance->SetCameraMode(Character1stPerson);
+    game.Frames(2);
+    EXPECT_EQ(shown(), none) << "a walker's hands hang out of sight";
 }
 
 TEST(GameplayCamera, HoldsASwipeWhileStandingAndLooksBackInReverse) {
