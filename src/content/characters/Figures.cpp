@@ -63,7 +63,7 @@ std::vector<DriverBoneTransformInfo> SeatedPose(float reclineDegrees) {
 
 std::vector<DriverBoneTransformInfo> LyingPose() {
     return SymmetricPose({{"Pelvis", {}}, {"Spine", {}}, {"Chest", {}}, {"Head", {4, 0, 0}}},
-                         {{"UpperArm", {-84, 0, 8}},
+                         {{"UpperArm", {-72, 0, 8}},
                           {"Forearm", {}},
                           {"Hand", {0, -80, 0}},
                           {"Fingers", {0, 0, -70}},

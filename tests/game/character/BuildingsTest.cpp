@@ -333,6 +333,25 @@ TEST_F(Buildings, TenFullLiftsGiveTwoPercentOfFitnessAndTire) {
     EXPECT_NEAR(Character().Object().Up().y, 1, 1e-3f);
 }
 
+TEST_F(Buildings, TheBarComesDownOnTheChestAndClearOfTheFace) {
+    InteractiveBuilding& gym = BuildingWith("MuscleTrainerEntrance");
+    ASSERT_NO_FATAL_FAILURE(GoIn(gym));
+    ASSERT_TRUE(WalkTo(FindTagged(gym.Object(), "MuscleTrainerEntrance")->Position()));
+    PressAndWait("Train");
+    const MuscleTrainer& bench = *Controller().muscleTrainerImIn;
+    ASSERT_EQ(bench.pumpRatio, 0);
+    Screenshot("bench-bar-down");
+    // Along the bench, from the head toward the feet.
+    const auto along = [&](const SceneObject& it) { return bench.Object().InverseTransformPoint(it.Position()).z; };
+    const float head = along(*Character().charMoveController()->headBone);
+    const float shoulders =
+        (along(Character().Object().Require("LeftUpperArm")) + along(Character().Object().Require("RightUpperArm"))) /
+        2;
+    const float bar = along(*bench.barbell);
+    ASSERT_LT(head, shoulders) << "The figure lies the other way round";
+    EXPECT_GT(bar, shoulders + 0.1f) << "The bar comes down over the neck or the face";
+}
+
 TEST_F(Buildings, ABenchServesOneAndFreesItselfWhenTheyAreGone) {
     InteractiveBuilding& gym = BuildingWith("MuscleTrainerEntrance");
     ASSERT_NO_FATAL_FAILURE(GoIn(gym));
