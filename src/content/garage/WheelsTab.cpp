@@ -48,8 +48,10 @@ Widget AddWheelsTab(Widget page) {
     SceneObject& object = SceneObject::Create("Wheels");
     Screen& screen = object.Add<Screen>();
     View& view = object.Add<View>();
-    screen.frontRimFocusAngle = {248, 6, 38};
-    screen.rearRimFocusAngle = {288, 6, 38};
+    // Wide enough to show the wheel in its arch with the corner of the car around it, not a door across the screen.
+    constexpr float kPitch = 10, kFov = 52;
+    screen.frontRimFocusAngle = {248, kPitch, kFov};
+    screen.rearRimFocusAngle = {304, kPitch, kFov};  // More from behind, as the car runs on under the panel.
     view.selectedSideButtonColor = Theme::kSelected;
     view.deselectedSideButtonColor = Theme::kControl;
 

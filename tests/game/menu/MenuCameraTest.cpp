@@ -1,5 +1,11 @@
 #include "game/foundation/SaveManager.h"
 #include "game/menu/MenuCamera.h"
+#include "game/menu/MenuController.h"
+#include "game/menu/MenuUI.h"
+#include "game/vehicle/CarSuspension.h"
+#include "game/vehicle/WheelColliderNew.h"
+#include "platform/app/Application.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "support/MapGame.h"
 
@@ -44,6 +50,29 @@ TEST(MenuCamera, AFocusAfterSwipesRoundAndRoundIsReachedTheShortWay) {
     }
     EXPECT_NEAR(DeltaAngle(yaw, target), 0, 1);
     EXPECT_LT(travel, 175);
+}
+
+TEST(MenuCamera, TheWheelsPageShowsEachWheelWholeInTheCornerOfTheCar) {
+    MapGame game;  // Who owns a car.
+    OpenMenu(game, 3);
+    MenuUI::Instance->OpenTuningMenu();
+    game.Frames(2);
+    game.Press("Tabs/Wheels");
+    const CarSuspension& suspension = *MenuController::Instance->car->carSuspension();
+    const Camera& camera = *MenuCamera::Instance->cam();
+    for (const auto& [side, wheel] : {std::pair{"Front", 1}, {"Rear", 3}}) {
+        SCOPED_TRACE(side);
+        game.Press(side);
+        game.Run(3);
+        game.Screenshot(Format("wheels-{}", side));
+        const Vec3 centre = suspension.wheelHolders[wheel]->Position();
+        const float radius = suspension.wcs[wheel]->radius;
+        const Vec3 top = camera.WorldToScreen(centre + kUp * radius),
+                   bottom = camera.WorldToScreen(centre - kUp * radius);
+        const float share = (top.y - bottom.y) / Application::ScreenSize().y;
+        EXPECT_GT(share, 0.12f) << "Too far to see the rim";
+        EXPECT_LT(share, 0.25f) << "So close that the body around it fills the screen";
+    }
 }
 
 }  // namespace
