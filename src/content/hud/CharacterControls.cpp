@@ -67,9 +67,10 @@ void AddTrainingControls(Widget parent, Gameplay_UI& ui) {
     training.tirednessFill = addBar("Tiredness", kTiredness, Theme::kDanger);
     training.commonStaminaFill = addBar("Fitness", kFitness, Theme::kGood);
     training.commonStaminaText = gauges.Child("Fitness").Text("Percent", "-", TextStyle::Strong).Width(68);
-    WithKey(controls.Button("GetUp", kGetUp, ButtonStyle::Hud, "exit-to-app"), Key::E)
-        .At(Anchor::kRight, {kHudMargin, 60})
-        .Holds("LeaveMuscleTrainer");
+    training.leaveMuscleTrainerButton =
+        WithKey(controls.Button("GetUp", kGetUp, ButtonStyle::Hud, "exit-to-app"), Key::E)
+            .At(Anchor::kRight, {kHudMargin, 60})
+            .Holds("LeaveMuscleTrainer");
 }
 
 }  // namespace ct

@@ -24,9 +24,10 @@ Widget AddRewardButtons(Widget box, Gameplay_UI& ui, Click onDouble, Click onClo
     return offer;
 }
 
-Widget FillReward(Widget box, HudReward& reward, Gameplay_UI& ui, Click onDouble, Click onClose) {
-    AddEarnings(box, reward.rewardText, &reward.xpText);
-    reward.doubleRewardButton = AddRewardButtons(box, ui, onDouble, onClose);
+Widget FillReward(Widget box, Ref<Label>& rewardText, Ref<Label>& xpText, Ref<ExpiringButton>& doubleRewardButton,
+                  Gameplay_UI& ui, Click onDouble, Click onClose) {
+    AddEarnings(box, rewardText, &xpText);
+    doubleRewardButton = AddRewardButtons(box, ui, onDouble, onClose);
     return box.Parent();
 }
 
@@ -62,8 +63,9 @@ Widget AddSpeedTrapReward(Widget parent, Gameplay_UI& ui) {
     heading.Text("Title", kSpeedTrap, TextStyle::Heading);
     const Widget backdrop = box.Parent().Tint(kClear).Hidden();
     backdrop.As<Image>().blocksTouches = false;
-    return FillReward(box, ui.speedTrapReward, ui, &Gameplay_UI::DoubleSpeedTrapReward,
-                      &Gameplay_UI::LeaveSpeedTrapScreen);
+    HudRewards& rewards = ui.rewards;
+    return FillReward(box, rewards.speedTrapRewardText, rewards.speedTrapXpText, rewards.speedTrapDoubleRewardButton,
+                      ui, &Gameplay_UI::DoubleSpeedTrapReward, &Gameplay_UI::LeaveSpeedTrapScreen);
 }
 
 }  // namespace
@@ -71,10 +73,12 @@ Widget AddSpeedTrapReward(Widget parent, Gameplay_UI& ui) {
 void AddRewardScreens(Widget parent, Gameplay_UI& ui) {
     ui.screens.speedTrapResultScreen = AddSpeedTrapReward(parent, ui);
     ui.screens.secretRewardScreen =
-        FillReward(AddRewardBox(parent, "Secret", "diamond", kSecretFound), ui.secretReward, ui,
-                   &Gameplay_UI::DoubleSecretReward, &Gameplay_UI::LeaveSecretRewardScreen);
+        FillReward(AddRewardBox(parent, "Secret", "diamond", kSecretFound), ui.rewards.secretRewardText,
+                   ui.rewards.secretXpText, ui.rewards.secretDoubleRewardButton, ui, &Gameplay_UI::DoubleSecretReward,
+                   &Gameplay_UI::LeaveSecretRewardScreen);
     ui.screens.moneyCaseScreen =
-        FillReward(AddRewardBox(parent, "MoneyCase", "briefcase", kMoneyCaseFound), ui.moneyCaseReward, ui,
+        FillReward(AddRewardBox(parent, "MoneyCase", "briefcase", kMoneyCaseFound), ui.rewards.moneyCaseRewardText,
+                   ui.rewards.moneyCaseXpText, ui.rewards.moneyCaseDoubleRewardButton, ui,
                    &Gameplay_UI::DoubleMoneyCaseReward, &Gameplay_UI::LeaveMoneyCaseScreen);
     AddTaxiResult(parent, ui);
     AddBusinessOverview(parent, ui);

@@ -2,6 +2,7 @@
 
 #include "game/character/CharacterComponents.h"
 #include "game/character/InteractiveBuilding.h"
+#include "game/character/InventorySettings.h"
 #include "game/foundation/FadeScreenController.h"
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/InteractionScreenController.h"
@@ -41,7 +42,10 @@ bool HoldsCar(GameplayState state) {
 }  // namespace
 
 GameplayController::GameplayController()
-    : carResources(&CarResources::Shared()), missionsList(&MissionsList::Shared()), mapsInfo(&MapsInfo::Shared()) {}
+    : carResources(&CarResources::Shared()),
+      missionsList(&MissionsList::Shared()),
+      mapsInfo(&MapsInfo::Shared()),
+      inventorySettings(&InventorySettings::Shared()) {}
 
 void GameplayController::Fields(FieldList& fields) {
     CT_FIELDS(fields, gameConfig, inHouseAmbientColor, viewDistMult, eatSource, drinkSource, perfectParkingAngle,
@@ -108,13 +112,11 @@ void GameplayController::ChangePlayerLocationState(PlayerLocationState newState)
     for (const Ref<InteractiveBuilding>& building : interactiveBuildings) {
         if (building) building->Object().SetActive(outdoor || building == buildingPlayerIsIn);
     }
-    const Ambient ambient =
-        outdoor ? defaultAmbient : Ambient{true, inHouseAmbientColor, inHouseAmbientColor, inHouseAmbientColor};
     Environment& environment = Graphics::SceneEnvironment();
-    environment.flatAmbient = ambient.flat;
-    environment.ambientSky = ambient.sky;
-    environment.ambientEquator = ambient.equator;
-    environment.ambientGround = ambient.ground;
+    environment.flatAmbient = outdoor ? defaultAmbientMode : true;
+    environment.ambientSky = outdoor ? defaultAmbientSkyColor : inHouseAmbientColor;
+    environment.ambientEquator = outdoor ? defaultAmbientEquatorColor : inHouseAmbientColor;
+    environment.ambientGround = outdoor ? defaultAmbientGroundColor : inHouseAmbientColor;
     if (SunController::Instance) SunController::Instance->light->SetEnabled(outdoor);
     FadeScreenController::Activate(kQuickFade);
     OnPlayerLocationStateChanged(newState);

@@ -28,6 +28,7 @@ class TaxiMission;
 class TaxiPosition;
 struct CarResources;
 struct InventoryProp;
+struct InventorySettings;
 struct MapsInfo;
 struct MissionInfo;
 struct MissionsList;
@@ -57,6 +58,7 @@ public:
     const CarResources* carResources;
     const MissionsList* missionsList;
     const MapsInfo* mapsInfo;
+    const InventorySettings* inventorySettings;  ///< The item catalogue, where the engine-fix kit is looked up.
 
     GameConfig gameConfig;
     PlayerState playerState = PlayerState::Driving;
@@ -206,12 +208,17 @@ public:
     void DoubleSecretReward();
     void DoubleSpeedTrapReward();
     void DoubleMoneyCaseReward();
+    // What a watched ad pays: the reward once more.
+    void DoubleSecretRewardAdWatched();
+    void DoubleSpeedTrapRewardAdWatched();
+    void DoubleMoneyCaseRewardAdWatched();
 
     // Missions.
     void StartMission();
     void OnHitFinish();
     void Finish();
     void DoubleMissionReward();
+    void DoubleMissionRewardAdWatched();
     void SkipMissionForAds();
     /// Back to the menu when there is none.
     void NextMission();
@@ -221,6 +228,7 @@ public:
     void StartTaxiMission();
     void QuitTaxiMission();
     void DoubleTaxiReward();
+    void DoubleTaxiRewardWatched();
     ProtectedInt CurrentTaxiMissionReward() const;
 
     // The online race.
@@ -251,11 +259,6 @@ private:
     /// Speeds at which the screen fades in from black.
     static constexpr float kHoldBlack = 0, kSlowFade = 1, kQuickFade = 2;
 
-    struct Ambient {
-        bool flat = false;
-        Color sky, equator, ground;
-    };
-
     void EnterState(GameplayState state);
 
     Routine StartGameplayCor();
@@ -275,8 +278,8 @@ private:
     void RefuelForAdsAdWatched();
     void GetWaterforAdWatched();
     void GetFoodforAdWatched();
-    /// Shows an ad, and for it pays `reward` once more.
-    void DoubleForAd(std::string_view placement, int reward, Event<int>& doubled);
+    /// Pays a reward once more and tells the HUD the doubled sum.
+    void PayAgain(int reward, Event<int>& doubled);
 
     int MissionIndex() const;
     void WaitForThrottle();
@@ -306,7 +309,9 @@ private:
     void SendMyFinishInfo();
 
     GameplayState stateBelowOverlays = GameplayState::None;
-    Ambient defaultAmbient;
+    // The scene's outdoor ambient light, put back whenever the player comes out.
+    bool defaultAmbientMode = false;  ///< Flat: the sky colour from every side.
+    Color defaultAmbientGroundColor, defaultAmbientEquatorColor, defaultAmbientSkyColor;
     RoutineHandle startRoutine, racingCoroutine, countdownCoroutine;
     RaceReferee raceReferee;
     bool raceUnsettled = false;     ///< A bet was taken, and the winner is not yet known.

@@ -113,8 +113,10 @@ void GameplayController::Finish() {
 }
 
 void GameplayController::DoubleMissionReward() {
-    DoubleForAd("DoubleMission", lastMissionReward, OnDoubledMissionReward);
+    AdsController::ShowRewarded({this, &GameplayController::DoubleMissionRewardAdWatched}, "DoubleMission");
 }
+
+void GameplayController::DoubleMissionRewardAdWatched() { PayAgain(lastMissionReward, OnDoubledMissionReward); }
 
 void GameplayController::SkipMissionForAds() {
     AdsController::ShowRewarded({this, &GameplayController::OnSkipMissionAdWatched}, "SkipMission");

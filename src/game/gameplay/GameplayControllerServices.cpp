@@ -111,8 +111,8 @@ void GameplayController::TeleportToCar() {
 
 void GameplayController::FixEngine() {
     std::vector<std::string>& items = *character()->characterInventory()->data.entries;
-    const auto kit = std::ranges::find_if(items, [](const std::string& name) {
-        const InventoryProp* prop = InventorySettings::Shared().GetProp(name);
+    const auto kit = std::ranges::find_if(items, [this](const std::string& name) {
+        const InventoryProp* prop = inventorySettings->GetProp(name);
         return prop && prop->type == InventoryPropType::FixCarKit;
     });
     if (kit == items.end()) return Dialogs::Tell(kNotice, kNoRepairKit);
@@ -200,20 +200,27 @@ void GameplayController::PlayerPickedUpMoneyCase() {
     ChangeGameplayState(GameplayState::MoneyCaseReward);
 }
 
-void GameplayController::DoubleForAd(std::string_view placement, int reward, Event<int>& doubled) {
-    const auto payAgain = [reward, &doubled] {
-        GameFinances::AddFinances(reward, true);
-        doubled(2 * reward);
-    };
-    AdsController::ShowRewarded({this, payAgain}, placement);
+void GameplayController::PayAgain(int reward, Event<int>& doubled) {
+    GameFinances::AddFinances(reward, true);
+    doubled(2 * reward);
 }
 
-void GameplayController::DoubleSecretReward() { DoubleForAd("DoubleSecret", Secret::reward, OnDoubledSecretReward); }
+void GameplayController::DoubleSecretReward() {
+    AdsController::ShowRewarded({this, &GameplayController::DoubleSecretRewardAdWatched}, "DoubleSecret");
+}
 void GameplayController::DoubleSpeedTrapReward() {
-    DoubleForAd("DoubleSpeed", SpeedTrap::speedTrapReward, OnDoubledSpeedTrapReward);
+    AdsController::ShowRewarded({this, &GameplayController::DoubleSpeedTrapRewardAdWatched}, "DoubleSpeed");
 }
 void GameplayController::DoubleMoneyCaseReward() {
-    DoubleForAd("DoubleMoneyCase", MoneyCaseManager::moneyCaseReward, OnDoubledMoneyCaseReward);
+    AdsController::ShowRewarded({this, &GameplayController::DoubleMoneyCaseRewardAdWatched}, "DoubleMoneyCase");
+}
+
+void GameplayController::DoubleSecretRewardAdWatched() { PayAgain(Secret::reward, OnDoubledSecretReward); }
+void GameplayController::DoubleSpeedTrapRewardAdWatched() {
+    PayAgain(SpeedTrap::speedTrapReward, OnDoubledSpeedTrapReward);
+}
+void GameplayController::DoubleMoneyCaseRewardAdWatched() {
+    PayAgain(MoneyCaseManager::moneyCaseReward, OnDoubledMoneyCaseReward);
 }
 
 }  // namespace ct

@@ -40,8 +40,10 @@ void GameplayController::OnStart() {
     showedNoStaminaMessage = SaveManager::ShowedNoStaminaMessage();
     GameData::beenInMap = true;
     const Environment& environment = Graphics::SceneEnvironment();
-    defaultAmbient = {environment.flatAmbient, environment.ambientSky, environment.ambientEquator,
-                      environment.ambientGround};
+    defaultAmbientMode = environment.flatAmbient;
+    defaultAmbientGroundColor = environment.ambientGround;
+    defaultAmbientEquatorColor = environment.ambientEquator;
+    defaultAmbientSkyColor = environment.ambientSky;
     if (const Ref<RaceStartPosition> raceStart = RaceStartPosition::Instance) {
         raceStart->Object().SetActive(gameConfig.gameMode == GameMode::Multiplayer);
         raceStart->UpdateLights(CountdownState::None);

@@ -4,6 +4,7 @@
 #include "game/foundation/LanguageManager.h"
 #include "game/gameplay/GameplayLines.h"
 #include "game/gameplay/Gameplay_UI.h"
+#include "game/services/AdsController.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarState.h"
 #include "game/world/TaxiDestination.h"
@@ -116,7 +117,9 @@ void GameplayController::ClearTaxiJob() {
 void GameplayController::DestroyTaxiDestinationPoint() { Destroy(currentTaxiDestinationMarker); }
 
 void GameplayController::DoubleTaxiReward() {
-    DoubleForAd("DoubleTaxi", CurrentTaxiMissionReward(), OnDoubledTaxiReward);
+    AdsController::ShowRewarded({this, &GameplayController::DoubleTaxiRewardWatched}, "DoubleTaxi");
 }
+
+void GameplayController::DoubleTaxiRewardWatched() { PayAgain(CurrentTaxiMissionReward(), OnDoubledTaxiReward); }
 
 }  // namespace ct

@@ -31,8 +31,8 @@ GameplayController& Gameplay_UI::Game() { return *GameplayController::Instance; 
 
 void Gameplay_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, notification, moneyText, visiblityCanvasGroup, screens, carUi, walkingUi, services, needs,
-              training, maps, mission, taxi, race, speedTrapReward, secretReward, moneyCaseReward,
-              businessOverviewNameText, businessOverviewProfitText, nicknameBadgePrefab);
+              training, maps, mission, taxi, race, rewards, businessOverviewNameText, businessOverviewProfitText,
+              nicknameBadgePrefab);
     CT_STATE_FIELDS(fields, uiVisiblity, engineWasWorking);
 }
 
@@ -74,9 +74,9 @@ void Gameplay_UI::Subscribe() {
     };
     showDoubled(game.OnDoubledMissionReward, mission.resultRewardText, mission.resultDoubleRewardButton);
     showDoubled(game.OnDoubledTaxiReward, taxi.taxiResultRewardText, taxi.taxiResultDoubleRewardButton);
-    showDoubled(game.OnDoubledSpeedTrapReward, speedTrapReward.rewardText, speedTrapReward.doubleRewardButton);
-    showDoubled(game.OnDoubledSecretReward, secretReward.rewardText, secretReward.doubleRewardButton);
-    showDoubled(game.OnDoubledMoneyCaseReward, moneyCaseReward.rewardText, moneyCaseReward.doubleRewardButton);
+    showDoubled(game.OnDoubledSpeedTrapReward, rewards.speedTrapRewardText, rewards.speedTrapDoubleRewardButton);
+    showDoubled(game.OnDoubledSecretReward, rewards.secretRewardText, rewards.secretDoubleRewardButton);
+    showDoubled(game.OnDoubledMoneyCaseReward, rewards.moneyCaseRewardText, rewards.moneyCaseDoubleRewardButton);
 
     SettingsController::OnSettingsChanged.Subscribe(this, &Gameplay_UI::SetupCarControls);
     PlayerSpawner::Instance->OnPlayerSpawned.Subscribe(this, &Gameplay_UI::OnCarLoaded);

@@ -32,7 +32,7 @@ public:
     HudMission mission;
     HudTaxi taxi;
     HudRace race;
-    HudReward speedTrapReward, secretReward, moneyCaseReward;
+    HudRewards rewards;
     Ref<Label> businessOverviewNameText, businessOverviewProfitText;
 
     void ShowNotification(std::string text);
@@ -166,6 +166,7 @@ private:
 
     Ref<CarComponents> watchedCar;
     std::vector<Ref<MapLegendElement>> spawnedMapLegends;
+    bool customMarkPlaced = false;
     Ref<SceneObject> customMarkGO;
     /// The player's car and arrow on both maps: nothing is drawn over them.
     std::vector<Ref<MapMarker>> ownMarkers;

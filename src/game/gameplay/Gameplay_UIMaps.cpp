@@ -131,7 +131,8 @@ void Gameplay_UI::AddNetworkedPlayerMarks(Ref<CarComponents> car, Ref<CharacterC
 }
 
 void Gameplay_UI::TappedOnMap(float x, float y) {
-    if (customMarkGO) return Destroy(customMarkGO);
+    if (std::exchange(customMarkPlaced, false)) return Destroy(customMarkGO);
+    customMarkPlaced = true;
     customMarkGO = SceneObject::Create("CustomMark");
     customMarkGO->SetPosition(
         ScreenMapInfo::Instance->MapToWorld(maps.bigMapRT->ScreenToLocal({x, y}), maps.bigMapRT->SizeDelta().x));

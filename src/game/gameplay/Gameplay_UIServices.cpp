@@ -71,16 +71,20 @@ void Gameplay_UI::OnGiftWatched() {
 void Gameplay_UI::Offer(ExpiringButton& button, bool available) { available ? button.Activate() : button.Disable(); }
 
 void Gameplay_UI::FillRewardScreen(GameplayState state) {
-    const auto fill = [](const HudReward& screen, int money, int xp) {
-        screen.rewardText->SetText(HudText::Money(money));
-        screen.xpText->SetText(HudText::Xp(xp));
-        Offer(*screen.doubleRewardButton, AdsController::RewardedReady());
+    const auto fill = [](Label& rewardText, Label& xpText, ExpiringButton& doubleRewardButton, int money, int xp) {
+        rewardText.SetText(HudText::Money(money));
+        xpText.SetText(HudText::Xp(xp));
+        Offer(doubleRewardButton, AdsController::RewardedReady());
     };
     if (state == GameplayState::SpeedTrapReward)
-        fill(speedTrapReward, SpeedTrap::speedTrapReward, SpeedTrap::speedTrapXp);
-    if (state == GameplayState::SecretReward) fill(secretReward, Secret::reward, Secret::xpReward);
+        fill(*rewards.speedTrapRewardText, *rewards.speedTrapXpText, *rewards.speedTrapDoubleRewardButton,
+             SpeedTrap::speedTrapReward, SpeedTrap::speedTrapXp);
+    if (state == GameplayState::SecretReward)
+        fill(*rewards.secretRewardText, *rewards.secretXpText, *rewards.secretDoubleRewardButton, Secret::reward,
+             Secret::xpReward);
     if (state == GameplayState::MoneyCaseReward)
-        fill(moneyCaseReward, MoneyCaseManager::moneyCaseReward, MoneyCaseManager::moneyCaseXpReward);
+        fill(*rewards.moneyCaseRewardText, *rewards.moneyCaseXpText, *rewards.moneyCaseDoubleRewardButton,
+             MoneyCaseManager::moneyCaseReward, MoneyCaseManager::moneyCaseXpReward);
 }
 
 void Gameplay_UI::RefuelForAds() { Game().RefuelForAds(); }

@@ -38,7 +38,7 @@ void HudNeeds::Fields(FieldList& fields) {
 
 void HudTraining::Fields(FieldList& fields) {
     CT_FIELDS(fields, pumpRatioFill, tirednessFill, commonStaminaFill, commonStaminaText, muscleTrainingElements,
-              youreTiredScreen);
+              youreTiredScreen, leaveMuscleTrainerButton);
 }
 
 void HudMaps::Fields(FieldList& fields) {
@@ -68,6 +68,9 @@ void HudRace::Fields(FieldList& fields) {
               finishRaceButtons, raceWinner_LeftPos, raceWinner_RightPos, noRaceWinnerIcon, raceBetBackText);
 }
 
-void HudReward::Fields(FieldList& fields) { CT_FIELDS(fields, rewardText, xpText, doubleRewardButton); }
+void HudRewards::Fields(FieldList& fields) {
+    CT_FIELDS(fields, speedTrapRewardText, speedTrapXpText, speedTrapDoubleRewardButton, secretRewardText, secretXpText,
+              secretDoubleRewardButton, moneyCaseRewardText, moneyCaseXpText, moneyCaseDoubleRewardButton);
+}
 
 }  // namespace ct

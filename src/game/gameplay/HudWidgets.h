@@ -68,7 +68,7 @@ struct HudNeeds {
 struct HudTraining {
     Ref<Image> pumpRatioFill, tirednessFill, commonStaminaFill;
     Ref<Label> commonStaminaText;
-    Ref<SceneObject> muscleTrainingElements, youreTiredScreen;
+    Ref<SceneObject> muscleTrainingElements, youreTiredScreen, leaveMuscleTrainerButton;
 
     void Fields(FieldList& fields);
 };
@@ -121,10 +121,14 @@ struct HudRace {
     void Fields(FieldList& fields);
 };
 
-/// The screen of a speed trap, a secret or a money case.
-struct HudReward {
-    Ref<Label> rewardText, xpText;
-    Ref<ExpiringButton> doubleRewardButton;
+/// The screens of a speed trap, a secret and a money case.
+struct HudRewards {
+    Ref<Label> speedTrapRewardText, speedTrapXpText;
+    Ref<ExpiringButton> speedTrapDoubleRewardButton;
+    Ref<Label> secretRewardText, secretXpText;
+    Ref<ExpiringButton> secretDoubleRewardButton;
+    Ref<Label> moneyCaseRewardText, moneyCaseXpText;
+    Ref<ExpiringButton> moneyCaseDoubleRewardButton;
 
     void Fields(FieldList& fields);
 };

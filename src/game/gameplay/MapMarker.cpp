@@ -18,6 +18,7 @@ void MapMarker::Setup(const Sprite& sprite, Color color, Ref<SceneObject> linked
     for (const Ref<Image>& part : Object().GetAllInChildren<Image>(Inactive::Include)) part->maskable = !onBorders;
     linkedGameobject = linked;
     car = linked->Get<CarComponents>();
+    carMarker = static_cast<bool>(car);
     mapRT = map;
     mapArea = area;
     keepZeroRotation = upright;
@@ -36,7 +37,7 @@ void MapMarker::OnLateFrame() {
         place = mapRT->ScreenToLocal(mapArea->LocalToScreen(inArea));
     }
     rt->SetAnchoredPosition(place);
-    if (!car) return;
+    if (!carMarker || !car) return;
     const bool empty = !car->carDriverController()->characterInSeat;
     image->SetEnabled(empty);
     Get<Image>()->SetEnabled(empty);

@@ -24,7 +24,8 @@ public:
 
 private:
     Ref<UiRect> rt;
-    Ref<CarComponents> car;  ///< When the linked object is one.
+    bool carMarker = false;  ///< The linked object is a car: the marker shows only while nobody drives it.
+    Ref<CarComponents> car;
 };
 
 }  // namespace ct

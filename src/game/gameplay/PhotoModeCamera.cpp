@@ -16,7 +16,7 @@ constexpr float kHighestPitch = 70;
 
 }  // namespace
 
-void PhotoModeCamera::Fields(FieldList& fields) { CT_STATE_FIELDS(fields, offset, x, y, fov); }
+void PhotoModeCamera::Fields(FieldList& fields) { CT_STATE_FIELDS(fields, xOffset, yOffset, zOffset, x, y, fov); }
 
 Ref<Camera> PhotoModeCamera::cam() const {
     return camera ? camera : camera = Object().GetInChildren<Camera>(Inactive::Include);
@@ -36,8 +36,13 @@ void PhotoModeCamera::SetAngle(float yaw, float pitch, bool immediately) {
 }
 
 void PhotoModeCamera::SetOffsets(float right, float up, float back, bool immediately) {
-    offsetTarget = {right, up, back};
-    if (immediately) offset = offsetTarget;
+    xOffsetTarget = right;
+    yOffsetTarget = up;
+    zOffsetTarget = back;
+    if (!immediately) return;
+    xOffset = right;
+    yOffset = up;
+    zOffset = back;
 }
 
 void PhotoModeCamera::SetFieldOfView(float degrees, bool immediately) {
@@ -59,13 +64,15 @@ void PhotoModeCamera::OnLateFrame() {
     x_target += turn.x - wholeTurns;
     y_target = Clamp(y_target + turn.y, 0, kHighestPitch);
 
-    offset = Lerp(offset, offsetTarget, kOffsetEasing);
+    xOffset = Lerp(xOffset, xOffsetTarget, kOffsetEasing);
+    yOffset = Lerp(yOffset, yOffsetTarget, kOffsetEasing);
+    zOffset = Lerp(zOffset, zOffsetTarget, kOffsetEasing);
     x = Lerp(x, x_target, kAngleEasing);
     y = Lerp(y, y_target, kAngleEasing);
     fov = Lerp(fov, fovTarget, kFovEasing);
     cam()->fieldOfView = fov;
     const Quat rotation = Euler(y, x, 0);
-    Object().SetPose(TargetPos() + rotation * Vec3{offset.x, 0, -offset.z} + kUp * offset.y, rotation);
+    Object().SetPose(TargetPos() + rotation * Vec3{xOffset, 0, -zOffset} + kUp * yOffset, rotation);
 }
 
 }  // namespace ct

@@ -34,7 +34,8 @@ public:
 
 private:
     mutable Ref<Camera> camera;
-    Vec3 offset, offsetTarget;
+    float xOffset = 0, yOffset = 0, zOffset = 0;  ///< m right, up and back.
+    float xOffsetTarget = 0, yOffsetTarget = 0, zOffsetTarget = 0;
     float x = 0, y = 0, x_target = 0, y_target = 0;
     float fov = 50, fovTarget = 50;
 };
