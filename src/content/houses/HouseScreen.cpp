@@ -43,21 +43,20 @@ Ref<UiRect> AddIndicator(Widget parent) {
     return rim;
 }
 
-void AddTabs(Widget screen, HouseMenuController& editor, HouseMenu_UI& view) {
+void AddTabs(Widget screen, HouseMenu_UI& view) {
     const Widget tabs =
         screen.Column("Tabs", 8).Width(kTabsWidth).At(Anchor::kTopLeft, {Theme::kMargin, kShellHeight + 4});
-    const auto tab = [&](const char* name, const char* icon, Line caption, HouseMenuState page) {
-        const Widget card =
-            tabs.Card(name, Theme::kPanel).Height(88).OnClick(editor, &HouseMenuController::ChangeState, page);
+    const auto tab = [&](const char* name, const char* icon, Line caption, void (HouseMenu_UI::*open)()) {
+        const Widget card = tabs.Card(name, Theme::kPanel).Height(88).OnClick(view, open);
         card.Icon("Icon", icon, 38).At(Anchor::kTop, {0, 11});
         card.Text("Label", caption, TextStyle::Small).Fill(6, 52, 6, 8);
         return card;
     };
-    view.houseButton = tab("Houses", "home-variant", Lines::kHouses, HouseMenuState::House);
-    view.exteriorButton = tab("Exterior", "format-paint", Lines::kExterior, HouseMenuState::Exterior);
-    view.interiorButton = tab("Interior", "palette", Lines::kInterior, HouseMenuState::Interior);
-    view.furnitureButton = tab("Furniture", "sofa", Lines::kFurniture, HouseMenuState::Furniture);
-    view.gardenButton = tab("Garden", "flower", Lines::kGarden, HouseMenuState::Garden);
+    view.houseButton = tab("Houses", "home-variant", Lines::kHouses, &HouseMenu_UI::OpenHouseCategory);
+    view.exteriorButton = tab("Exterior", "format-paint", Lines::kExterior, &HouseMenu_UI::OpenExteriorCategory);
+    view.interiorButton = tab("Interior", "palette", Lines::kInterior, &HouseMenu_UI::OpenInteriorCategory);
+    view.furnitureButton = tab("Furniture", "sofa", Lines::kFurniture, &HouseMenu_UI::OpenFurnitureCategory);
+    view.gardenButton = tab("Garden", "flower", Lines::kGarden, &HouseMenu_UI::OpenGardenCategory);
     view.categoryIndicator = AddIndicator(Widget(view.houseButton->Object()));
 }
 
@@ -105,14 +104,13 @@ void AddHousePage(Widget page, HouseMenu_UI& view) {
 }
 
 /// The strip of materials, and above it the two buttons that choose their kind.
-template <class State>
-Ref<HouseMaterialUiPanel> AddMaterials(Widget page, HouseMenuController& editor,
-                                       void (HouseMenuController::*change)(State), Line secondKind,
-                                       Ref<Image>& wallsImage, Ref<Image>& secondImage) {
+Ref<HouseMaterialUiPanel> AddMaterials(Widget page, HouseMenu_UI& view, void (HouseMenu_UI::*openWalls)(),
+                                       void (HouseMenu_UI::*openSecond)(), Line secondKind, Ref<Image>& wallsImage,
+                                       Ref<Image>& secondImage) {
     constexpr float kStripHeight = 164;
     const Widget kinds = page.Row("Kinds", 8).At(Anchor::kBottomLeft, {kContentLeft, kStripHeight + 26});
-    wallsImage = kinds.Button("Walls", Lines::kWalls).Size(150, 54).OnClick(editor, change, State::Walls);
-    secondImage = kinds.Button("Second", secondKind).Size(150, 54).OnClick(editor, change, static_cast<State>(1));
+    wallsImage = kinds.Button("Walls", Lines::kWalls).Size(150, 54).OnClick(view, openWalls);
+    secondImage = kinds.Button("Second", secondKind).Size(150, 54).OnClick(view, openSecond);
 
     const Widget card = AddEntry(AddStrip(page, kStripHeight), 136);
     HouseMaterialUiPanel& panel = card.Add<HouseMaterialUiPanel>();
@@ -199,8 +197,8 @@ Widget AddHouseScreen(Widget canvas) {
     AddPlot(editor);
 
     HouseMenu_UI& view = owner.Add<HouseMenu_UI>();
-    view.selectedButtonColor = Theme::kSelected;
-    view.deselectedButtonColor = Theme::kPanel;
+    view.exteriorSelectedButtonColor = view.interiorSelectedButtonColor = Theme::kSelected;
+    view.exteriorDeselectedButtonColor = view.interiorDeselectedButtonColor = Theme::kPanel;
     const Widget screen = canvas.Group("HouseScreen").Hidden();
     const Widget houses = screen.Group("HousePage"), exterior = screen.Group("ExteriorPage"),
                  interior = screen.Group("InteriorPage"), furniture = screen.Group("FurniturePage"),
@@ -210,10 +208,10 @@ Widget AddHouseScreen(Widget canvas) {
 
     AddHousePage(houses, view);
     view.exteriorMaterialUiPanelPrefab =
-        AddMaterials(exterior, editor, &HouseMenuController::ChangeExteriorState, Lines::kRoof,
+        AddMaterials(exterior, view, &HouseMenu_UI::OpenExteriorWalls, &HouseMenu_UI::OpenRoofs, Lines::kRoof,
                      view.exteriorWallsButtonImage, view.exteriorRoofButtonImage);
     view.interiorMaterialUiPanelPrefab =
-        AddMaterials(interior, editor, &HouseMenuController::ChangeInteriorState, Lines::kFloor,
+        AddMaterials(interior, view, &HouseMenu_UI::OpenInteriorWalls, &HouseMenu_UI::OpenFloors, Lines::kFloor,
                      view.interiorWallsButtonImage, view.interiorFloorButtonImage);
     AddRooms(interior, view);
     view.furnitureUiPanelPrefab = AddCatalogue(furniture, view.furnitureListCanvasGroup);
@@ -223,7 +221,7 @@ Widget AddHouseScreen(Widget canvas) {
         garden.Row("Counter", 8).Size(150, 52).Background().At(Anchor::kTopRight, {Theme::kMargin, kShellHeight + 4});
     counter.Icon("Icon", "flower", 28, Theme::kAccent);
     view.gardenPropsCountText = counter.Text("Count", "", TextStyle::Strong);
-    AddTabs(screen, editor, view);
+    AddTabs(screen, view);
     AddPropControls(screen, editor, view);
     return screen;
 }

@@ -25,7 +25,8 @@ void HouseMenu_UI::Fields(FieldList& fields) {
     CT_FIELDS(fields, houseScreen, exteriorScreen, interiorScreen, furnitureScreen, garderScreen, categoryIndicator,
               houseButton, exteriorButton, interiorButton, furnitureButton, gardenButton, houseUiPanelPrefab);
     CT_FIELDS(fields, exteriorWallsButtonImage, exteriorRoofButtonImage, interiorWallsButtonImage,
-              interiorFloorButtonImage, selectedButtonColor, deselectedButtonColor, exteriorMaterialUiPanelPrefab,
+              interiorFloorButtonImage, exteriorSelectedButtonColor, exteriorDeselectedButtonColor,
+              interiorSelectedButtonColor, interiorDeselectedButtonColor, exteriorMaterialUiPanelPrefab,
               interiorMaterialUiPanelPrefab, interiorRoomUiPanelPrefab, selectedRoomIndicator);
     CT_FIELDS(fields, housePropControlPanel, housePropPricePanel, housePropPriceText, houseApplyButton,
               housePropDuplicateButton, furnitureListCanvasGroup, gardenListCanvasGroup, furnitureUiPanelPrefab,
@@ -51,18 +52,36 @@ void HouseMenu_UI::OnStart() {
 void HouseMenu_UI::OnIntialized() {
     HouseMenuController& editor = hm();
     MenuUI::Instance->SetBackButtonOnClickAction({&editor, &HouseMenuController::Leave});
-    if (std::exchange(listsSpawned, true)) return;
+    if (!furnitureListSpawned) SpawnFurnitureList();
+    if (!gardenListSpawned) SpawnGardenPropsList();
+    if (!houseListSpawned) FillHouseInfos();
+}
+
+void HouseMenu_UI::SpawnFurnitureList() {
+    const HouseMenuController& editor = hm();
     for (int i = 0; i < CountOf(editor.furnitureProps); ++i) {
         AddRowLike(*furnitureUiPanelPrefab)
             .Populate(editor.furnitureProps[i], editor.furniturePropPrice,
                       {this, [i] { hm().SelectFurnitureProp(i, {}, 0); }});
     }
+    furnitureListSpawned = true;
+}
+
+void HouseMenu_UI::SpawnGardenPropsList() {
+    const HouseMenuController& editor = hm();
     for (int i = 0; i < CountOf(editor.gardenProps); ++i) {
         AddRowLike(*gardenUiPanelPrefab)
             .Populate(editor.gardenProps[i], editor.gardenPropPrice, {this, [i] { hm().SelectGardenProp(i, {}, 0); }});
     }
+    gardenListSpawned = true;
+}
+
+void HouseMenu_UI::FillHouseInfos() {
+    const HouseMenuController& editor = hm();
+    houseUiPanels.clear();
     for (int id = 0; id < CountOf(editor.houseInfos); ++id)
         houseUiPanels.emplace_back(AddRowLike(*houseUiPanelPrefab))->Populate(editor.houseInfos[id], id);
+    houseListSpawned = true;
 }
 
 void HouseMenu_UI::OnStateChanged() {
@@ -111,8 +130,8 @@ void HouseMenu_UI::FillExteriorMaterials() {
 void HouseMenu_UI::UpdateExteriorScreen() {
     const bool roof = hm().exteriorState == HouseExteriorState::Roof;
     const HouseCustomizationData& data = hm().Customization().data;
-    exteriorWallsButtonImage->color = roof ? deselectedButtonColor : selectedButtonColor;
-    exteriorRoofButtonImage->color = roof ? selectedButtonColor : deselectedButtonColor;
+    exteriorWallsButtonImage->color = roof ? exteriorDeselectedButtonColor : exteriorSelectedButtonColor;
+    exteriorRoofButtonImage->color = roof ? exteriorSelectedButtonColor : exteriorDeselectedButtonColor;
     for (int id = 0; id < CountOf(exteriorMaterialPanels); ++id) {
         exteriorMaterialPanels[id]->UpdateButtons(
             id == (roof ? data.selectedRoofMatId : data.selectedExteriorWallMatId),
@@ -134,8 +153,8 @@ void HouseMenu_UI::UpdateInteriorScreen() {
     const int roomId = hm().selectedRoomId;
     const HouseCustomizationData& data = hm().Customization().data;
     const HouseRoomData& room = *data.houseRoomDatas.at(roomId);
-    interiorWallsButtonImage->color = floor ? deselectedButtonColor : selectedButtonColor;
-    interiorFloorButtonImage->color = floor ? selectedButtonColor : deselectedButtonColor;
+    interiorWallsButtonImage->color = floor ? interiorDeselectedButtonColor : interiorSelectedButtonColor;
+    interiorFloorButtonImage->color = floor ? interiorSelectedButtonColor : interiorDeselectedButtonColor;
     for (int id = 0; id < CountOf(interiorMaterialPanels); ++id) {
         interiorMaterialPanels[id]->UpdateButtons(
             id == (floor ? room.selectedFloorMatId : room.selectedWallMatId),

@@ -16,7 +16,8 @@ public:
     Ref<HouseUiPanel> houseUiPanelPrefab;
 
     Ref<Image> exteriorWallsButtonImage, exteriorRoofButtonImage, interiorWallsButtonImage, interiorFloorButtonImage;
-    Color selectedButtonColor, deselectedButtonColor;
+    Color exteriorSelectedButtonColor, exteriorDeselectedButtonColor, interiorSelectedButtonColor,
+        interiorDeselectedButtonColor;
     Ref<HouseMaterialUiPanel> exteriorMaterialUiPanelPrefab, interiorMaterialUiPanelPrefab;
     Ref<InteriorRoomUiPanel> interiorRoomUiPanelPrefab;
     Ref<UiRect> selectedRoomIndicator;
@@ -28,6 +29,17 @@ public:
     Ref<HousePropUiPanel> furnitureUiPanelPrefab, gardenUiPanelPrefab;
     Ref<SceneObject> floorSelector, upperFloorArrow, lowerFloorArrow;
     Ref<Label> currentFloorText, gardenPropsCountText;
+
+    // The page buttons, and those of the two material kinds on the exterior and interior pages.
+    void OpenHouseCategory() { hm().ChangeState(HouseMenuState::House); }
+    void OpenExteriorCategory() { hm().ChangeState(HouseMenuState::Exterior); }
+    void OpenInteriorCategory() { hm().ChangeState(HouseMenuState::Interior); }
+    void OpenFurnitureCategory() { hm().ChangeState(HouseMenuState::Furniture); }
+    void OpenGardenCategory() { hm().ChangeState(HouseMenuState::Garden); }
+    void OpenExteriorWalls() { hm().ChangeExteriorState(HouseExteriorState::Walls); }
+    void OpenRoofs() { hm().ChangeExteriorState(HouseExteriorState::Roof); }
+    void OpenInteriorWalls() { hm().ChangeInteriorState(HouseInteriorState::Walls); }
+    void OpenFloors() { hm().ChangeInteriorState(HouseInteriorState::Floor); }
 
     void NextFloor() { hm().ChangeFloor(hm().selectedFloor + 1); }
     void PrevFloor() { hm().ChangeFloor(hm().selectedFloor - 1); }
@@ -43,6 +55,9 @@ private:
     static HouseMenuController& hm() { return *HouseMenuController::Instance; }
 
     void OnIntialized();
+    void SpawnFurnitureList();
+    void SpawnGardenPropsList();
+    void FillHouseInfos();
     void OnStateChanged();
     void UpdateHouseScreen();
     void FillMaterials(MaterialPanels& panels, const HouseMaterialUiPanel& sample,
@@ -60,7 +75,7 @@ private:
     void UpdateGardenPropsCountText();
     void OnFloorChanged();
 
-    bool listsSpawned = false;
+    bool furnitureListSpawned = false, gardenListSpawned = false, houseListSpawned = false;
     bool housePropEnoughMoney = false, housePropEnoughMoneyForDuplicate = false;
     std::vector<Ref<HouseUiPanel>> houseUiPanels;
     MaterialPanels exteriorMaterialPanels, interiorMaterialPanels;

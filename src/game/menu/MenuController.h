@@ -89,9 +89,15 @@ private:
     Routine CheckDay();
     Routine PayBusinessProfits();
 
-    void OfferService(std::string_view placement, int stats, Line message);
-    void Restore(int stats, Line message);
+    // What a watched ad pays for each garage service.
+    void RecoverAllStatsRewardedAdWatched();
     void GiveFreeCash();
+    void RefuelAdWatched();
+    void RepairAdWatched();
+    void WashAdWatched();
+    void EatAdWatched();
+    void DrinkAdWatched();
+    void Restore(int stats, Line message);
 
     bool adsInitialized = false;
 };

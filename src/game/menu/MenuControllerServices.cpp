@@ -22,22 +22,31 @@ std::string_view Flag(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-void MenuController::RecoverAllStats() { OfferService("GarageRecoverAll", kEverything, Lines::kAllRecovered); }
-void MenuController::RefuelCar() { OfferService("GarageRefuel", kFuel, Lines::kCarRefuelled); }
-void MenuController::RepairCar() { OfferService("GarageRepair", kDamage, Lines::kCarRepaired); }
-void MenuController::WashCar() { OfferService("GarageWash", kDirt, Lines::kCarWashed); }
-void MenuController::Eat() { OfferService("GarageEat", kHunger, Lines::kHungerStilled); }
-void MenuController::Drink() { OfferService("GarageDrink", kThirst, Lines::kThirstQuenched); }
+void MenuController::RecoverAllStats() {
+    AdsController::ShowRewarded({this, &MenuController::RecoverAllStatsRewardedAdWatched}, "GarageRecoverAll");
+}
+void MenuController::RefuelCar() {
+    AdsController::ShowRewarded({this, &MenuController::RefuelAdWatched}, "GarageRefuel");
+}
+void MenuController::RepairCar() {
+    AdsController::ShowRewarded({this, &MenuController::RepairAdWatched}, "GarageRepair");
+}
+void MenuController::WashCar() { AdsController::ShowRewarded({this, &MenuController::WashAdWatched}, "GarageWash"); }
+void MenuController::Eat() { AdsController::ShowRewarded({this, &MenuController::EatAdWatched}, "GarageEat"); }
+void MenuController::Drink() { AdsController::ShowRewarded({this, &MenuController::DrinkAdWatched}, "GarageDrink"); }
+
+void MenuController::RecoverAllStatsRewardedAdWatched() { Restore(kEverything, Lines::kAllRecovered); }
+void MenuController::RefuelAdWatched() { Restore(kFuel, Lines::kCarRefuelled); }
+void MenuController::RepairAdWatched() { Restore(kDamage, Lines::kCarRepaired); }
+void MenuController::WashAdWatched() { Restore(kDirt, Lines::kCarWashed); }
+void MenuController::EatAdWatched() { Restore(kHunger, Lines::kHungerStilled); }
+void MenuController::DrinkAdWatched() { Restore(kThirst, Lines::kThirstQuenched); }
 
 void MenuController::GetFreeCash() {
     AdsController::ShowRewarded({this, &MenuController::GiveFreeCash}, "GarageFreeCash");
 }
 
 void MenuController::GiveFreeCash() { GameFinances::AddFinances(kFreeCash, true); }
-
-void MenuController::OfferService(std::string_view placement, int stats, Line message) {
-    AdsController::ShowRewarded({this, [this, stats, message] { Restore(stats, message); }}, placement);
-}
 
 void MenuController::Restore(int stats, Line message) {
     if (car && (stats & (kFuel | kDirt | kDamage))) {

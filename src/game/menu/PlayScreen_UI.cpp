@@ -44,7 +44,7 @@ void PlayScreen_UI::Fields(FieldList& fields) {
 void PlayScreen_UI::OnStart() {
     ps().OnStateChanged.Subscribe(this, &PlayScreen_UI::OnStateChanged);
     ps().OnSelectedRoom.Subscribe(this, &PlayScreen_UI::UpdateRoomList);
-    ps().OnHostMaxPlayersCountChanged.Subscribe(this, &PlayScreen_UI::UpdateHostScreen);
+    ps().OnHostMaxPlayersCountChanged.Subscribe(this, &PlayScreen_UI::OnHostMaxPlayersChanged);
     ps().OnInitialized.Subscribe(this, &PlayScreen_UI::OnInitialized);
     ps().OnSelectedHostMap.Subscribe(this, &PlayScreen_UI::OnSelectedHostMap);
     ps().OnOnlineGameModeSelected.Subscribe(this, &PlayScreen_UI::OnOnlineGameModeSelected);

@@ -93,6 +93,7 @@ private:
     void OnFailedConnectingToRoom();
 
     void SetupHostScreen();
+    void OnHostMaxPlayersChanged() { UpdateHostScreen(); }
     void UpdateHostScreen();
     void UpdateHostButton();
     void UpdateHostGameModeButtons();
