@@ -114,24 +114,26 @@ void Coachwork::CutWindows() {
         seals += CutOut(glass, Region::FromSide({{z - 0.04f, 0}, {z - 0.19f, 3}, {z - 0.11f, 3}, {z + 0.05f, 0}})
                                    .Beyond(kRight, topWidth));
 
-    // A fabric headliner, lighter towards the roof's middle as a dome light would leave it, and pillars trimmed in
+    // A fabric headliner, lighter high up and towards the middle as a dome light would leave it, and pillars trimmed in
     // a darker shade of it.
     const Color fabric = Headliner(design);
-    const float belt = design.Belt(plan.cowl), roof = design.cabin.roof;
-    lining = Shape(cabin).Flip().Use("Lining").EachCorner(
-        [&](Corner& it) { it.color = fabric.Shaded(0.72f + 0.3f * Clamp01((it.position.y - belt) / (roof - belt))); });
+    const float belt = design.Belt(plan.cowl), roof = design.cabin.roof, half = design.HalfWidth();
+    lining = Shape(cabin).Flip().Use("Lining").EachCorner([&](Corner& it) {
+        const float up = Clamp01((it.position.y - belt) / (roof - belt)), across = std::abs(it.position.x) / half;
+        it.color = fabric.Shaded(0.7f + 0.22f * up + 0.14f * (1 - across * across));
+    });
     lining += Shape(seals).Flip().Paint(fabric.Shaded(0.62f)).Use("Lining");
     // The padded panel in the middle of the roof, with a seam across it over each row of seats.
     const float inner = CabinPlan(design, 1)[4].x - 0.14f;
     Region pad =
         Region::FromAbove(Rounded(Panel({-inner, plan.roofRear + 0.16f}, {inner, plan.roofFront - 0.24f}), 0.12f));
     pad.facing = kDown;
-    lining += Decal(lining, pad, 0.012f).EachCorner([&](Corner& it) { it.color = it.color.ToColor().Shaded(1.07f); });
+    lining += Decal(lining, pad, 0.012f).EachCorner([&](Corner& it) { it.color = it.color.ToColor().Shaded(1.12f); });
     for (const float z : {plan.seat - 0.2f, plan.seat - 0.95f}) {
         if (z < plan.roofRear + 0.2f) continue;
         Region seam = Region::FromAbove(Panel({-inner + 0.04f, z - 0.012f}, {inner - 0.04f, z + 0.012f}));
         seam.facing = kDown;
-        lining += Decal(lining, seam, 0.016f).Paint(fabric.Shaded(0.7f));
+        lining += Decal(lining, seam, 0.016f).Paint(fabric.Shaded(0.6f));
     }
     trim += seals.Paint(kShadowed).Use("Gloss");
     if (plan.blackRoof) trim += std::exchange(cabin, {}).Paint(kPlastic).Use("Gloss");

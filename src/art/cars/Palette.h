@@ -26,7 +26,7 @@ inline ModelBuilder CarModelBuilder() {
     // It only darkens the paint, so that a line thinner than a pixel does not break up into black dashes.
     builder.Define({"Seam", "Transparent", {{"_Color", kBlack.WithAlpha(0.36f)}}});
     // It faces down and would get only the ground's light.
-    builder.Define({"Lining", "Lit", {{"_Emission", {0.36f, 0.37f, 0.4f}}}});
+    builder.Define({"Lining", "Lit", {{"_Emission", {0.22f, 0.21f, 0.2f}}}});
     builder.Define({"Glow", "Unlit"});
     builder.Define({"Rubber",
                     "CarPaint",
