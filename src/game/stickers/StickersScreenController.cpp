@@ -114,12 +114,7 @@ void StickersScreenController::SelectStickerFromList(int stickerId, int category
     selectedStickerId = stickerId;
     if (!IsPlaced()) {
         if (!HasRoomForLayer()) return;
-        StickerLayer layer;
-        layer.layerGuid = Tools::GenerateRandomString(kLayerGuidLength);
-        layer.size = kNewStickerSizeMetres;
-        layer.color = kWhite;
-        layer.mirror = mirror;
-        AddEditedLayer(layer);
+        AddEditedLayer(CreateEmptyLayer());
         ToggleFlipMode(flip);
         ToggleStickerTarget(stickerTarget);
         OnStickerSelected();
@@ -133,6 +128,18 @@ void StickersScreenController::SelectStickerFromList(int stickerId, int category
     ShowEditedTexture();
     ChangeStickerState(StickerState::Placed);
     OnLayersChanged();
+}
+
+StickerLayer StickersScreenController::CreateEmptyLayer() const {
+    StickerLayer layer;
+    layer.layerGuid = Tools::GenerateRandomString(kLayerGuidLength);
+    layer.size = kNewStickerSizeMetres;
+    layer.angle = 0;
+    layer.color = kWhite;
+    layer.mirror = mirror;
+    layer.flip = flip;
+    layer.stickerTarget = stickerTarget;
+    return layer;
 }
 
 bool StickersScreenController::HasRoomForLayer() const {

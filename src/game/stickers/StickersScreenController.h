@@ -92,6 +92,8 @@ private:
     void AskForText(std::string initialText);
     /// Tells the player when there is none.
     bool HasRoomForLayer() const;
+    /// In the current modes, posed once it is applied.
+    StickerLayer CreateEmptyLayer() const;
     void AddEditedLayer(const StickerLayer& layer);
     void SetStickerColor(Color color);
     void ShowEditedTexture();
