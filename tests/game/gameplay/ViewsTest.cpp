@@ -5,6 +5,7 @@
 #include "game/character/CharacterCustomization.h"
 #include "game/character/CharacterInfo.h"
 #include "game/character/DriverHands.h"
+#include "game/character/HouseComponents.h"
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/Gameplay_UI.h"
 #include "game/gameplay/MapMarker.h"
@@ -174,6 +175,30 @@ TEST(GameplayCamera, TheWalkingCameraKeepsOutOfTreeTrunks) {
         game.Screenshot("camera-backed-into-a-tree");
         faults.ExpectNone();
     }
+}
+
+TEST(GameplayCamera, TheChaseCameraStaysOutOfAHouseBehindTheCar) {
+    MapGame game;
+    game.StartFreePlay();
+    game.StartDriving();
+    // The car stands with its tail to the back wall of the player's own house, square to it and at a slant, so that
+    // the camera, wanting to be behind it, would be inside the house.
+    const SceneObject& house = PlayerSpawner::Instance->playerHouse->Object();
+    constexpr float kBackWall = -3.5f;  // The first house's, in its own space.
+    CameraFaults faults;
+    for (const float slant : {0.f, 35.f, -35.f, 70.f}) {
+        for (const float gap : {0.6f, 2.f}) {
+            SCOPED_TRACE(Format("{} degrees, {} m", slant, gap));
+            const Quat facing = house.Rotation() * Euler(0, 180 + slant, 0);
+            const Vec3 tail = house.TransformPoint({0, 0, kBackWall - gap});
+            Tools::PutCarOnGround(&game.Car(), tail + facing * kForward * 2.3f, facing, false);
+            GameplayCamera::Instance->InitDrivingCamera();
+            game.Run(0.5f);
+            for (int frame = 0; frame < 30; ++frame) game.Frames(1), faults.Judge();
+            if (slant == 0 && gap < 1) game.Screenshot("camera-tail-to-a-wall");
+        }
+    }
+    EXPECT_EQ(faults.throughSolid, 0) << "of " << faults.frames << " frames";
 }
 
 Vec2 OnScreen(const MapMarker& marker) { return marker.Get<UiRect>()->ScreenRect().Center(); }
