@@ -54,9 +54,11 @@ void Gameplay_UI::FollowWithMiniMap(const CarComponents& car, const CharacterCom
 }
 
 void Gameplay_UI::FadeMarkersUnderArrow() {
-    constexpr float kUnderArrowAlpha = 0.35f;
+    constexpr float kUnderArrowAlpha = 0.35f, kMarginPixels = 4;
     if (!miniMapArrow) return;
-    const Rect arrow = miniMapArrow->Get<UiRect>()->ScreenRect();
+    Rect arrow = miniMapArrow->Get<UiRect>()->ScreenRect();
+    arrow = {arrow.x - kMarginPixels, arrow.y - kMarginPixels, arrow.width + 2 * kMarginPixels,
+             arrow.height + 2 * kMarginPixels};
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
