@@ -180,7 +180,7 @@ TEST_F(Buildings, TheWalkingCameraKeepsOutOfWallsFurnitureAndThePlayer) {
         VirtualInput::RemoveAxis("CharacterX");
         VirtualInput::RemoveAxis("CharacterY");
     };
-    // Into each corner of each room on the ground, and then backwards, as a player who turns towards the camera
+    // Into each corner of each room, upstairs too, and then backwards, as a player who turns towards the camera
     // and walks into the wall behind it.
     for (int id = 0; id < 4; ++id) {
         SCOPED_TRACE(id);
@@ -191,8 +191,7 @@ TEST_F(Buildings, TheWalkingCameraKeepsOutOfWallsFurnitureAndThePlayer) {
         for (const Json& room : model->data.extras["rooms"]) {
             Bounds bounds;
             ReadJson(room["bounds"], bounds);
-            if (bounds.min.y > 1) continue;
-            StandAt(kSite + Vec3{bounds.Center().x, Feet().y - kSite.y, bounds.Center().z});
+            StandAt(kSite + Vec3{bounds.Center().x, bounds.min.y, bounds.Center().z});
             for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
                 const Vec3 inCorner =
                     kSite + bounds.Center() + Vec3{corner.x, 0, corner.y} * (bounds.Size() / 2.f - 0.6f);
