@@ -12,6 +12,7 @@ Widget AddMarkerSample(Widget map, float size) {
     const Widget disc =
         map.Picture("Marker", {}, Vec2{size}).Tint(Theme::kBackground.WithAlpha(0.82f)).Radius(size / 2).Hidden();
     disc.Add<MapMarker>().image = disc.Picture("Icon", {}, Vec2{size * 0.74f});
+    disc.Add<CanvasGroup>();  // Fades the whole marker where it lies under the player's arrow.
     return disc;
 }
 

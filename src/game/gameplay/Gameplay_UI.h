@@ -137,7 +137,8 @@ private:
     void StartMaps();
     void AddOwnMarks(Ref<CarComponents> car, Ref<CharacterComponents> character);
     void FollowWithMiniMap(const CarComponents& car, const CharacterComponents& character);
-    /// Markers that lie under the player's arrow on the mini map show through faintly, so that it stays readable.
+    /// Markers that lie under the player's arrow on either map, the car's too, show through faintly, so that the
+    /// arrow stays readable.
     void FadeMarkersUnderArrow();
     void KeepOwnMarkersOnTop();
 
@@ -170,7 +171,7 @@ private:
     Ref<SceneObject> customMarkGO;
     /// The player's car and arrow on both maps: nothing is drawn over them.
     std::vector<Ref<MapMarker>> ownMarkers;
-    Ref<MapMarker> miniMapArrow;
+    Ref<MapMarker> miniMapArrow, bigMapArrow;
     float bigMapSize = 0.5f;  ///< 0..1.
     float uiVisiblity = 1;
     bool engineWasWorking = false;

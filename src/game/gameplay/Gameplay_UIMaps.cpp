@@ -55,16 +55,19 @@ void Gameplay_UI::FollowWithMiniMap(const CarComponents& car, const CharacterCom
 
 void Gameplay_UI::FadeMarkersUnderArrow() {
     constexpr float kUnderArrowAlpha = 0.35f, kMarginPixels = 4;
-    if (!miniMapArrow) return;
-    Rect arrow = miniMapArrow->Get<UiRect>()->ScreenRect();
-    arrow = {arrow.x - kMarginPixels, arrow.y - kMarginPixels, arrow.width + 2 * kMarginPixels,
-             arrow.height + 2 * kMarginPixels};
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
-    for (const Ref<MapMarker>& marker : maps.miniMapMarkerPrefab->Parent()->GetAllInChildren<MapMarker>()) {
-        if (std::ranges::find(ownMarkers, marker) != ownMarkers.end()) continue;
-        marker->image->color.a = overlaps(marker->Get<UiRect>()->ScreenRect(), arrow) ? kUnderArrowAlpha : 1;
+    for (const Ref<MapMarker>& arrow : {miniMapArrow, bigMapArrow}) {
+        if (!arrow) continue;
+        Rect under = arrow->Get<UiRect>()->ScreenRect();
+        under = {under.x - kMarginPixels, under.y - kMarginPixels, under.width + 2 * kMarginPixels,
+                 under.height + 2 * kMarginPixels};
+        for (const Ref<MapMarker>& marker : arrow->Object().Parent()->GetAllInChildren<MapMarker>()) {
+            const Ref<CanvasGroup> group = marker->Get<CanvasGroup>();
+            if (marker != arrow && group)
+                group->alpha = overlaps(marker->Get<UiRect>()->ScreenRect(), under) ? kUnderArrowAlpha : 1;
+        }
     }
 }
 
@@ -121,6 +124,7 @@ void Gameplay_UI::AddOwnMarks(Ref<CarComponents> car, Ref<CharacterComponents> c
                   AddBigMapMarker(maps.playerMapSprite, {0, 1, 0}, character->Object(), false, true,
                                   LanguageManager::GetString(GameplayLines::kYou), true)};
     miniMapArrow = ownMarkers[1];
+    bigMapArrow = ownMarkers[3];
 }
 
 void Gameplay_UI::AddNetworkedPlayerMarks(Ref<CarComponents> car, Ref<CharacterComponents> character,

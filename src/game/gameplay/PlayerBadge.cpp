@@ -7,6 +7,7 @@
 #include "game/gameplay/GameplayCamera.h"
 #include "game/gameplay/GameplayController.h"
 #include "game/gameplay/Gameplay_UI.h"
+#include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 
 namespace ct {
@@ -89,11 +90,13 @@ void PlayerBadgeLayout::OnLateFrame() {
         placed.push_back(block);
 
         const Rect shownAt = badge->rt->ScreenRect();
-        const bool onPanel = std::ranges::any_of(keepClearOf, [&](const Ref<UiRect>& panel) {
-            if (!panel || !panel->Object().ActiveInHierarchy()) return false;
-            const Rect area = panel->ScreenRect();  // An empty list of jobs or warnings takes no room.
-            return area.width > 0 && area.height > 0 && overlap(shownAt, area);
-        });
+        const bool offScreen = shownAt.y + shownAt.height > Application::ScreenSize().y;  // Stacked out of room.
+        const bool onPanel = offScreen || std::ranges::any_of(keepClearOf, [&](const Ref<UiRect>& panel) {
+                                 if (!panel || !panel->Object().ActiveInHierarchy()) return false;
+                                 const Rect area =
+                                     panel->ScreenRect();  // An empty list of jobs or warnings takes no room.
+                                 return area.width > 0 && area.height > 0 && overlap(shownAt, area);
+                             });
         badge->clearance = MoveTowards(badge->clearance, onPanel ? 0.f : 1.f, kFadeRate * Time::RealDelta());
         badge->canvasGroup->alpha *= badge->clearance;
         badge->canvasGroup->blocksTouches = badge->clearance == 1;

@@ -27,8 +27,8 @@ public:
 };
 
 /// On the badges' parent: once they are all placed, it lifts a farther badge above a nearer one that it would cover,
-/// and fades out a badge that would lie on a panel of the HUD, so that names never hide the map, the chat line, the
-/// buttons or each other.
+/// and fades out a badge that would lie on a panel of the HUD or be lifted off the screen, so that names never hide
+/// the map, the chat line, the buttons or each other.
 class PlayerBadgeLayout : public Component {
 public:
     std::vector<Ref<UiRect>> keepClearOf;  ///< HUD panels; those on show count.

@@ -7,6 +7,7 @@
 #include "game/gameplay/MapMarker.h"
 #include "game/gameplay/PlayerBadge.h"
 #include "game/gameplay/ScreenMapInfo.h"
+#include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 
 namespace ct {
@@ -49,13 +50,17 @@ TEST(Overlays, NamesOfOtherPlayersCoverNeitherEachOtherNorTheirEmotionsNorTheHud
             EXPECT_FALSE(badge->canvasGroup->blocksTouches);
             continue;
         }
-        EXPECT_GT(badge->canvasGroup->alpha, 0);
+        if (badge->canvasGroup->alpha == 0) {  // Stacked out of the screen's room.
+            EXPECT_GT(rect.y + rect.height, Application::ScreenSize().y);
+            continue;
+        }
         for (const Rect& other : seen) EXPECT_FALSE(Overlap(rect, other)) << rect.x << ", " << rect.y;
         seen.push_back(rect);
     }
+    EXPECT_GE(seen.size(), 3u) << "The emotion and at least two names in the row are shown";
 }
 
-TEST(Overlays, NoMarkOnTheMiniMapHidesThePlayersArrow) {
+TEST(Overlays, NoMarkOnEitherMapHidesThePlayersArrow) {
     MapGame game;
     game.StartFreePlay();
     Gameplay_UI& hud = *Gameplay_UI::Instance;
@@ -65,17 +70,28 @@ TEST(Overlays, NoMarkOnTheMiniMapHidesThePlayersArrow) {
     const Vec2 here =
         picture.LocalToScreen(ScreenMapInfo::Instance->WorldToMap(game.Character().Position(), picture.SizeDelta().x));
     hud.TappedOnMap(here.x, here.y);
+    game.Frames(2);
+    game.Screenshot("big-map-mark");
     game.Controller().CloseOverlay();
     game.Run(0.5f);
     game.Screenshot("mini-map-mark");
 
-    const SceneObject& arrow = *World::Find("MMM_" + game.Character().Object().name);
-    const std::vector<SceneObject*>& markers = arrow.Parent()->Children();
-    const auto place = [&](const SceneObject& marker) { return std::ranges::find(markers, &marker) - markers.begin(); };
-    const MapMarker& mark = *World::Find("MMM_CustomMark")->Get<MapMarker>();
-    EXPECT_GT(place(arrow), place(mark.Object())) << "The arrow is drawn last";
-    EXPECT_LT(mark.image->color.a, 0.5f) << "A mark under the arrow shows through";
-    EXPECT_EQ(arrow.Get<MapMarker>()->image->color.a, 1);
+    for (const Ref<UiRect>& map : {hud.maps.miniMapRT, hud.maps.bigMapRT}) {
+        SCOPED_TRACE(map == hud.maps.miniMapRT ? "mini" : "big");
+        const auto on = [&](const SceneObject& linked) {
+            for (const Ref<MapMarker>& marker : World::FindAll<MapMarker>(Inactive::Include))
+                if (marker->mapRT == map && marker->linkedGameobject == &linked) return marker;
+            throw std::runtime_error("No marker");
+        };
+        const Ref<MapMarker> arrow = on(game.Character().Object()), mark = on(*World::Find("CustomMark"));
+        const std::vector<SceneObject*>& markers = arrow->Object().Parent()->Children();
+        const auto place = [&](const Ref<MapMarker>& marker) {
+            return std::ranges::find(markers, &marker->Object()) - markers.begin();
+        };
+        EXPECT_EQ(place(arrow), std::ssize(markers) - 1) << "The arrow is drawn last";
+        EXPECT_LT(mark->Get<CanvasGroup>()->alpha, 0.5f) << "A mark under the arrow shows through";
+        EXPECT_EQ(arrow->Get<CanvasGroup>()->alpha, 1);
+    }
 }
 
 }  // namespace
