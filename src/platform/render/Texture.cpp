@@ -48,6 +48,24 @@ ImageData CubeFace(const ImageData& panorama, int face) {
     return image;
 }
 
+/// Half as wide and high, each pixel the mean of four, as the device makes the next level of detail.
+ImageData Halved(const ImageData& image) {
+    ImageData half(image.width / 2, image.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Color32 corners[] = {image.At(2 * x, 2 * y), image.At(2 * x + 1, 2 * y), image.At(2 * x, 2 * y + 1),
+                                       image.At(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](uint8_t Color32::*channel) {
+                int sum = 2;
+                for (const Color32& corner : corners) sum += corner.*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Create(ImageData image, TextureOptions options) {
@@ -113,6 +131,8 @@ Texture::~Texture() {
 }
 
 void Texture::Bind(int unit, int mipLimit) const {
+    constexpr int kSmallestSide = 16;
+    while (mipLimit > 0 && std::min(size.x, size.y) >> mipLimit < kSmallestSide) --mipLimit;
     const GLenum kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     const bool isNew = !handle;
     if (isNew) {
@@ -123,35 +143,55 @@ void Texture::Bind(int unit, int mipLimit) const {
     glBindTexture(kind, handle);
     if (isNew) {
         FinishDecoding();
-        const GLint format = options.alphaOnly ? GL_R8 : GL_RGBA8;
-        for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
-            const Upload upload(waiting.empty() ? nullptr : &waiting[face], options.alphaOnly);
-            glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format, size.x, size.y, 0,
-                         upload.Format(), GL_UNSIGNED_BYTE, upload.Pixels());
-        }
-        waiting.clear();
-        if (options.alphaOnly) {
-            for (const auto& [channel, source] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_ONE},
-                                                  {GL_TEXTURE_SWIZZLE_G, GL_ONE},
-                                                  {GL_TEXTURE_SWIZZLE_B, GL_ONE},
-                                                  {GL_TEXTURE_SWIZZLE_A, GL_RED}})
-                glTexParameteri(kind, channel, source);
-        }
-        const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(kind, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        if (options.mipmaps) glGenerateMipmap(kind);
+        // Only a picture that can be read again, and whose levels halve exactly, is uploaded without its finest ones.
+        int drop = options.mipmaps && !cube && !decodedFile.empty() ? mipLimit : 0;
+        while (drop > 0 && (size.x % (1 << drop) != 0 || size.y % (1 << drop) != 0)) --drop;
+        UploadWaiting(drop);
     }
-    constexpr int kSmallestSide = 16;
-    while (mipLimit > 0 && std::min(size.x, size.y) >> mipLimit < kSmallestSide) --mipLimit;
+    if (mipLimit < droppedLevels) RestoreDroppedLevels();
     if (options.mipmaps && std::exchange(appliedMipLimit, mipLimit) != mipLimit)
-        glTexParameteri(kind, GL_TEXTURE_BASE_LEVEL, mipLimit);
+        glTexParameteri(kind, GL_TEXTURE_BASE_LEVEL, mipLimit - droppedLevels);
+}
+
+void Texture::UploadWaiting(int drop) const {
+    const GLenum kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    for (int level = 0; level < drop && !waiting.empty(); ++level) waiting.front() = Halved(waiting.front());
+    droppedLevels = drop;
+    const GLint format = options.alphaOnly ? GL_R8 : GL_RGBA8;
+    for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
+        const Upload upload(waiting.empty() ? nullptr : &waiting[face], options.alphaOnly);
+        glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format, size.x >> drop, size.y >> drop, 0,
+                     upload.Format(), GL_UNSIGNED_BYTE, upload.Pixels());
+    }
+    waiting.clear();
+    if (options.alphaOnly) {
+        for (const auto& [channel, source] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_ONE},
+                                              {GL_TEXTURE_SWIZZLE_G, GL_ONE},
+                                              {GL_TEXTURE_SWIZZLE_B, GL_ONE},
+                                              {GL_TEXTURE_SWIZZLE_A, GL_RED}})
+            glTexParameteri(kind, channel, source);
+    }
+    const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(kind, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (options.mipmaps) glGenerateMipmap(kind);
+    appliedMipLimit = 0;
+    glTexParameteri(kind, GL_TEXTURE_BASE_LEVEL, 0);
+}
+
+void Texture::RestoreDroppedLevels() const {
+    if (droppedLevels == 0) return;
+    std::optional<ImageData> image = ReadPng(decodedFile);
+    if (!image || image->width != size.x || image->height != size.y) image.emplace(size.x, size.y);
+    waiting = {std::move(*image)};
+    UploadWaiting(0);
 }
 
 void Texture::Write(const ImageData& image, int x, int y) {
     Bind(kUploadUnit);
+    RestoreDroppedLevels();
     const Upload upload(&image, options.alphaOnly);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, upload.Format(), GL_UNSIGNED_BYTE,
                     upload.Pixels());
@@ -162,6 +202,7 @@ ImageData Texture::ReadPixels() const {
     if (!handle) FinishDecoding();
     if (!waiting.empty()) return waiting.front();
     Bind(kUploadUnit);
+    RestoreDroppedLevels();
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);

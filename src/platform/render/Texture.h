@@ -53,10 +53,17 @@ protected:
     std::string decodedFile;  ///< For reporting one that proves unreadable.
     mutable uint32_t handle = 0;
     mutable int appliedMipLimit = 0;
+    /// How many of the finest levels were left out of the upload, since the chosen quality never shows them. A picture
+    /// from a file is read again when they are wanted after all.
+    mutable int droppedLevels = 0;
 
 private:
     /// Waits for the decoding, if any, and puts the picture in `waiting`.
     void FinishDecoding() const;
+    /// Gives the device the picture in `waiting`, without its `drop` finest levels, and lets go of it.
+    void UploadWaiting(int drop) const;
+    /// Uploads the whole picture again when levels were left out of it.
+    void RestoreDroppedLevels() const;
 };
 
 /// A texture to draw into. It starts transparent.

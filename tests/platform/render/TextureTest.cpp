@@ -28,6 +28,24 @@ TEST(Texture, APictureThatCannotBeDecodedIsReportedAndLeftEmpty) {
     EXPECT_FALSE(Texture::Read(folder / "Text.png"));
 }
 
+TEST(Texture, APictureFirstDrawnWithoutItsFinestLevelsIsWholeAgainWhenTheyAreWanted) {
+    TestGame game;
+    const TempFolder folder;
+    ImageData image(64, 32);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) image.At(x, y) = (x + y) % 2 ? Color32{250, 0, 0, 255} : kWhite;
+    }
+    ASSERT_TRUE(WritePng(folder / "Fine.png", image));
+    for (const int finer : {0, 1}) {
+        SCOPED_TRACE(finer);
+        const std::shared_ptr<Texture> texture = Texture::Read(folder / "Fine.png");
+        texture->Bind(0, 2);
+        texture->Bind(0, finer);  // As when the player chooses finer textures.
+        EXPECT_EQ(texture->ReadPixels().pixels, image.pixels);
+        texture->Bind(0, 2);
+    }
+}
+
 TEST(Texture, OneOfAlphaAloneKeepsWhatIsWrittenAtAnyWidthAndReadsAsWhite) {
     TestGame game;
     const std::shared_ptr<Texture> texture = Texture::Create(ImageData(16, 8), {.mipmaps = false, .alphaOnly = true});
