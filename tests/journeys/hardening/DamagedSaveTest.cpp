@@ -62,8 +62,9 @@ protected:
     /// What a player would call the save: the money, and each car with its record.
     Json Belongings() {
         Json belongings = Json::Object({{"Money", Saved(player, "Money")}, {"CarGuids", Saved(player, "CarGuids")}});
-        for (const Json& guid : Json::Parse(Saved(player, "CarGuids").String()).value_or(Json())["list"])
-            belongings.Set(guid.String(), Saved(player, guid.String()));
+        // Held here: a loop over a part of the parsed temporary would read it after it is gone.
+        const Json cars = Json::Parse(Saved(player, "CarGuids").String()).value_or(Json());
+        for (const Json& guid : cars["list"]) belongings.Set(guid.String(), Saved(player, guid.String()));
         return belongings;
     }
     void Launch() {
