@@ -26,28 +26,71 @@ Shape Seat(Color color, float width, float recline, float height) {
 struct DashStyle {
     Color top;     ///< The upper dash, under the windscreen.
     Color insert;  ///< The strip across its face.
-    float insertHeight = 0.018f;
-    bool screen = true;       ///< A glowing screen in the middle, or an old radio.
-    bool roundVents = false;  ///< Round vents, or flat ones.
-    bool grabHandle = false;  ///< On the passenger's side, for rough ground.
-    Color accent;             ///< Of the screen's picture or the stitching.
+    float insertHeight = 0.03f;
+    bool screen = true;                   ///< A glowing screen in the middle, or an old radio.
+    bool roundVents = false;              ///< Round vents, or flat ones.
+    bool grabHandle = false;              ///< A bar over the middle, for rough ground.
+    Color accent = Color::Hex(0x7fd6ff);  ///< Of the screen's picture or the radio's dial.
+    Color rim = kSteel;                   ///< Round the dials.
+    Color needle = Color::Hex(0xff5a2a);
 };
 
 DashStyle StyleOf(const CarDesign& design) {
-    const Color warm = design.interior;
+    const Color cloth = design.interior;
     const std::string& name = design.name;
-    if (name == "Saloon")
-        return {Color::Hex(0x4a3d33), Color::Hex(0x7a4a2a), 0.05f, true, false, false, Color::Hex(0xf2d08a)};
-    if (name == "Van") return {Color::Hex(0x45484e), kSteel, 0.03f, false, false, false, Color::Hex(0x8fe07a)};
+    if (name == "Saloon")  // Walnut across the face, and gold light.
+        return {.top = Color::Hex(0x4a3d33),
+                .insert = Color::Hex(0x7a4a2a),
+                .insertHeight = 0.05f,
+                .accent = Color::Hex(0xf2d08a),
+                .rim = kChrome,
+                .needle = Color::Hex(0xffffff)};
+    if (name == "Van")  // Plain grey plastic and a radio.
+        return {.top = Color::Hex(0x45484e),
+                .insert = kSteel,
+                .screen = false,
+                .accent = Color::Hex(0x8fe07a),
+                .rim = Color::Hex(0x45484e)};
     if (name == "Pickup")
-        return {Color::Hex(0x3f3730), warm.Shaded(1.2f), 0.04f, false, true, true, Color::Hex(0xffb347)};
+        return {.top = Color::Hex(0x3f3730),
+                .insert = cloth.Shaded(1.2f),
+                .insertHeight = 0.04f,
+                .screen = false,
+                .roundVents = true,
+                .grabHandle = true,
+                .accent = Color::Hex(0xffb347),
+                .needle = Color::Hex(0xffb347)};
     if (name == "Offroader")
-        return {Color::Hex(0x3d3f36), warm.Shaded(1.1f), 0.05f, true, true, true, Color::Hex(0xb8e07a)};
-    if (name == "Muscle") return {Color::Hex(0x2c2626), kChrome, 0.022f, false, true, false, Color::Hex(0xff6a4a)};
-    if (name == "Sport")
-        return {Color::Hex(0x1f2023), Color::Hex(0xc8322c), 0.012f, true, true, false, Color::Hex(0xff4a3a)};
-    if (name == "Super") return {Color::Hex(0x232323), warm, 0.06f, true, false, false, Color::Hex(0xffa040)};
-    return {Color::Hex(0x33363b), warm.Shaded(1.3f), 0.03f, true, false, false, Color::Hex(0x7fd6ff)};
+        return {.top = Color::Hex(0x3d3f36),
+                .insert = cloth.Shaded(1.1f),
+                .insertHeight = 0.05f,
+                .roundVents = true,
+                .grabHandle = true,
+                .accent = Color::Hex(0xb8e07a),
+                .needle = Color::Hex(0xf6e27a)};
+    if (name == "Muscle")  // Chrome, round vents and a radio.
+        return {.top = Color::Hex(0x2c2626),
+                .insert = kChrome,
+                .insertHeight = 0.022f,
+                .screen = false,
+                .roundVents = true,
+                .accent = Color::Hex(0xff6a4a),
+                .rim = kChrome};
+    if (name == "Sport")  // Dark, with a red stripe.
+        return {.top = Color::Hex(0x1f2023),
+                .insert = Color::Hex(0xc8322c),
+                .insertHeight = 0.012f,
+                .roundVents = true,
+                .accent = Color::Hex(0xff4a3a),
+                .rim = Color::Hex(0xc8322c)};
+    if (name == "Super")  // The cabin's colour across a dark dash.
+        return {.top = Color::Hex(0x232323),
+                .insert = cloth,
+                .insertHeight = 0.06f,
+                .accent = Color::Hex(0xffa040),
+                .rim = cloth,
+                .needle = Color::Hex(0xffa040)};
+    return {.top = Color::Hex(0x33363b), .insert = cloth.Shaded(1.3f)};
 }
 
 Shape Dashboard(const CarDesign& design) {
@@ -179,7 +222,7 @@ void AddSteeringWheel(ModelBuilder& builder, Vec3 centre) {
     }
 }
 
-void AddDials(ModelBuilder& builder, const std::string& side, Vec3 centre) {
+void AddDials(ModelBuilder& builder, const DashStyle& style, const std::string& side, Vec3 centre) {
     struct Dial {
         std::string name;
         Vec3 offset;
@@ -189,9 +232,9 @@ void AddDials(ModelBuilder& builder, const std::string& side, Vec3 centre) {
     const std::array dials{Dial{"Rpm", {-0.082f, 0, 0}, 0.052f, 120}, Dial{"Speed", {0.082f, 0, 0}, 0.052f, 120},
                            Dial{"Fuel", {0, 0.012f, 0}, 0.024f, 60}};
     Shape cluster = Box({0.32f, 0.135f, 0.14f}, 0.03f).Paint(kShadowed).Move(centre + Vec3{0, 0, 0.072f});
-    cluster += Box({0.33f, 0.014f, 0.2f}, 0.006f).Paint(kPlastic).Move(centre + Vec3{0, 0.068f, 0.05f});
+    cluster += Box({0.33f, 0.014f, 0.2f}, 0.006f).Paint(style.top).Move(centre + Vec3{0, 0.068f, 0.05f});
     for (const Dial& dial : dials) {
-        Shape face = Cylinder({0, 0, -0.002f}, {}, dial.radius + 0.004f, 16).Paint(kSteel);
+        Shape face = Cylinder({0, 0, -0.002f}, {}, dial.radius + 0.004f, 16).Paint(style.rim);
         face += Cylinder({0, 0, -0.004f}, {}, dial.radius, 16).Paint(Color::Hex(0x0c1118));
         for (float angle = -dial.sweep; angle <= dial.sweep; angle += 30) {
             face += Box({0.003f, dial.radius * 0.2f, 0.001f})
@@ -207,7 +250,7 @@ void AddDials(ModelBuilder& builder, const std::string& side, Vec3 centre) {
         const Vec3 hub = centre + dial.offset - kForward * 0.008f;
         builder.Add(dial.name + "Needle",
                     Box({0.0035f, dial.radius, 0.002f})
-                        .Paint(Color::Hex(0xff5a2a))
+                        .Paint(style.needle)
                         .Use("Glow")
                         .Move(hub + kDown * (dial.radius * 0.38f)),
                     hub, holder);
@@ -231,7 +274,7 @@ void AddInterior(ModelBuilder& builder, const CarDesign& design, Shape lining) {
     AddSteeringWheel(builder, hip * Vec3{-1, 1, 1} + kWheelCentre);
     for (const auto& [name, side] : {std::pair{"Left", -1.f}, {"Right", 1.f}}) {
         const Vec3 seat = hip * Vec3{side, 1, 1};
-        AddDials(builder, name, seat + kDials);
+        AddDials(builder, StyleOf(design), name, seat + kDials);
         builder.Node(Format("{}Seat", name), seat);
         builder.Node(Format("{}SteeringWheelPos", name), seat + kWheelCentre);
         // Looking a little down, as a driver does, so that the wheel and the hands on it are in sight.
