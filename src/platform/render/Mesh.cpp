@@ -153,6 +153,18 @@ void Mesh::Bind() const {
     upload(kColor, data.colors, 4, GL_UNSIGNED_BYTE);
     upload(kJoints, data.boneWeights, 4, GL_UNSIGNED_BYTE);
     point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
+    if (!deviceOnly) return;
+    LocalBounds();
+    released = Uploaded();
+    // The triangles stay, for their slots: they are a small part of a mesh whose corners each face owns.
+    MeshData& kept = const_cast<MeshData&>(data);
+    const auto drop = [](auto& list) { std::remove_reference_t<decltype(list)>().swap(list); };
+    drop(kept.positions), drop(kept.normals), drop(kept.uv), drop(kept.uv2), drop(kept.uv3), drop(kept.uv4);
+    drop(kept.colors), drop(kept.boneWeights);
+}
+
+Mesh::Lists Mesh::Uploaded() const {
+    return released.value_or(Lists{!data.normals.empty(), !data.uv2.empty(), !data.colors.empty()});
 }
 
 }  // namespace ct

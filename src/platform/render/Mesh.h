@@ -30,6 +30,15 @@ public:
 
     /// For the renderer: makes the mesh the one that is drawn from, uploading it if need be.
     void Bind() const;
+    /// Lets go of the vertices once the device has them, keeping the triangles' slots and the bounds. For a mesh that
+    /// nothing but the renderer reads, and that is never edited.
+    void KeepOnDeviceOnly() { deviceOnly = true; }
+    /// Which lists of the vertices the device is given, also once they have been let go of.
+    struct Lists {
+        bool normals, uv2, colors;
+        auto operator<=>(const Lists&) const = default;
+    };
+    Lists Uploaded() const;
 
 private:
     MeshData data;
@@ -37,6 +46,8 @@ private:
     mutable uint32_t vertexArray = 0;
     mutable std::array<uint32_t, 9> buffers{};  ///< The indices', and one for each list of the vertices.
     mutable bool uploaded = false;
+    bool deviceOnly = false;
+    mutable std::optional<Lists> released;  ///< What the device has of vertices that were let go of.
 };
 
 }  // namespace ct

@@ -150,16 +150,14 @@ void SceneView::Preload() {
         AddItems(*renderer, mesh && !mesh->Data().indices.empty() ? *mesh : *Mesh::Quad(), {}, 0);
     }
     // What tells one compiled program from another: the features, the material's samplers, and the mesh's lists.
-    std::set<std::tuple<uint32_t, const Material*, bool, bool, bool, bool, bool>> drawn;
+    std::set<std::tuple<uint32_t, const Material*, bool, bool, Mesh::Lists>> drawn;
     for (auto* list : {&solid, &seeThrough}) {
         for (Item& item : *list) {
-            const MeshData& data = item.mesh->Data();
             const Renderer& renderer = *item.renderer;
             item.mesh->Bind();
             if (!drawn
                      .emplace(item.features, item.features & kTextured ? item.material : nullptr,
-                              renderer.lightmapIndex < 0, renderer.receiveShadows, data.normals.empty(),
-                              data.uv2.empty(), data.colors.empty())
+                              renderer.lightmapIndex < 0, renderer.receiveShadows, item.mesh->Uploaded())
                      .second)
                 continue;
             item.slot.indexCount = 3;

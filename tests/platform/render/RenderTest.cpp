@@ -93,6 +93,18 @@ TEST_F(Render, WhatIsMaskedTooFarOrBehindCostsNothing) {
     EXPECT_EQ(triangles(), all - ofTheBox);
 }
 
+TEST_F(Render, AMeshKeptOnTheDeviceAloneDrawsTheSameOnceItHasLetGoOfItsVertices) {
+    const Color before = At(kBoxFront);
+    const Bounds bounds = scene.box->WorldBounds();
+    scene.box->mesh = Mesh::Create(scene.box->mesh->Data());
+    scene.box->mesh->KeepOnDeviceOnly();
+    for (int frame = 0; frame < 2; ++frame) {  // As it is uploaded, and then drawn from the device's copy.
+        EXPECT_NEAR(At(kBoxFront).g, before.g, 0.01f);
+        EXPECT_TRUE(scene.box->mesh->Data().positions.empty());
+        EXPECT_TRUE(scene.box->WorldBounds().min == bounds.min && scene.box->WorldBounds().max == bounds.max);
+    }
+}
+
 TEST_F(Render, BatchingKeepsThePictureInFewerDrawCalls) {
     SceneObject& row = SceneObject::Create("Row");
     for (const float x : {0.f, 1.f, 2.f}) {
