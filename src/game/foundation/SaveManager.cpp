@@ -18,15 +18,15 @@ ValueType TypeOf(Preferences::StoredType stored) {
     return ValueType::String;
 }
 
-/// Every value of the save is written through a registration, so a value that the registry does not list, or lists in
-/// the other store, means that the registry was damaged. Mending it keeps such values in the export, and so in the
-/// cloud copy. A key written as Int and then as Float keeps its first type, as it would have anyway.
+/// Every value of the save is written through a registration, so a value that the registry does not list, or lists as
+/// a type in which the store holds nothing for it, means that the registry was damaged: one changed digit of a type
+/// would export the car list as a number. Mending it keeps such values in the export, and so in the cloud copy, each
+/// under the type in which the store holds it.
 bool MendFromTheStore(PlayerPrefsKeysData& registry) {
     const std::vector<Preferences::StoredKey> stored = Preferences::StoredKeys();
-    const auto holds = [&](const std::string& key, bool isProtected) {
-        return std::ranges::any_of(stored, [&](const Preferences::StoredKey& it) {
-            return it.key == key && (it.type == Preferences::StoredType::Protected) == isProtected;
-        });
+    const auto holds = [&](const std::string& key, ValueType type) {
+        return std::ranges::any_of(
+            stored, [&](const Preferences::StoredKey& it) { return it.key == key && TypeOf(it.type) == type; });
     };
     bool mended = false;
     for (const Preferences::StoredKey& value : stored) {
@@ -35,8 +35,7 @@ bool MendFromTheStore(PlayerPrefsKeysData& registry) {
         if (listed == registry.keysList.end()) {
             registry.AddKey(value.key, type);
             mended = true;
-        } else if (const bool isProtected = listed->valueType == ValueType::ProtectedInt;
-                   !holds(listed->key, isProtected) && holds(listed->key, !isProtected)) {
+        } else if (!holds(listed->key, listed->valueType)) {
             listed->valueType = type;
             mended = true;
         }

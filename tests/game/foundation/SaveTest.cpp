@@ -76,6 +76,7 @@ TEST_F(Save, ADamagedRegistryIsMendedFromTheStore) {
         R"({"keysList":[{"key":"KeysData","valueType":0},)" + money + "," + cars,
         R"({"keysList":[{"key":"KeysData","valueType":0},{"key":"Monex","valueType":3},)" + cars + "]}",
         R"({"keysList":[{"key":"KeysData","valueType":0},{"key":"Money","valueType":1},)" + cars + "]}",
+        R"({"keysList":[{"key":"KeysData","valueType":0},)" + money + R"(,{"key":"CarGuids","valueType":1}]})",
         R"({"keysList":[{"key":"KeysData","valueType":4},)" + money + "," + cars + "]}",
         R"({"keysLisz":[{"key":"KeysData","valueType":0},)" + money + "," + cars + "]}",
     };

@@ -3,6 +3,7 @@
 #include "game/character/HouseComponents.h"
 #include "game/character/HouseData.h"
 #include "game/character/HouseDataHolder.h"
+#include "game/foundation/PlayerPrefsData.h"
 #include "game/multiplayer/PlayerWebData.h"
 #include "game/release/Fuzzer.h"
 #include "server/RoomService.h"
@@ -175,6 +176,26 @@ TEST_F(FuzzRecords, ARefusedSaveChangesNothing) {
         EXPECT_TRUE(SaveManager::ImportPlayerPrefsData(text) || SaveManager::ExportPlayerPrefsData() == before);
         SaveManager::LoadCharacterData();
         SaveManager::LoadHousesData();
+    });
+}
+
+/// The list of saved keys is damaged, as a stray write in the store would leave it: the export still holds every value.
+TEST_F(FuzzRecords, ADamagedListOfKeysLosesNoValueFromTheExport) {
+    const PlayerPrefsData good(SaveManager::ExportPlayerPrefsData());
+    const auto registry = std::ranges::find(good.playerPrefsKeys, "KeysData", &PlayerPrefsKey::key);
+    ASSERT_NE(registry, good.playerPrefsKeys.end());
+    Fuzzer().Run({registry->s}, 300, [&](const std::string& text) {
+        PlayerPrefsData damaged = good;
+        std::ranges::find(damaged.playerPrefsKeys, "KeysData", &PlayerPrefsKey::key)->s = text;
+        ASSERT_TRUE(SaveManager::ImportPlayerPrefsData(damaged.Serialize()));
+        const PlayerPrefsData exported(SaveManager::ExportPlayerPrefsData());
+        for (const PlayerPrefsKey& kept : good.playerPrefsKeys) {
+            if (kept.key == "KeysData") continue;
+            SCOPED_TRACE(kept.key);
+            const auto found = std::ranges::find(exported.playerPrefsKeys, kept.key, &PlayerPrefsKey::key);
+            ASSERT_NE(found, exported.playerPrefsKeys.end());
+            EXPECT_EQ(ToJsonText(*found), ToJsonText(kept));
+        }
     });
 }
 
