@@ -184,7 +184,12 @@ TEST_F(FuzzRecords, ADamagedListOfKeysLosesNoValueFromTheExport) {
     const PlayerPrefsData good(SaveManager::ExportPlayerPrefsData());
     const auto registry = std::ranges::find(good.playerPrefsKeys, "KeysData", &PlayerPrefsKey::key);
     ASSERT_NE(registry, good.playerPrefsKeys.end());
-    Fuzzer().Run({registry->s}, 300, [&](const std::string& text) {
+    // Once found to export the car list as a number: one changed digit in a type.
+    std::string retyped = registry->s;
+    const std::string cars = R"("key":"CarGuids","valueType":0)";
+    ASSERT_NE(retyped.find(cars), std::string::npos);
+    retyped.replace(retyped.find(cars), cars.size(), R"("key":"CarGuids","valueType":1)");
+    Fuzzer().Run({registry->s, retyped}, 300, [&](const std::string& text) {
         PlayerPrefsData damaged = good;
         std::ranges::find(damaged.playerPrefsKeys, "KeysData", &PlayerPrefsKey::key)->s = text;
         ASSERT_TRUE(SaveManager::ImportPlayerPrefsData(damaged.Serialize()));
