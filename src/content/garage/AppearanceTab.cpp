@@ -108,19 +108,16 @@ void AddBrowsedParts(Widget panel, Screen& screen, View& view) {
 }
 
 void AddCategories(Widget tab, View& view) {
-    const Widget bar = AddCategoryBar(tab);
-    const auto category = [&](const char* name, Line caption, const char* icon, void (View::*handler)()) {
-        return AddCategory(bar, name, caption, icon).OnClick(view, handler);
-    };
-    view.paintButtonRT = category("Paint", kPaint, "icon:spray", &View::SelectPaint);
-    view.hornButtonRT = category("Horn", kHorn, "icon:bullhorn", &View::SelectHorn);
-    view.neonButtonRT = category("Neon", kNeon, "icon:lightbulb", &View::SelectNeon);
-    view.plateButtonRT = category("Plate", kPlate, "Garage/Icons/Plate", &View::SelectPlate);
-    view.spoilerButtonRT = category("Spoiler", kSpoiler, "Garage/Icons/Spoiler", &View::SelectSpoiler);
-    view.mufflerButtonRT = category("Muffler", kMuffler, "Garage/Icons/Muffler", &View::SelectMuffler);
-    view.roofRackButtonRT = category("RoofRack", kRoofRack, "Garage/Icons/RoofRack", &View::SelectRoofRack);
-    view.scoopButtonRT = category("Scoop", kScoop, "Garage/Icons/Scoop", &View::SelectScoop);
-    view.appearanceStateIndicator = AddHighlight(bar.Child("Paint"));
+    view.appearanceStateIndicator = GarageWidgets::AddCategories<View>(
+        tab, view,
+        {{"Paint", kPaint, "icon:spray", &View::paintButtonRT, &View::SelectPaint},
+         {"Horn", kHorn, "icon:bullhorn", &View::hornButtonRT, &View::SelectHorn},
+         {"Neon", kNeon, "icon:lightbulb", &View::neonButtonRT, &View::SelectNeon},
+         {"Plate", kPlate, "Garage/Icons/Plate", &View::plateButtonRT, &View::SelectPlate},
+         {"Spoiler", kSpoiler, "Garage/Icons/Spoiler", &View::spoilerButtonRT, &View::SelectSpoiler},
+         {"Muffler", kMuffler, "Garage/Icons/Muffler", &View::mufflerButtonRT, &View::SelectMuffler},
+         {"RoofRack", kRoofRack, "Garage/Icons/RoofRack", &View::roofRackButtonRT, &View::SelectRoofRack},
+         {"Scoop", kScoop, "Garage/Icons/Scoop", &View::scoopButtonRT, &View::SelectScoop}});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "game/garage/GarageLines.h"
 #include "game/garage/ValueWidgets.h"
 #include "platform/ui/Widget.h"
@@ -21,6 +23,25 @@ Widget AddCategory(Widget bar, std::string name, Line caption, Sprite icon);
 Widget AddOption(Widget row, std::string name, Line caption);
 /// Fills the button that it is put in.
 Widget AddHighlight(Widget button);
+/// One page of a tab: its button in the category bar, which the view keeps, and the view's handler that opens it.
+template <class View>
+struct Category {
+    const char* name;
+    Line caption;
+    const char* icon;
+    Ref<UiRect> View::*button;
+    void (View::*select)();
+};
+
+/// The category bar of a tab, a button for each page bound to its handler; returns the highlight, on the first.
+template <class View>
+Widget AddCategories(Widget tab, View& view, std::initializer_list<Category<View>> categories) {
+    const Widget bar = AddCategoryBar(tab);
+    for (const Category<View>& page : categories)
+        view.*page.button = AddCategory(bar, page.name, page.caption, page.icon).OnClick(view, page.select);
+    return AddHighlight(bar.Child(categories.begin()->name));
+}
+
 /// Lies behind the buttons that are added to the row after it; see GarageViews::Slide.
 Widget AddSlidingHighlight(Widget row);
 

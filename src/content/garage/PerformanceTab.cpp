@@ -136,18 +136,15 @@ Widget AddSuspension(Widget page, Screen& screen, View& view) {
 }
 
 void AddCategories(Widget tab, View& view) {
-    const Widget bar = AddCategoryBar(tab);
-    const auto category = [&](const char* name, Line caption, const char* icon, void (View::*select)()) {
-        return AddCategory(bar, name, caption, icon).OnClick(view, select);
-    };
-    view.engineButtonRT = category("Engine", kEngine, "icon:engine", &View::SelectEngine);
-    view.gearboxButtonRT = category("Gearbox", kGearbox, "Garage/Icons/Gearbox", &View::SelectGearbox);
-    view.brakesButtonRT = category("Brakes", kBrakes, "Garage/Icons/Brakes", &View::SelectBrakes);
-    view.tiresButtonRT = category("Tires", kTires, "Garage/Icons/Tire", &View::SelectTires);
-    view.weightButtonRT = category("Weight", kWeight, "icon:weight-kilogram", &View::SelectWeight);
-    view.driveButtonRT = category("Drive", kDrive, "Garage/Icons/Drive", &View::SelectDriveType);
-    view.suspensionButtonRT = category("Suspension", kSuspension, "Garage/Icons/Spring", &View::SelectSuspension);
-    view.performanceStateIndicator = AddHighlight(bar.Child("Engine"));
+    view.performanceStateIndicator = GarageWidgets::AddCategories<View>(
+        tab, view,
+        {{"Engine", kEngine, "icon:engine", &View::engineButtonRT, &View::SelectEngine},
+         {"Gearbox", kGearbox, "Garage/Icons/Gearbox", &View::gearboxButtonRT, &View::SelectGearbox},
+         {"Brakes", kBrakes, "Garage/Icons/Brakes", &View::brakesButtonRT, &View::SelectBrakes},
+         {"Tires", kTires, "Garage/Icons/Tire", &View::tiresButtonRT, &View::SelectTires},
+         {"Weight", kWeight, "icon:weight-kilogram", &View::weightButtonRT, &View::SelectWeight},
+         {"Drive", kDrive, "Garage/Icons/Drive", &View::driveButtonRT, &View::SelectDriveType},
+         {"Suspension", kSuspension, "Garage/Icons/Spring", &View::suspensionButtonRT, &View::SelectSuspension}});
 }
 
 }  // namespace
