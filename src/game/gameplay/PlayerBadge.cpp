@@ -58,13 +58,15 @@ void PlayerBadgeLayout::OnLateFrame() {
     const auto lift = [](UiRect& rect, float pixels) {
         rect.SetScreenPosition(rect.LocalToScreen({}) + Vec2{0, pixels});
     };
-    std::vector<PlayerBadge*> badges;
-    for (const Ref<PlayerBadge>& badge : Object().GetAllInChildren<PlayerBadge>()) {
-        if (badge->character && badge->canvasGroup->alpha > 0) badges.push_back(badge.Pointer());
+    // The badges are this object's children; the lists are kept, so that a room's frames allocate nothing.
+    badges.clear(), placed.clear();
+    for (const SceneObject* child : Object().Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        PlayerBadge* badge = child->Get<PlayerBadge>().Pointer();
+        if (badge && badge->character && badge->canvasGroup->alpha > 0) badges.push_back(badge);
     }
     // The nearest keeps its place; each farther one goes up past those below it, with the emotion over its head.
     std::ranges::sort(badges, {}, &PlayerBadge::distance);
-    std::vector<Rect> placed;
     for (PlayerBadge* badge : badges) {
         UiRect* bubble = nullptr;
         if (EmotionsController::Instance) {

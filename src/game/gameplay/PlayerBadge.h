@@ -37,6 +37,10 @@ public:
     void Fields(FieldList& fields) override;
     int LateOrder() const override { return 1; }  // After the badges.
     void OnLateFrame() override;
+
+private:
+    std::vector<PlayerBadge*> badges;  ///< Shown this frame, nearest first.
+    std::vector<Rect> placed;          ///< What the badges so far cover, in pixels.
 };
 
 }  // namespace ct
