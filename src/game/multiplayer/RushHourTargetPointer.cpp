@@ -43,7 +43,8 @@ void RushHourTargetPointer::OnLateFrame() {
     arrow->Object().SetLocalEulerAngles({0, 0, placement.arrowDegrees});
     const Vec3 across = ProjectOnPlane(round->target->Position() - camera->Position(), kUp);
     const float metres = Length(across);
-    distanceText->SetText(Format("{} m", static_cast<int>(std::round(metres))));
+    const int whole = static_cast<int>(std::round(metres));
+    if (whole != shownMetres) distanceText->SetText(Format("{} m", shownMetres = whole));
 }
 
 }  // namespace ct

@@ -27,6 +27,9 @@ public:
         float arrowDegrees = 0;  ///< Counter-clockwise from up.
     };
     static Placement Place(Vec3 onScreen, Vec2 size, float margin);
+
+private:
+    int shownMetres = -1;  ///< What the text says, so that it is written only when that changes.
 };
 
 }  // namespace ct
