@@ -1,4 +1,6 @@
-// What the city costs: a drive round a downtown block at 1280x720, with the densest traffic.
+// What the city costs: a drive round a downtown block at 1280x720, with the densest traffic. With CROSSTOWN_SHOTS
+// naming a folder, the last frame of each lap is kept there, so that a change to the drawing can be compared picture by
+// picture.
 
 #include <chrono>
 #include <cstdio>
@@ -82,11 +84,13 @@ int main() {
     game.Run(1);
     game.StartDriving();
     const Lap plain = DriveLap(game);
+    game.Screenshot("city-bench");
     const double resident = ResidentMegabytes();
 
     SaveManager::SetInt("ShadowsQuality", kHighestShadows);
     SettingsController::ApplySettings();
     const Lap shadowed = DriveLap(game);
+    game.Screenshot("city-bench-shadows");
 
     // Every setting of the drawing at its lowest; the traffic stays at its densest.
     for (const std::string_view key : {"AA", "Resolution", "ShadowsQuality", "TexturesQuality", "ViewDistance"})
@@ -94,6 +98,7 @@ int main() {
     SettingsController::ApplySettings();
     SettingsController::OnSettingsChanged();
     const Lap lowest = DriveLap(game);
+    game.Screenshot("city-bench-lowest");
     std::puts(Json::Object({{"fps_default", plain.Fps()},
                             {"fps_shadows", shadowed.Fps()},
                             {"fps_lowest", lowest.Fps()},
