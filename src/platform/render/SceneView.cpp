@@ -14,6 +14,9 @@ namespace {
 constexpr float kShadowReachMetres = 45;  // From the middle of the shadowed square to its sides.
 constexpr float kShadowDepthMetres = 250;
 constexpr float kLampRangesSeen = 7;
+/// How far below its own box a caster's shadow is followed, and the lowest sun that it is followed for.
+constexpr float kShadowDropMetres = 12;
+constexpr float kLowestSunSine = 0.2f;
 /// From -1..1 to 0..1.
 const Mat4 kClipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
 
@@ -131,7 +134,7 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
     glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
 
-    Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, false);
+    Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, nullptr);
     std::ranges::sort(solid, {}, &Item::distance);
     std::ranges::sort(seeThrough, std::greater(), &Item::distance);
     for (const Item& item : solid) DrawItem(item);
@@ -187,15 +190,25 @@ void SceneView::SetUpLight(Vec3 eye) {
     view.fog = Vec4(air.fogColor.Rgb(), air.fogDensity);
 }
 
-void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, bool shadowCastersOnly) {
+void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers,
+                        const Frustum* shadowsSeenBy) {
     solid.clear(), seeThrough.clear();
     const Frustum frustum(viewProjection);
+    const Vec3 light = sun ? sun->Object().Forward() : kDown;
     for (Renderer* renderer : ActiveList<Renderer>::All()) {
         if (renderer->hiddenByLod || !(layers & MaskOf(renderer->Object().GetLayer())) ||
-            (shadowCastersOnly && !renderer->castShadows))
+            (shadowsSeenBy && !renderer->castShadows))
             continue;
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.Empty() || !frustum.Touches(bounds)) continue;
+        if (shadowsSeenBy) {
+            // A caster whose shadow cannot fall where the camera looks is left out: its box drawn out along the light,
+            // down to a little below itself, must reach into the view.
+            const float length = (bounds.Size().y + kShadowDropMetres) / std::max(-light.y, kLowestSunSine);
+            Bounds swept = bounds;
+            swept.Add(Bounds{bounds.min + light * length, bounds.max + light * length});
+            if (!shadowsSeenBy->Touches(swept)) continue;
+        }
         const float distance = Distance(Vec3(view.eye), bounds.ClosestPoint(view.eye));
         if (distance > renderer->drawDistance) continue;
         if (const Mesh* mesh = renderer->MeshFor(viewer)) AddItems(*renderer, *mesh, bounds, distance);
@@ -243,7 +256,8 @@ void SceneView::DrawShadowMap(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
-    Collect(view.viewProjection, {}, camera.cullingMask, true);
+    const Frustum seen(camera.ViewProjection());
+    Collect(view.viewProjection, {}, camera.cullingMask, &seen);
     for (const Item& item : solid) {
         if (item.features & kCutout) continue;  // It would cast the shadow of its whole quad.
         const Program& program = Program::For(Pass::Depth, item.features & kSkinned);

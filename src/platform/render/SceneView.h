@@ -4,6 +4,10 @@
 #include "platform/render/Gl.h"
 #include "platform/render/Light.h"
 
+namespace ct {
+class Frustum;
+}
+
 namespace ct::gl {
 
 /// Draws the scene for one camera after another; it keeps its lists between frames so as not to allocate.
@@ -26,7 +30,8 @@ private:
 
     void Preload();
     void SetUpLight(Vec3 eye);
-    void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, bool shadowCastersOnly);
+    /// With `shadowsSeenBy`, only the shadow casters whose shadows can fall within that view.
+    void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, const Frustum* shadowsSeenBy);
     void AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance);
     void DrawShadowMap(const Camera& camera);
     void DrawItem(const Item& item, bool asIfInLamplight = false);

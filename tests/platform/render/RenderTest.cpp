@@ -93,6 +93,30 @@ TEST_F(Render, WhatIsMaskedTooFarOrBehindCostsNothing) {
     EXPECT_EQ(triangles(), all - ofTheBox);
 }
 
+TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
+    Graphics::CurrentQuality().shadowMapSize = 1024;
+    const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
+    const int all = triangles();
+    const Vec3 underPole{-9, 0, 1.06f};
+    const Color lit = At(underPole);
+    // Behind the camera, with the sun taking its shadow sideways: it costs nothing.
+    const auto addBox = [&](const char* name, Vec3 middle, Vec3 size) {
+        SceneObject& object = SceneObject::Create(name);
+        object.SetPosition(middle);
+        object.SetLocalScale(size);
+        auto& renderer = object.Add<MeshRenderer>();
+        renderer.mesh = Mesh::Cube();
+        renderer.materials = scene.box->materials;
+        return Ref<SceneObject>(object);
+    };
+    addBox("Behind", {0, 1, -20}, Vec3{1});
+    EXPECT_EQ(triangles(), all);
+    // Out of the view to the left, and tall enough that the sun lays its shadow across the floor in view.
+    const Ref<SceneObject> pole = addBox("Pole", {-15, 5, 0}, {0.6f, 10, 0.6f});
+    EXPECT_LT(scene.camera->WorldToScreen(pole->Position() + Vec3{0.3f, 0, 0}).x, 0);
+    EXPECT_LT(At(underPole).r, lit.r - 0.2f);
+}
+
 TEST_F(Render, AMeshKeptOnTheDeviceAloneDrawsTheSameOnceItHasLetGoOfItsVertices) {
     const Color before = At(kBoxFront);
     const Bounds bounds = scene.box->WorldBounds();
