@@ -59,14 +59,19 @@ void Gameplay_UI::FadeMarkersUnderArrow() {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
     for (const Ref<MapMarker>& arrow : {miniMapArrow, bigMapArrow}) {
-        if (!arrow) continue;
-        Rect under = arrow->Get<UiRect>()->ScreenRect();
+        // A closed map's markers stand still, and are faded again in the frame that opens it.
+        if (!arrow || !arrow->Object().ActiveInHierarchy()) continue;
+        // The markers are the map's rows, so the map's own place on the screen is worked out once for all of them.
+        const SceneObject& map = *arrow->Object().Parent();
+        const Mat3 mapToScreen = UiRect::Of(&map)->ToScreen();
+        Rect under = arrow->Get<UiRect>()->ScreenRectUnder(mapToScreen);
         under = {under.x - kMarginPixels, under.y - kMarginPixels, under.width + 2 * kMarginPixels,
                  under.height + 2 * kMarginPixels};
-        for (const Ref<MapMarker>& marker : arrow->Object().Parent()->GetAllInChildren<MapMarker>()) {
-            const Ref<CanvasGroup> group = marker->Get<CanvasGroup>();
-            if (marker != arrow && group)
-                group->alpha = overlaps(marker->Get<UiRect>()->ScreenRect(), under) ? kUnderArrowAlpha : 1;
+        for (const SceneObject* row : map.Children()) {
+            const UiRect* rect = UiRect::Of(row);
+            CanvasGroup* group = rect ? rect->Siblings().group : nullptr;
+            if (!row->ActiveSelf() || !group || row == &arrow->Object() || !row->Get<MapMarker>()) continue;
+            group->alpha = overlaps(rect->ScreenRectUnder(mapToScreen), under) ? kUnderArrowAlpha : 1;
         }
     }
 }

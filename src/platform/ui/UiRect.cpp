@@ -121,8 +121,14 @@ Vec2 UiRect::LocalToScreen(Vec2 local) const { return ToScreen() * Vec3(local, 1
 Vec2 UiRect::ScreenToLocal(Vec2 pixel) const { return glm::inverse(ToScreen()) * Vec3(pixel, 1); }
 
 Rect UiRect::ScreenRect() const {
+    const UiRect* parent = ParentOf(*this);
+    return ScreenRectUnder(parent ? parent->ToScreen() : Mat3(1));
+}
+
+Rect UiRect::ScreenRectUnder(const Mat3& parentToScreen) const {
     const Rect local = LocalRect();
-    const Bounds box = Bounds{Vec3(local.Min(), 1), Vec3(local.Max(), 1)}.Transformed(Mat4(ToScreen()));
+    const Bounds box =
+        Bounds{Vec3(local.Min(), 1), Vec3(local.Max(), 1)}.Transformed(Mat4(parentToScreen * ToParent()));
     return {box.min.x, box.min.y, box.Size().x, box.Size().y};
 }
 

@@ -34,6 +34,8 @@ public:
     Vec2 Size() const;
     /// The upright rectangle around it, in pixels.
     Rect ScreenRect() const;
+    /// The same for one of many children of a parent whose ToScreen() the caller works out once.
+    Rect ScreenRectUnder(const Mat3& parentToScreen) const;
     /// Local points count from the pivot.
     Vec2 ScreenToLocal(Vec2 pixel) const;
     Vec2 LocalToScreen(Vec2 local) const;
@@ -42,6 +44,8 @@ public:
     void SetScreenPosition(Vec2 pixel);
     /// From local points to the parent's, or to pixels for a canvas.
     Mat3 ToParent() const;
+    /// From local points to pixels.
+    Mat3 ToScreen() const;
 
     /// In a row or column: its share of the space that is left over.
     float flex = 0;
@@ -72,7 +76,6 @@ private:
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
     void Refresh() const;
-    Mat3 ToScreen() const;
 
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
