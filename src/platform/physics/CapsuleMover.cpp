@@ -24,14 +24,27 @@ struct Footing {
     CastHit hit;
 };
 
+/// How far the probe below the feet reaches to find the ground `depth` below them.
+float ProbeReach(const CapsuleMover& mover, float depth) {
+    return mover.stepHeight + mover.radius - mover.radius * kProbeShare + depth;
+}
+
+Vec3 ProbeOrigin(const CapsuleMover& mover, Vec3 feet) { return feet + kUp * (mover.stepHeight + mover.radius); }
+
+std::optional<CastHit> ProbeGround(const CapsuleMover& mover, Vec3 feet, float depth) {
+    const Sweep probe{ProbeOrigin(mover, feet), kDown, mover.radius * kProbeShare, ProbeReach(mover, depth)};
+    return Space::Current().Cast(probe, Triggers::Ignore, [&](const Collider& other) { return Blocks(mover, other); });
+}
+
+/// What a probe found, as one that reached only `depth` below the feet would have: a cast's nearest hit is the same
+/// for any reach that takes it in.
+std::optional<Footing> FootingOf(const CapsuleMover& mover, Vec3 feet, const std::optional<CastHit>& hit, float depth) {
+    if (!hit || hit->distance > ProbeReach(mover, depth)) return std::nullopt;
+    return Footing{ProbeOrigin(mover, feet).y - hit->distance - mover.radius * kProbeShare, *hit};
+}
+
 std::optional<Footing> FindFooting(const CapsuleMover& mover, Vec3 feet, float depth) {
-    const float radius = mover.radius * kProbeShare;
-    const Sweep probe{feet + kUp * (mover.stepHeight + mover.radius), kDown, radius,
-                      mover.stepHeight + mover.radius - radius + depth};
-    const std::optional<CastHit> hit =
-        Space::Current().Cast(probe, Triggers::Ignore, [&](const Collider& other) { return Blocks(mover, other); });
-    if (!hit) return std::nullopt;
-    return Footing{static_cast<float>(probe.origin.y) - hit->distance - radius, *hit};
+    return FootingOf(mover, feet, ProbeGround(mover, feet, depth), depth);
 }
 
 /// On the edge of a kerb the probe's normal is steep, though the kerb's top is level.
@@ -59,8 +72,12 @@ void CapsuleMover::Move(Vec3 displacement) {
     const int steps = std::clamp(CeilToInt(Length(across) / (radius / 2)), 1, kMostSubsteps);
     Vec3 feet = start;
     for (int i = 0; i < steps; ++i) {
-        feet = Walk(feet, across / static_cast<float>(steps));
-        feet.y = RiseOrFall(feet, displacement.y / steps);
+        const float rise = displacement.y / steps;
+        // Unless it rises, and may first meet a ceiling, the walk's last probe reaches as deep as the fall looks.
+        const std::optional<float> depth = rise > 0 ? std::nullopt : std::optional(Drop(rise));
+        Probe below;
+        feet = Walk(feet, across / static_cast<float>(steps), depth, below);
+        feet.y = RiseOrFall(feet, rise, below);
     }
     Object().SetPosition(Position() + (feet - start));
     if (Time::Delta() <= 0) return;
@@ -68,17 +85,24 @@ void CapsuleMover::Move(Vec3 displacement) {
     if (grounded) velocity.y = 0;  // Following the ground is neither rising nor falling.
 }
 
-Vec3 CapsuleMover::Walk(Vec3 feet, Vec3 step) const {
+Vec3 CapsuleMover::Walk(Vec3 feet, Vec3 step, std::optional<float> depth, Probe& below) const {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Vec3 next = SlideAlongWalls(feet, step);
-        const std::optional<Footing> footing = FindFooting(*this, next, 0);
-        if (!footing || CanClimb(*this, feet, footing->hit)) return next;
+        const std::optional<CastHit> hit = ProbeGround(*this, next, depth.value_or(0));
+        const std::optional<Footing> footing = FootingOf(*this, next, hit, 0);
+        const auto arrive = [&] {
+            if (depth) below = {true, hit};
+            return next;
+        };
+        if (!footing || CanClimb(*this, feet, footing->hit)) return arrive();
         const Vec3 away = Normalized(ProjectOnPlane(footing->hit.normal, kUp));
-        if (Dot(next - feet, away) > -kSkin / 100) return next;
+        if (Dot(next - feet, away) > -kSkin / 100) return arrive();
         step = ProjectOnPlane(next - feet, away);
     }
     return feet;
 }
+
+float CapsuleMover::Drop(float rise) const { return -rise + (grounded ? stepHeight : kSkin); }
 
 Vec3 CapsuleMover::SlideAlongWalls(Vec3 feet, Vec3 step) const {
     constexpr float kLeastSideways = 0.2f;  // A surface that leans less is a floor or a ceiling.
@@ -104,7 +128,7 @@ Vec3 CapsuleMover::SlideAlongWalls(Vec3 feet, Vec3 step) const {
     return overlapRecovery ? next : feet;  // Wedged in a corner.
 }
 
-float CapsuleMover::RiseOrFall(Vec3 feet, float rise) {
+float CapsuleMover::RiseOrFall(Vec3 feet, float rise, const Probe& below) {
     if (rise > 0) {
         const float probe = radius * kProbeShare;
         const std::optional<CastHit> ceiling =
@@ -112,8 +136,9 @@ float CapsuleMover::RiseOrFall(Vec3 feet, float rise) {
                                   [&](const Collider& other) { return Blocks(*this, other); });
         if (ceiling) rise = std::max(ceiling->distance - (radius - probe), 0.f);
     }
-    const float drop = rise > 0 ? 0 : -rise + (grounded ? stepHeight : kSkin);
-    const std::optional<Footing> footing = FindFooting(*this, feet, drop);
+    const float drop = rise > 0 ? 0 : Drop(rise);
+    const std::optional<Footing> footing =
+        below.done ? FootingOf(*this, feet, below.hit, drop) : FindFooting(*this, feet, drop);
     grounded = footing && rise <= 0;
     if (!footing) return feet.y + rise;
     return grounded ? footing->level : std::max(footing->level, feet.y + rise);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace ct {
 
@@ -21,9 +22,18 @@ public:
     Vec3 Velocity() const { return velocity; }
 
 private:
+    /// What the ground probe found below the feet where a walk ended, when it reached as deep as the fall looks.
+    struct Probe {
+        bool done = false;
+        std::optional<CastHit> hit;
+    };
+
     Vec3 SlideAlongWalls(Vec3 feet, Vec3 step) const;
-    Vec3 Walk(Vec3 feet, Vec3 step) const;
-    float RiseOrFall(Vec3 feet, float rise);
+    /// `depth` is how far below the feet the fall will look for the ground, if that is known before the walk.
+    Vec3 Walk(Vec3 feet, Vec3 step, std::optional<float> depth, Probe& below) const;
+    float RiseOrFall(Vec3 feet, float rise, const Probe& below);
+    /// How far below the feet a fall by `rise`, which is not upwards, looks for the ground.
+    float Drop(float rise) const;
 
     bool grounded = false;
     Vec3 velocity;
