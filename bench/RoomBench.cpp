@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "game/multiplayer/PlayerWebData.h"
+#include "platform/render/Graphics.h"
 #include "support/RoomGame.h"
 
 int main() {
@@ -21,6 +22,7 @@ int main() {
         game.Hear(bots.back());
     }
 
+    long triangles = 0, drawCalls = 0;
     const auto draw = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             for (int i = 0; i < kOthers && frame % kFramesPerSnapshot == 0; ++i) {
@@ -30,13 +32,19 @@ int main() {
                         .Serialize());
             }
             game.engine->RunFrame(true);
+            triangles += Graphics::Statistics().triangles, drawCalls += Graphics::Statistics().drawCalls;
         }
         game.engine->Screenshot();  // Waits for the last frame.
     };
     draw(kWarmUpFrames);
+    triangles = drawCalls = 0;
     const auto start = std::chrono::steady_clock::now();
     draw(kFrames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     game.Screenshot("room-bench");
-    std::puts(Json::Object({{"fps_room", kFrames / seconds}}).Dump().c_str());
+    std::puts(Json::Object({{"fps_room", kFrames / seconds},
+                            {"room_triangles", static_cast<int>(triangles / kFrames)},
+                            {"room_draw_calls", static_cast<int>(drawCalls / kFrames)}})
+                  .Dump()
+                  .c_str());
 }

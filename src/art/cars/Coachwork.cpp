@@ -346,6 +346,8 @@ void Coachwork::Finish() {
     farTrim += Shape(glass).Paint(Color::Hex(0x22303c)).Use("Gloss");
     builder.Add("FarBody", Simplified(farPaint, 0.12f, 0.02f));
     builder.Add("FarTrim", Simplified(farTrim, 0.12f, 0.012f));
+    builder.Add("MidBody", Simplified(body, kMidShare, kMidErrorMetres));
+    builder.Add("MidTrim", Simplified(trim, kMidShare, kMidErrorMetres));
 
     builder.Add("Body", body);
     builder.Add("Glass", glass);

@@ -52,7 +52,12 @@ private:
     Vec3 hoodHinge;
 };
 
-/// Dashboard, seats, steering wheel, and the dials for each driving side.
+/// How far a car's middle level of detail may stray from its full meshes: under half a pixel from where it shows.
+constexpr float kMidErrorMetres = 0.002f;
+/// The share of triangles that the middle level aims for.
+constexpr float kMidShare = 0.5f;
+
+/// Dashboard, seats, steering wheel, and the dials for each driving side; the cabin also at the middle level.
 void AddInterior(ModelBuilder& builder, const CarDesign& design, Shape lining);
 /// Solid axles with their springs and driveshafts.
 void AddLiveAxles(ModelBuilder& builder, const CarDesign& design);

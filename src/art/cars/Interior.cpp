@@ -1,3 +1,4 @@
+#include "art/base/Finishing.h"
 #include "art/cars/Coachwork.h"
 #include "art/cars/Palette.h"
 #include "art/cars/Shell.h"
@@ -269,6 +270,7 @@ void AddInterior(ModelBuilder& builder, const CarDesign& design, Shape lining) {
     lining += Tub(design);
     lining += Dashboard(design);
     lining += RoofFittings(design);
+    builder.Add("MidCabin", Simplified(lining, kMidShare, kMidErrorMetres));
     builder.Add("Cabin", lining);
 
     AddSteeringWheel(builder, hip * Vec3{-1, 1, 1} + kWheelCentre);

@@ -22,6 +22,7 @@
 namespace ct {
 namespace {
 
+constexpr float kFullDistance = 12;    // m; beyond it the middle meshes show, under half a pixel from the full ones.
 constexpr float kNearDistance = 55;    // m; beyond it the far meshes show.
 constexpr float kDetailDistance = 35;  // m; for the cabin and the plates.
 constexpr float kHoodDegrees = 48;
@@ -46,21 +47,25 @@ Bounds AddSolid(SceneObject& root, CarBody& body) {
 
 void AddPanels(CarComponents& car) {
     SceneObject& root = car.Object();
-    for (const char* name : {"Body", "Hood", "FarBody", "PopUpLamps"}) {
+    for (const char* name : {"Body", "Hood", "MidBody", "FarBody", "PopUpLamps"}) {
         if (const Ref<SceneObject> panel = root.Find(name))
             car.carBody()->paintableParts.push_back({panel->Get<Renderer>()});
     }
-    for (const char* name : {"Body", "Hood", "Glass"}) {
+    for (const char* name : {"Body", "Hood", "Glass", "MidBody"}) {
         const Ref<MeshRenderer> panel = RendererOf(root, name);
         panel->Object().SetLayer(panel->Object().name == "Glass" ? Layer::kCarGlass : Layer::kCarBody);
-        car.carStickers()->stickerParts.push_back({panel});
+        // The stickers are laid on the full body alone, and show on the middle one through the same layout.
+        (panel->Object().name == "MidBody" ? car.carStickers()->showingParts : car.carStickers()->stickerParts)
+            .push_back({panel});
     }
+    const Ref<Renderer> hood = RendererOf(root, "Hood"), glass = RendererOf(root, "Glass");
     root.Add<LodGroup>().levels = {
+        {kFullDistance, {RendererOf(root, "Body"), hood, glass, RendererOf(root, "Trim"), RendererOf(root, "Cabin")}},
         {kNearDistance,
-         {RendererOf(root, "Body"), RendererOf(root, "Hood"), RendererOf(root, "Glass"), RendererOf(root, "Trim")}},
+         {RendererOf(root, "MidBody"), hood, glass, RendererOf(root, "MidTrim"), RendererOf(root, "MidCabin")}},
         {kInfinity, {RendererOf(root, "FarBody"), RendererOf(root, "FarTrim")}}};
-    for (const char* name :
-         {"Cabin", "Engine", "SteeringWheelParent", "InteriorLeft", "InteriorRight", "FrontPlate", "RearPlate"}) {
+    for (const char* name : {"Cabin", "MidCabin", "Engine", "SteeringWheelParent", "InteriorLeft", "InteriorRight",
+                             "FrontPlate", "RearPlate"}) {
         for (const Ref<Renderer>& detail : root.Require(name).GetAllInChildren<Renderer>()) {
             detail->drawDistance = kDetailDistance;
             detail->castShadows = false;
@@ -153,7 +158,7 @@ void AddMounts(SceneObject& root, CarBody& body, bool engineOnBack) {
 }
 
 void AddCrumpleZones(SceneObject& root, CarDamage& damage, const Bounds& extent, float wheelbase) {
-    for (const char* name : {"Body", "Hood", "Trim", "Glass", "Engine", "PopUpLamps"}) {
+    for (const char* name : {"Body", "Hood", "Trim", "Glass", "Engine", "PopUpLamps", "MidBody", "MidTrim"}) {
         if (const Ref<SceneObject> panel = root.Find(name)) damage.meshFilters.push_back(panel->Get<MeshRenderer>());
     }
     damage.damageSmokePosition = root.Require("DamageSmoke");

@@ -11,7 +11,7 @@ namespace ct {
 void CarStickers::StickerPart::Fields(FieldList& fields) { CT_FIELDS(fields, renderer); }
 
 void CarStickers::Fields(FieldList& fields) {
-    CT_FIELDS(fields, stickerParts, data);
+    CT_FIELDS(fields, stickerParts, showingParts, data);
     fields.MenuEntry("Regenerate textures", [this] { RegenerateTextures(); });
     fields.MenuEntry("Save atlas as dirt texture", [this] { SaveDecalsAtlasAsDirtTexture(); });
 }
@@ -45,7 +45,9 @@ void CarStickers::SetPreviewStickersTexture(const std::shared_ptr<Texture>& text
 }
 
 void CarStickers::ShowOnParts(std::string_view property, const std::shared_ptr<Texture>& texture) {
-    for (const StickerPart& part : stickerParts) part.renderer->properties.SetTexture(property, texture);
+    for (const auto* parts : {&stickerParts, &showingParts}) {
+        for (const StickerPart& part : *parts) part.renderer->properties.SetTexture(property, texture);
+    }
 }
 
 void CarStickers::ImportData(const CarStickersData& other) {

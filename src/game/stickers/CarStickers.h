@@ -32,6 +32,8 @@ public:
     };
 
     std::vector<StickerPart> stickerParts;
+    /// Show the atlas on the same layout without taking stickers themselves, as a coarser level of detail does.
+    std::vector<StickerPart> showingParts;
     CarStickersData data;
 
     /// Whether this is another player's car; already true while its record is imported.

@@ -53,10 +53,10 @@ protected:
         car->carStickers()->ImportData(data);
     }
 
-    /// With `spot` in the middle of the picture.
-    ImageData Photograph(float side, Vec3 spot, std::string_view name = {}) {
+    /// With `spot` in the middle of the picture, from `metres` away.
+    ImageData Photograph(float side, Vec3 spot, std::string_view name = {}, float metres = 6) {
         const SceneObject& root = car->Object();
-        camera.Object().SetPose(root.TransformPoint(spot + kRight * (side * 6)),
+        camera.Object().SetPose(root.TransformPoint(spot + kRight * (side * metres)),
                                 root.Rotation() * Euler(0, -90 * side, 0));
         return game.Screenshot(name);
     }
@@ -94,6 +94,24 @@ TEST_F(Bake, AStickerLiesWhereItWasPutAndOnItsOwnPartOfEveryCar) {
         EXPECT_GT(FindMagenta(windows).pixels, 500);
         EXPECT_GT(FindMagenta(covered(StickerTarget::Everything)).pixels, FindMagenta(body).pixels + 500);
     }
+}
+
+TEST_F(Bake, AFartherCarShowsItsStickersAndPaintOnItsCoarserMeshes) {
+    const Vec3 door{0, 0.55f, 0.1f};
+    car->carBody()->data.bodyColor = {0.1f, 0.3f, 0.9f};
+    car->carBody()->UpdateBodyColor();
+    Wear({Layer("shapes.Circle", door, 0.15f)});
+    const ImageData near = Photograph(kRightSide, door);
+    const Ref<Renderer> middle = car->Object().Require("MidBody").Get<Renderer>();
+    ASSERT_TRUE(middle->hiddenByLod);
+    // Square on, the picture has the same scale from any distance.
+    const ImageData far = Photograph(kRightSide, door, {}, 25);
+    ASSERT_FALSE(middle->hiddenByLod);
+    const Patch sticker = FindMagenta(far);
+    EXPECT_NEAR(sticker.pixels, FindMagenta(near).pixels, FindMagenta(near).pixels * 0.05f);
+    EXPECT_LT(Distance(sticker.center, kScreen / 2.f), 2);
+    for (const glm::ivec2& paint : {glm::ivec2{420, 180}, glm::ivec2{220, 170}})
+        EXPECT_LT(Distance(far.At(paint.x, paint.y).ToColor().Rgb(), near.At(paint.x, paint.y).ToColor().Rgb()), 0.05f);
 }
 
 TEST_F(Bake, TheOtherSideIsAMirrorImageHoweverItIsTurnedOrFlipped) {
