@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/app/Window.h"
 #include "platform/core/Background.h"
 #include "platform/core/Log.h"
@@ -48,13 +52,15 @@ ImageData CubeFace(const ImageData& panorama, int face) {
     return image;
 }
 
-/// Half as wide and high, each pixel the mean of four, as the device makes the next level of detail.
+/// Half as wide and high, down to one pixel, each pixel the mean of the four (or two) under it, rounded, as the device
+/// makes the next level of detail.
 ImageData Halved(const ImageData& image) {
-    ImageData half(image.width / 2, image.height / 2);
+    ImageData half(std::max(1, image.width / 2), std::max(1, image.height / 2));
+    const int right = std::min(1, image.width - 1), up = std::min(1, image.height - 1);
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
-            const Color32 corners[] = {image.At(2 * x, 2 * y), image.At(2 * x + 1, 2 * y), image.At(2 * x, 2 * y + 1),
-                                       image.At(2 * x + 1, 2 * y + 1)};
+            const Color32 corners[] = {image.At(2 * x, 2 * y), image.At(2 * x + right, 2 * y),
+                                       image.At(2 * x, 2 * y + up), image.At(2 * x + right, 2 * y + up)};
             const auto mean = [&](uint8_t Color32::*channel) {
                 int sum = 2;
                 for (const Color32& corner : corners) sum += corner.*channel;
@@ -64,6 +70,19 @@ ImageData Halved(const ImageData& image) {
         }
     }
     return half;
+}
+
+/// The levels were made on other threads, whose heaps would keep what they held once they are let go of.
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+/// Adds every smaller level of the last picture, down to one pixel. Made here rather than by the device, which on a
+/// software renderer compiles a program for each kind of picture first and does it all on the drawing thread.
+void AddLevels(std::vector<ImageData>& levels) {
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(Halved(levels.back()));
 }
 
 }  // namespace
@@ -88,8 +107,14 @@ std::shared_ptr<Texture> Texture::Read(const Path& file, TextureOptions options)
     texture->options = options;
     texture->decodedFile = file.string();
     // A map's pictures decode side by side while the map is being put together.
-    texture->decoding =
-        Background::Run<std::optional<ImageData>>([bytes = std::move(bytes)] { return DecodePng(bytes); });
+    texture->decoding = Background::Run<std::vector<ImageData>>([bytes = std::move(bytes), mipmaps = options.mipmaps] {
+        std::vector<ImageData> levels;
+        std::optional<ImageData> image = DecodePng(bytes);
+        if (!image) return levels;
+        levels.push_back(std::move(*image));
+        if (mipmaps) AddLevels(levels);
+        return levels;
+    });
     return texture;
 }
 
@@ -99,10 +124,10 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
 
 void Texture::FinishDecoding() const {
     if (!decoding.valid()) return;
-    std::optional<ImageData> image = decoding.get();
-    if (!image) Log::Error("Cannot read the picture {}", decodedFile);
-    if (!image || image->width != size.x || image->height != size.y) image.emplace(size.x, size.y);
-    waiting = {std::move(*image)};
+    waiting = decoding.get();
+    if (waiting.empty()) Log::Error("Cannot read the picture {}", decodedFile);
+    if (waiting.empty() || waiting.front().width != size.x || waiting.front().height != size.y)
+        waiting = {ImageData(size.x, size.y)};
 }
 
 std::shared_ptr<Texture> Texture::LoadCube(std::string_view path) {
@@ -155,15 +180,27 @@ void Texture::Bind(int unit, int mipLimit) const {
 
 void Texture::UploadWaiting(int drop) const {
     const GLenum kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
-    for (int level = 0; level < drop && !waiting.empty(); ++level) waiting.front() = Halved(waiting.front());
+    const bool levels = options.mipmaps && !cube && !waiting.empty();
+    if (levels && waiting.size() == 1) AddLevels(waiting);
     droppedLevels = drop;
     const GLint format = options.alphaOnly ? GL_R8 : GL_RGBA8;
-    for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
+    if (levels) {
+        // Storage for every level at once: levels given one by one would cost the software renderer more memory.
+        glTexStorage2D(kind, static_cast<GLsizei>(waiting.size()) - drop, format, size.x >> drop, size.y >> drop);
+        for (size_t level = drop; level < waiting.size(); ++level) {
+            const ImageData& image = waiting[level];
+            const Upload upload(&image, options.alphaOnly);
+            glTexSubImage2D(kind, static_cast<GLint>(level) - drop, 0, 0, image.width, image.height, upload.Format(),
+                            GL_UNSIGNED_BYTE, upload.Pixels());
+        }
+    }
+    for (int face = 0; face < (cube ? kCubeFaces : 1) && !levels; ++face) {
         const Upload upload(waiting.empty() ? nullptr : &waiting[face], options.alphaOnly);
-        glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format, size.x >> drop, size.y >> drop, 0,
-                     upload.Format(), GL_UNSIGNED_BYTE, upload.Pixels());
+        glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format, size.x, size.y, 0, upload.Format(),
+                     GL_UNSIGNED_BYTE, upload.Pixels());
     }
     waiting.clear();
+    if (levels) ReleaseFreedMemory();
     if (options.alphaOnly) {
         for (const auto& [channel, source] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_ONE},
                                               {GL_TEXTURE_SWIZZLE_G, GL_ONE},
@@ -176,7 +213,7 @@ void Texture::UploadWaiting(int drop) const {
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(kind, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (options.mipmaps) glGenerateMipmap(kind);
+    if (options.mipmaps && !levels) glGenerateMipmap(kind);
     appliedMipLimit = 0;
     glTexParameteri(kind, GL_TEXTURE_BASE_LEVEL, 0);
 }
@@ -186,6 +223,10 @@ void Texture::RestoreDroppedLevels() const {
     std::optional<ImageData> image = ReadPng(decodedFile);
     if (!image || image->width != size.x || image->height != size.y) image.emplace(size.x, size.y);
     waiting = {std::move(*image)};
+    // The storage of the smaller picture is fixed, so the whole one goes into a texture of its own.
+    glDeleteTextures(1, &handle);
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
     UploadWaiting(0);
 }
 

@@ -47,9 +47,10 @@ protected:
     glm::ivec2 size{0};
     TextureOptions options;
     bool cube = false;
-    mutable std::vector<ImageData> waiting;  ///< Not yet uploaded: one picture, or a cube's six.
-    /// Of a picture being decoded; nothing if it proved unreadable.
-    mutable std::future<std::optional<ImageData>> decoding;
+    /// Not yet uploaded: one picture, or a cube's six; then, for a picture with mipmaps, each smaller level in turn.
+    mutable std::vector<ImageData> waiting;
+    /// Of a picture being decoded, with its smaller levels when it has mipmaps; nothing if it proved unreadable.
+    mutable std::future<std::vector<ImageData>> decoding;
     std::string decodedFile;  ///< For reporting one that proves unreadable.
     mutable uint32_t handle = 0;
     mutable int appliedMipLimit = 0;
@@ -58,9 +59,9 @@ protected:
     mutable int droppedLevels = 0;
 
 private:
-    /// Waits for the decoding, if any, and puts the picture in `waiting`.
+    /// Waits for the decoding, if any, and puts the picture and its levels in `waiting`.
     void FinishDecoding() const;
-    /// Gives the device the picture in `waiting`, without its `drop` finest levels, and lets go of it.
+    /// Gives the device the picture in `waiting` and its levels, without its `drop` finest ones, and lets go of them.
     void UploadWaiting(int drop) const;
     /// Uploads the whole picture again when levels were left out of it.
     void RestoreDroppedLevels() const;
