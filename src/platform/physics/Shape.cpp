@@ -1,5 +1,6 @@
 #include <LinearMath/btConvexHullComputer.h>
 
+#include "platform/core/Background.h"
 #include "platform/physics/Bullet.h"
 #include "platform/render/Mesh.h"
 
@@ -17,6 +18,18 @@ struct SharedShape {
 
 std::unordered_map<const Mesh*, std::vector<SharedShape>>& SharedShapes() {
     static auto& shapes = *new std::unordered_map<const Mesh*, std::vector<SharedShape>>;
+    return shapes;
+}
+
+/// A shape being made on another thread, from a copy of its mesh's triangles. It is not shared until it is taken.
+struct PreparedShape {
+    std::weak_ptr<Mesh> mesh;  ///< Another mesh may come to lie where a dead one lay.
+    Vec3 scale;
+    std::shared_future<std::shared_ptr<Shape>> shape;
+};
+
+std::unordered_map<const Mesh*, PreparedShape>& PreparedShapes() {
+    static auto& shapes = *new std::unordered_map<const Mesh*, PreparedShape>;
     return shapes;
 }
 
@@ -80,6 +93,16 @@ std::shared_ptr<Shape> Shape::Of(const Collider& collider, Vec3 scale) {
         for (const SharedShape& entry : shared) {
             if (entry.convex == convex && Distance(entry.scale, scale) < 1e-4f) return entry.shape.lock();
         }
+        if (const auto prepared = PreparedShapes().find(mesh->mesh.get()); prepared != PreparedShapes().end()) {
+            const PreparedShape taken = prepared->second;
+            PreparedShapes().erase(prepared);
+            if (!convex && taken.mesh.lock() == mesh->mesh && Distance(taken.scale, scale) < 1e-4f) {
+                shape = taken.shape.get();
+                shared.push_back({scale, convex, shape});
+                shape->source = mesh->mesh;
+                return shape;
+            }
+        }
         shared.push_back({scale, convex, shape});
         shape->source = mesh->mesh;
         if (convex) {
@@ -95,7 +118,29 @@ std::shared_ptr<Shape> Shape::Of(const Collider& collider, Vec3 scale) {
     return shape;
 }
 
-void Shape::Forget(const Mesh& mesh) { SharedShapes().erase(&mesh); }
+void Shape::Prepare(const Collider& collider, Vec3 scale) {
+    constexpr size_t kLargeIndices = 3 * 20'000;  // The town's ground and walls, which take tens of milliseconds each.
+    const auto* mesh = dynamic_cast<const MeshCollider*>(&collider);
+    if (!mesh || !mesh->mesh || mesh->convex || mesh->isTrigger || mesh->mesh->Data().indices.size() < kLargeIndices)
+        return;
+    std::erase_if(PreparedShapes(), [](const auto& entry) { return entry.second.mesh.expired(); });
+    const Mesh* key = mesh->mesh.get();
+    if (PreparedShapes().contains(key) || SharedShapes().contains(key)) return;
+    // The copy is the thread's own, and the shape has no mesh to hold yet: whichever thread lets go of it last, it
+    // touches nothing but itself.
+    MeshData triangles{.positions = mesh->mesh->Data().positions, .indices = mesh->mesh->Data().indices};
+    PreparedShapes()[key] = {mesh->mesh, scale,
+                             Background::Run<std::shared_ptr<Shape>>([triangles = std::move(triangles), scale] {
+                                 std::shared_ptr<Shape> shape(new Shape);
+                                 shape->MakeSurface(triangles, scale);
+                                 return shape;
+                             }).share()};
+}
+
+void Shape::Forget(const Mesh& mesh) {
+    SharedShapes().erase(&mesh);
+    PreparedShapes().erase(&mesh);
+}
 
 Vec3 Shape::CenterOf(const Collider& collider) {
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->center;

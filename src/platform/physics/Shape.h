@@ -33,6 +33,9 @@ class Shape {
 public:
     /// Null for a collider without a form, as a mesh collider without a mesh. Shapes of meshes are shared.
     static std::shared_ptr<Shape> Of(const Collider& collider, Vec3 scale);
+    /// Starts making the shape of a large mesh collider on another thread, so that its first query waits less or not
+    /// at all. Smaller ones, and meshes with a shape already, are made when first asked for.
+    static void Prepare(const Collider& collider, Vec3 scale);
     /// The next shape of this mesh is made afresh.
     static void Forget(const Mesh& mesh);
     /// Where the shape's origin lies in its object's space.

@@ -79,7 +79,9 @@ Space& Space::Current() {
 }
 
 void Space::Changed(Collider& collider) {
-    if (!std::exchange(collider.Internals().pending, true)) pending.emplace_back(collider);
+    if (std::exchange(collider.Internals().pending, true)) return;
+    pending.emplace_back(collider);
+    if (!collider.Internals().leaf) Shape::Prepare(collider, collider.Object().WorldScale());
 }
 
 void Space::Insert(Collider& collider) {
