@@ -9,6 +9,7 @@
 #include "content/world/Activities.h"
 #include "game/gameplay/ScreenMapInfo.h"
 #include "game/gameplay/SpawnPosition.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 
@@ -26,6 +27,8 @@ void AddMapPicture(const Model& map) {
     info.mapSnapshotPos = info.Object();
     info.mapRealWorldWidth = 2 * map.data.extras["reach"].Float();
     info.mapShapshot = map.resourcePath + "/Map";
+    // Decoded beside the rest of the map's making, rather than on the frame that first shows the map's screen.
+    info.mapShapshot.texture = Texture::Load(info.mapShapshot.name);
 }
 
 /// The house stands to the left of its drive, and the player beside the car on it.
