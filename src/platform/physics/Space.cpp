@@ -46,6 +46,14 @@ struct LeafRelay : btDbvt::ICollide {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo Space::PoolSizes() {
+    constexpr int kPooledManifolds = 256, kPooledAlgorithms = 2048;
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
+    return sizes;
+}
+
 Space::Space() {
     world.setGravity({0, 0, 0});  // Each body has its own.
     world.setForceUpdateAllAabbs(false);

@@ -56,7 +56,11 @@ private:
     void Move(Collider& collider);
     void SetRoaming(Collider& collider);
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet keeps pools of 4,096 contact manifolds and pair algorithms by default, about 4 MB written at start. A
+    /// busy street holds about seventy manifolds and 1,600 pairs; beyond its pools Bullet takes from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;

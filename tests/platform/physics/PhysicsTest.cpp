@@ -138,6 +138,24 @@ TEST(Physics, ARestingBodyStaysInItsTriggerAndStartsOneContact) {
     EXPECT_EQ(seen.exits, 1);
 }
 
+TEST(Physics, MoreRestingBodiesThanBulletPoolsStillLandAndStartTheirContacts) {
+    constexpr int kSide = 20;  // 400 crates, each with a manifold of its own against the floor.
+    TestGame game;
+    Floor();
+    std::vector<std::pair<RigidBody*, Witness*>> crates;
+    for (int x = 0; x < kSide; ++x) {
+        for (int z = 0; z < kSide; ++z) {
+            RigidBody& crate = Crate({3.f * x - 30, 1, 3.f * z - 30});
+            crates.emplace_back(&crate, &crate.Object().Add<Witness>());
+        }
+    }
+    game.Run(2);
+    for (const auto& [crate, seen] : crates) {
+        EXPECT_NEAR(crate->Object().Position().y, 0.5f, 0.02f);
+        EXPECT_EQ(seen->starts, 1);
+    }
+}
+
 TEST(Physics, WalkersKinematicBodiesAndMovedTriggersMeetTriggers) {
     TestGame game;
     Box({}, {20, 4, 20}, true);
