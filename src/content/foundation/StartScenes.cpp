@@ -7,6 +7,7 @@
 #include "game/services/AnalyticsEventsController.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/SocialSdkHandler.h"
+#include "platform/render/Model.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Widget.h"
 
@@ -41,6 +42,9 @@ void BuildLoading() {
     logo.Text("Tagline", FoundationLines::kTagline, TextStyle::Heading).Tint(Theme::kAccent).Shadowed();
     SceneObject::Create("GameLoadingScene").Add<GameLoadingScene>().statusText =
         back.Text("Status", "").At(Anchor::kBottom, {0, 28}).Size(1000, 40);
+    // The menu's garage, whose large pictures then decode while this scene signs in, rather than on the menu's first
+    // frame.
+    Scenes::KeepForNextScene(Model::Require("Garage/Garage"));
 }
 
 const SceneEntry kConsent("Consent", 0, BuildConsent);

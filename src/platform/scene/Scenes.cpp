@@ -21,6 +21,8 @@ std::deque<Scene>& Registered() {
 const Scene kNoScene;
 const Scene* current = &kNoScene;
 const Scene* pending = nullptr;
+/// Never destroyed: at exit there is no device left to give its textures back to.
+std::vector<std::shared_ptr<const void>>& keptForNext = *new std::vector<std::shared_ptr<const void>>;
 
 template <class Key, class Member>
 const Scene* FindScene(const Key& key, Member member) {
@@ -44,6 +46,7 @@ SceneEntry::SceneEntry(std::string name, int index, std::function<void()> build)
 void Scenes::Load(std::string_view name) { Request(name, &Scene::name); }
 void Scenes::Load(int index) { Request(index, &Scene::index); }
 bool Scenes::IsLoadPending() { return pending != nullptr; }
+void Scenes::KeepForNextScene(std::shared_ptr<const void> asset) { keptForNext.push_back(std::move(asset)); }
 bool Scenes::Exists(std::string_view name) { return FindScene(name, &Scene::name) != nullptr; }
 const std::string& Scenes::CurrentName() { return current->name; }
 int Scenes::CurrentIndex() { return current->index; }
@@ -58,6 +61,8 @@ std::vector<std::string> Scenes::Names() {
 void Scenes::LoadPending() {
     if (!pending) return;
     const Scene* next = std::exchange(pending, nullptr);
+    // Let go of once the new scene holds what it wants of them.
+    const std::vector<std::shared_ptr<const void>> kept = std::exchange(keptForNext, {});
     World::Unload(false);
     Guarded(OnUnloaded);
     current = next;

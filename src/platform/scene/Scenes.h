@@ -27,6 +27,10 @@ std::vector<std::string> Names();
 const std::string& CurrentName();
 int CurrentIndex();
 
+/// Keeps an asset until the next scene has been built, so that a scene that is still shown can start reading, on other
+/// threads, what the next one will want on its first frame.
+void KeepForNextScene(std::shared_ptr<const void> asset);
+
 /// The old scene's objects are gone and the new one is about to be built: facilities reset what a scene sets.
 inline Event<> OnUnloaded;
 /// With the new scene's name: after its OnCreate calls and before any OnStart.
