@@ -15,7 +15,8 @@ constexpr float kTreeSlack = 0.5f;      // m that a collider may move before its
 constexpr float kShiftInBody = 0.003f;  // m; less than this is rounding.
 constexpr float kTurnInBody = 0.2f;     // Degrees.
 constexpr float kScaleChange = 0.001f;
-constexpr float kVastSize = 400;  // m across.
+constexpr float kVastSize = 400;   // m across.
+constexpr double kShortSweep = 2;  // m.
 
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
@@ -220,6 +221,19 @@ void Space::EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&
 }
 
 void Space::EachAlong(const Sweep& sweep, Triggers withTriggers, Visitor<Collider&> visit) {
+    // The box around a short sweep, such as a wheel's or a walker's look at the ground, is about as tight as the sweep
+    // itself, and cheaper to test against the tree; the leaves come in the same order either way.
+    if (sweep.reach <= kShortSweep) {
+        const Vec3 from(sweep.origin), to(sweep.origin + sweep.direction * sweep.reach);
+        const Vec3 extent(sweep.radius + kShiftInBody);
+        const btDbvtVolume volume = VolumeOf({glm::min(from, to) - extent, glm::max(from, to) + extent});
+        LeafRelay relay(visit);
+        for (const btDbvt* tree : {&solids, &vast, &triggers}) {
+            if (tree == &triggers && withTriggers == Triggers::Ignore) break;
+            tree->collideTVNoStackAlloc(tree->m_root, volume, treeStack, relay);
+        }
+        return;
+    }
     const btVector3 from = ToBullet(Vec3(sweep.origin)), extent = ToBullet(Vec3(sweep.radius + kShiftInBody));
     btVector3 inverse;
     unsigned signs[3];
