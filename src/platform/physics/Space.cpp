@@ -39,6 +39,15 @@ bool SmoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
     return true;
 }
 
+/// Most pairs that the broadphase keeps are of a resting prop and what it stands on, and both sleep: they are passed
+/// over here, before the dispatcher's own checks, which would only come to the same answer.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!a->isActive() && !b->isActive()) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 struct LeafRelay : btDbvt::ICollide {
     explicit LeafRelay(Visitor<Collider&> visit) : visit(visit) {}
     void Process(const btDbvtNode* leaf) override { visit(*static_cast<Collider*>(leaf->data)); }
@@ -61,6 +70,7 @@ Space::Space() {
     world.getSolverInfo().m_erp2 = 0.5f;  // A fast car ends a step deep in a wall, and must come out quickly.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = -0.005f;
     gContactAddedCallback = SmoothSeams;
+    dispatcher.setNearCallback(NearCallback);
 }
 
 Space& Space::AsItIs() {
