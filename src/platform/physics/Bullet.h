@@ -45,6 +45,8 @@ struct Collider::Native {
     physics::Solid alone;
     std::vector<Ref<Collider>> ignored;
     bool roams = false;  ///< It looks for triggers in every step.
+    /// The triggers' version in which this roamer, not a trigger, last met none; 0 once it has moved since.
+    uint64_t aloneAmongTriggers = 0;
     bool pending = false;
     bool stale = true;  ///< More than its pose has changed.
 };

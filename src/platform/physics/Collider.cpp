@@ -39,6 +39,8 @@ void Collider::OnMoved() {
     if (IsActiveAndEnabled()) Space::AsItIs().Changed(*this);
 }
 
+void Collider::OnLayerChanged() { Space::AsItIs().TriggersChanged(); }  // Which colliders interact may change.
+
 void Collider::OnReparented() {
     native->stale = true;
     OnMoved();

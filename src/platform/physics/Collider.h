@@ -38,6 +38,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
+    void OnLayerChanged() override;
     void OnReparented() override;
     void OnEdited() override { Refresh(); }
 

@@ -111,9 +111,11 @@ void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         if (ignore) native.ignored.emplace_back(other);
         if (native.body) native.body->Internals().stale = true;  // Drops the contacts that the two already have.
     }
+    Space::AsItIs().TriggersChanged();
 }
 
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    Space::AsItIs().TriggersChanged();
     auto& ignored = Space::AsItIs().ignoredLayers;
     for (const auto& [own, other] : {std::pair{layerA, layerB}, std::pair{layerB, layerA}})
         ignored.at(own) = ignore ? ignored.at(own) | MaskOf(other) : ignored.at(own) & ~MaskOf(other);

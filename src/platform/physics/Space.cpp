@@ -106,6 +106,7 @@ void Space::Changed(Collider& collider) {
 void Space::Insert(Collider& collider) {
     Remove(collider);
     Collider::Native& native = collider.Internals();
+    if (collider.isTrigger) TriggersChanged();
     native.stale = false;
     native.scale = collider.Object().WorldScale();
     native.shape = Shape::Of(collider, native.scale);
@@ -149,6 +150,8 @@ void Space::Move(Collider& collider) {
     // As a speed camera's ball that keeps turning to the player: it meets nothing new, so it need not look.
     const bool turnedInPlace = native.shape->IsBall() && pose.position == native.pose.position;
     native.pose = pose;
+    native.aloneAmongTriggers = 0;
+    if (collider.isTrigger && !turnedInPlace) TriggersChanged();
     native.bounds = native.shape->LocalBounds().Transformed(Compose(pose.position, pose.rotation));
     btDbvtVolume volume = VolumeOf(native.bounds);
     native.tree->update(native.leaf, volume, kTreeSlack);
@@ -175,6 +178,8 @@ void Space::SetRoaming(Collider& collider) {
 void Space::Remove(Collider& collider) {
     Collider::Native& native = collider.Internals();
     native.stale = true;
+    native.aloneAmongTriggers = 0;
+    if (native.leaf && collider.isTrigger) TriggersChanged();
     if (native.leaf) native.tree->remove(std::exchange(native.leaf, nullptr));
     if (std::exchange(native.roams, false)) std::erase(roamers, &collider);
     if (native.fixed) world.removeCollisionObject(native.fixed.get());

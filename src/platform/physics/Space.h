@@ -35,6 +35,11 @@ public:
 
     std::array<LayerMask, Layer::kCount> ignoredLayers{};
 
+    /// Goes up whenever a trigger comes, goes or moves, or which colliders interact changes: a roamer that has not
+    /// moved since it met no trigger meets none in the same version either.
+    uint64_t TriggersVersion() const { return triggersVersion; }
+    void TriggersChanged() { ++triggersVersion; }
+
 private:
     void EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&> visit);
 
@@ -72,6 +77,7 @@ private:
     std::vector<Ref<Collider>> pending;
     std::vector<RigidBody*> bodies;
     std::vector<Collider*> roamers;
+    uint64_t triggersVersion = 1;
 };
 
 /// Against one collider that is in the space.

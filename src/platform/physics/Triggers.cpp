@@ -43,16 +43,26 @@ bool Meet(const Collider::Native& a, const Collider::Native& b) {
 
 void FindOverlaps(Space& space) {
     for (Collider* roamer : space.Roamers()) {
-        const Collider::Native& own = roamer->Internals();
+        Collider::Native& own = roamer->Internals();
+        // Such as a resting prop, which is one of the many roamers that stay where no trigger is.
+        if (!roamer->isTrigger && own.aloneAmongTriggers == space.TriggersVersion()) continue;
+        bool met = false;
         const auto meet = [&](Collider& collider) {
             const Collider::Native& other = collider.Internals();
 
             if (other.roams && other.id <= own.id) return;  // That one finds this pair.
             if (own.body && own.body == other.body) return;
-            if (space.Interact(*roamer, collider) && Meet(own, other))
+            if (space.Interact(*roamer, collider) && Meet(own, other)) {
                 overlaps.push_back({std::minmax(own.id, other.id), roamer, collider});
+                met = true;
+            }
         };
-        roamer->isTrigger ? space.EachNear(own.bounds, meet) : space.EachTriggerNear(own.bounds, meet);
+        if (roamer->isTrigger) {
+            space.EachNear(own.bounds, meet);
+        } else {
+            space.EachTriggerNear(own.bounds, meet);
+            own.aloneAmongTriggers = met ? 0 : space.TriggersVersion();
+        }
     }
     std::ranges::sort(overlaps, {}, &Overlap::ids);
 }

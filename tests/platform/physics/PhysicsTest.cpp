@@ -156,6 +156,47 @@ TEST(Physics, MoreRestingBodiesThanBulletPoolsStillLandAndStartTheirContacts) {
     }
 }
 
+// A sleeping body that met no trigger is not looked at again until something changes; each of these is such a change.
+TEST(Physics, ASleepingBodyMeetsATriggerThatIsSwitchedOnGrownOrLetInAgain) {
+    TestGame game;
+    Floor();
+    RigidBody& crate = Crate({0, 0.5f, 0});
+    const Witness& seen = crate.Object().Add<Witness>();
+    BoxCollider& around = Box({0, 1, 0}, {4, 4, 4}, true);
+    around.Object().SetActive(false);
+    BoxCollider& beside = Box({6, 1, 0}, {2, 2, 2}, true);
+    game.Run(1);
+    crate.Sleep();
+    game.Run(0.1f);
+
+    around.Object().SetActive(true);
+    game.Run(0.1f);
+    EXPECT_EQ(seen.enters, 1) << "Switched on";
+    around.Object().SetActive(false);
+    game.Run(0.1f);
+
+    beside.size = {14, 2, 2};
+    beside.Refresh();
+    game.Run(0.1f);
+    EXPECT_EQ(seen.enters, 2) << "Grown";
+
+    Physics::IgnoreLayerCollision(Layer::kDefault, Layer::kDefault);
+    game.Run(0.1f);
+    EXPECT_EQ(seen.exits, 1);
+    Physics::IgnoreLayerCollision(Layer::kDefault, Layer::kDefault, false);
+    game.Run(0.1f);
+    EXPECT_EQ(seen.enters, 3) << "Let in again";
+
+    beside.Object().SetLayer(Layer::kProp);
+    Physics::IgnoreLayerCollision(Layer::kDefault, Layer::kProp);
+    game.Run(0.1f);
+    EXPECT_EQ(seen.exits, 2);
+    beside.Object().SetLayer(Layer::kDefault);
+    game.Run(0.1f);
+    EXPECT_EQ(seen.enters, 4) << "Moved to a layer that meets the crate";
+    Physics::IgnoreLayerCollision(Layer::kDefault, Layer::kProp, false);
+}
+
 TEST(Physics, WalkersKinematicBodiesAndMovedTriggersMeetTriggers) {
     TestGame game;
     Box({}, {20, 4, 20}, true);
