@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kFadeRate = 2;  // Per second.
 constexpr float kGravity = -9.81f;
+/// Farther from the camera a walker steps in every other frame, half of them in each: it moves by less than a pixel
+/// more at a time, and costs half as much.
+constexpr float kEveryFrameMetres = 30;
 
 Quat Facing(Vec3 direction) { return LookRotation(ProjectOnPlane(direction, kUp)); }
 
@@ -40,7 +43,9 @@ void Pedestrian::StartMovement(PedestrianRoute& newRoute, int startRoutePoint, b
     const Vec3 start = route->GetPoint(startRoutePoint, reverse);
     Object().SetPose(start, Facing(route->GetPoint(currentRoutePoint, reverse) - start));
     anim->Play("walk");
-    notVisibleTimer = vertVelocity = 0;
+    notVisibleTimer = vertVelocity = unwalkedSeconds = 0;
+    static int started = 0;
+    walkingFrames = started++ % 2;
     moving = true;
     disappearing = false;
     const Color cloth = Random::Shared().ColorHsv();
@@ -61,7 +66,10 @@ void Pedestrian::SetAlpha(float value) {
 void Pedestrian::OnFrame() {
     if (!moving) return;
     Fade();
-    Walk();
+    unwalkedSeconds += Time::Delta();
+    if (Distance(Position(), GameplayCamera::Viewer()->Position()) < kEveryFrameMetres ||
+        Time::FrameCount() % 2 == walkingFrames)
+        Walk(std::exchange(unwalkedSeconds, 0.f));
     if (Distance(Position(), route->GetPoint(currentRoutePoint, reverse)) < detectionRadius) TakeNextPoint();
     WatchVisibility();
     if (disappearing && alpha == 0) PedestriansManager::Instance->ReturnToPool(*this);
@@ -71,14 +79,14 @@ void Pedestrian::Fade() {
     if (disappearing || alpha < 1) SetAlpha(MoveTowards(alpha, disappearing ? 0.f : 1.f, kFadeRate * Time::Delta()));
 }
 
-void Pedestrian::Walk() {
+void Pedestrian::Walk(float seconds) {
     SceneObject& body = Object();
     const Vec3 toPoint = route->GetPoint(currentRoutePoint, reverse) - Position();
-    body.SetRotation(Lerp(Rotation(), Facing(toPoint), Time::Delta() * turnSpeed));
+    body.SetRotation(Lerp(Rotation(), Facing(toPoint), seconds * turnSpeed));
     // Ahead, but tilted to the slope that leads to the point.
     const Vec3 heading = Normalized(ProjectOnPlane(body.Forward(), Cross(body.Right(), toPoint)));
-    vertVelocity = characterController->IsGrounded() ? 0 : vertVelocity + kGravity * Time::Delta();
-    characterController->Move((heading * walkingSpeed + kUp * vertVelocity) * Time::Delta());
+    vertVelocity = characterController->IsGrounded() ? 0 : vertVelocity + kGravity * seconds;
+    characterController->Move((heading * walkingSpeed + kUp * vertVelocity) * seconds);
 }
 
 void Pedestrian::TakeNextPoint() {

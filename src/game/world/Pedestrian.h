@@ -48,12 +48,14 @@ public:
 
 private:
     void Fade();
-    void Walk();
+    void Walk(float seconds);
     void TakeNextPoint();
     void WatchVisibility();
 
     float notVisibleTimer = 0;
     float vertVelocity = 0;
+    float unwalkedSeconds = 0;  ///< Of the frames in which it was too far off to take its step.
+    int walkingFrames = 0;      ///< Which of two frames it walks in when it is far off: 0 or 1.
 };
 
 }  // namespace ct

@@ -19,6 +19,9 @@ constexpr float kCrashSeconds = 10;
 constexpr float kNoseMetres = 2;
 constexpr float kShadowLiftMetres = 0.02f;
 constexpr size_t kSteeredWheels = 2;
+/// Farther from the camera a car looks ahead in every other frame, half of them in each, and so brakes a frame later
+/// for what is in its way; the player, whom it must see at once, is always nearer than this when it can.
+constexpr float kEveryFrameMetres = 40;
 
 }  // namespace
 
@@ -53,8 +56,10 @@ void TrafficCar::StartMovement() {
     rb->SetVelocity({});
     rb->SetAngularVelocity({});
     moving = true;
-    notVisible = crashed = false;
-    notVisibleTimer = crashTimer = 0;
+    notVisible = crashed = otherCarAhead = false;
+    notVisibleTimer = crashTimer = avoidance = 0;
+    static int started = 0;
+    lookingFrames = started++ % 2;
     speedMult = Random::Shared().Range(0.8f, 1.2f);
 }
 
@@ -162,10 +167,13 @@ void TrafficCar::ChooseSpeed() {
 }
 
 void TrafficCar::WorkPedals() {
-    const auto obstacle = Physics::SphereCast(avoidanceRaycastOrigin->Position(), avoidanceSpherecastRadius,
-                                              SpherecastDir(), avoidanceLength, avoidanceRaycastMask);
-    otherCarAhead = obstacle.has_value();
-    const float avoidance = obstacle ? Clamp01((1 - obstacle->distance / avoidanceLength) * 4) : 0;
+    if (Distance(Position(), GameplayCamera::Instance->Position()) < kEveryFrameMetres ||
+        Time::FrameCount() % 2 == lookingFrames) {
+        const auto obstacle = Physics::SphereCast(avoidanceRaycastOrigin->Position(), avoidanceSpherecastRadius,
+                                                  SpherecastDir(), avoidanceLength, avoidanceRaycastMask);
+        otherCarAhead = obstacle.has_value();
+        avoidance = obstacle ? Clamp01((1 - obstacle->distance / avoidanceLength) * 4) : 0;
+    }
     gasInput = std::min(InverseLerp(targetSpeed, 0.5f * targetSpeed, speed), 1 - avoidance);
     brakeInput = std::max(InverseLerp(targetSpeed, 1.2f * targetSpeed, speed), avoidance);
 }

@@ -84,6 +84,9 @@ private:
     void FollowRoute();
     void WaitOutCrash();
     void TintShadow();
+
+    float avoidance = 0;    ///< How hard what lies ahead makes it brake, 0..1, as last looked.
+    int lookingFrames = 0;  ///< Which of two frames it looks ahead in when it is far off: 0 or 1.
 };
 
 }  // namespace ct
