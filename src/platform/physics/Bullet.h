@@ -73,6 +73,10 @@ struct RigidBody::Native : physics::Solid {
     uint32_t followedVersion = 0;     ///< Of the object's pose, when it was last looked at.
     bool simulated = false;
     bool stale = true;
+    bool resting = false;  ///< Asleep after the last step, and shown where it lies.
+
+    /// Resting still: nothing has woken, moved or changed it since, so a step has nothing to do for it.
+    bool Quiet() const;
 };
 
 }  // namespace ct

@@ -23,6 +23,10 @@ std::optional<Sweep> SweepOf(Vec3 origin, float radius, Vec3 direction, float re
 
 void Prepare(RigidBody& body) {
     RigidBody::Native& native = body.Internals();
+    if (native.Quiet() && native.solver.getGravity() == ToBullet(body.useGravity ? kGravity : Vec3{})) {
+        native.velocityBefore = native.spinBefore = {};  // As the solver leaves a sleeping body.
+        return;
+    }
     if (native.stale) native.Assemble();
     native.FollowObject();
     native.previous = native.current;
@@ -124,6 +128,7 @@ void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 void BeginSteps() {
     for (RigidBody* body : Space::AsItIs().Bodies()) {
         RigidBody::Native& native = body->Internals();
+        if (native.Quiet()) continue;  // Most of a city's bodies are props that stand where they were put.
         native.FollowObject();
         if (native.shown != native.current) native.Show(native.current);
     }
@@ -136,6 +141,8 @@ void Step() {
     if (!space.Bodies().empty()) space.Solver().stepSimulation(Time::kPhysicsStep, 0);
     for (RigidBody* body : space.Bodies()) {
         RigidBody::Native& native = body->Internals();
+        native.resting = !body->IsKinematic() && !native.solver.isActive() && native.previous == native.current &&
+                         native.shown == native.current;
         if (body->IsKinematic() || !native.solver.isActive()) continue;
         native.current = FromBullet(native.solver.getWorldTransform()) * Pose{-native.center};
         if (body->continuous) StopAtThinWalls(space, native);
@@ -149,6 +156,7 @@ void EndSteps() {
     const float fraction = Time::PhysicsStepFraction();
     for (RigidBody* body : Space::AsItIs().Bodies()) {
         RigidBody::Native& native = body->Internals();
+        if (native.Quiet()) continue;
         native.FollowObject();
         if (native.previous == native.current) continue;
         native.Show({Lerp(native.previous.position, native.current.position, fraction),
