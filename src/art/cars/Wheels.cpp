@@ -12,6 +12,8 @@ constexpr float kRadius = 1 / 3.f;
 constexpr float kBead = 0.232f;  // Where tyre and rim meet.
 constexpr float kHalfWidth = 0.11f;
 constexpr int kSegments = 24;
+/// Round the coarser wheel, drawn from as far as a car's middle meshes: its rim strays a third of a pixel there.
+constexpr int kCoarseSegments = 16;
 constexpr Vec3 kLayOver{0, 0, 90};
 
 struct TireDesign {
@@ -38,7 +40,7 @@ struct RimDesign {
     void Fields(FieldList& fields) { CT_FIELDS(fields, name, spokes, spokeWidth, fork, twist, dish, hub, lip, bolts); }
 };
 
-ModelData Tire(const TireDesign& design) {
+Shape TireShape(const TireDesign& design, int segments) {
     constexpr Color kRubber = Color::Hex(0x2a2b2e);
     const float tread = design.lugs > 0 ? kRadius - 0.016f : kRadius, flat = kHalfWidth - design.shoulder;
     const float wall = Lerp(kBead, tread, 0.5f);
@@ -50,12 +52,12 @@ ModelData Tire(const TireDesign& design) {
                         {tread - design.shoulder * 0.4f, kHalfWidth - 0.006f},
                         {wall, kHalfWidth + 0.004f},
                         {kBead, kHalfWidth - 0.01f}},
-                       kSegments, 60)
+                       segments, 60)
                      .Paint(kRubber);
     for (int groove = 1; groove <= design.grooves; ++groove) {
         const float y = Lerp(-flat, flat, groove / (design.grooves + 1.f));
         tire +=
-            Lathe({{tread + 0.001f, y - 0.005f}, {tread + 0.001f, y + 0.005f}}, kSegments).Paint(kRubber.Shaded(0.35f));
+            Lathe({{tread + 0.001f, y - 0.005f}, {tread + 0.001f, y + 0.005f}}, segments).Paint(kRubber.Shaded(0.35f));
     }
     for (int lug = 0; lug < 2 * design.lugs; ++lug) {
         tire += Box({0.03f, kHalfWidth, 0.062f})
@@ -64,16 +66,20 @@ ModelData Tire(const TireDesign& design) {
                     .Turn({0, 180.f * lug / design.lugs, 0});
     }
     if (design.band.a > 0)
-        tire +=
-            Lathe({{wall + 0.012f, kHalfWidth + 0.003f}, {wall, kHalfWidth + 0.006f}}, kSegments).Paint(design.band);
+        tire += Lathe({{wall + 0.012f, kHalfWidth + 0.003f}, {wall, kHalfWidth + 0.006f}}, segments).Paint(design.band);
     tire.EachCorner([](Corner& corner) {
         const float inward = InverseLerp(kRadius - 0.035f, kBead, Length(corner.position * Vec3{1, 0, 1}));
         corner.bones = {{1, 0}, {inward, 1 - inward, 0, 0}};
     });
 
+    return tire.Turn(kLayOver).Use("Rubber");
+}
+
+ModelData Tire(const TireDesign& design) {
     ModelBuilder builder = CarModelBuilder();
     const std::vector bones{builder.Node("TreadBone"), builder.Node("SizeBone")};
-    builder.AddSkinned("Tire", tire.Turn(kLayOver).Use("Rubber"), bones);
+    builder.AddSkinned("Tire", TireShape(design, kSegments), bones);
+    builder.AddSkinned("CoarseTire", TireShape(design, kCoarseSegments), bones);
     return builder.model;
 }
 
@@ -94,14 +100,14 @@ Shape Spoke(const RimDesign& design, float fork) {
     return FaceOutward(spoke).Smooth(35);
 }
 
-ModelData Rim(const RimDesign& design) {
+Shape RimShape(const RimDesign& design, int segments) {
     const float face = kHalfWidth - 0.004f, barrel = kBead - design.lip;
     Shape rim = Lathe({{kBead + 0.006f, face - 0.012f},
                        {kBead + 0.004f, face},
                        {barrel, face},
                        {barrel - 0.006f, face - design.dish - 0.02f}},
-                      kSegments);
-    rim += Lathe({{barrel - 0.006f, face - design.dish - 0.02f}, {barrel - 0.006f, -face}}, kSegments)
+                      segments);
+    rim += Lathe({{barrel - 0.006f, face - design.dish - 0.02f}, {barrel - 0.006f, -face}}, segments)
                .Paint({0.22f, 0.22f, 0.22f});
     Shape backing = Lathe({{kBead, -0.06f}, {0, -0.06f}}, 12).Paint({0.06f, 0.06f, 0.06f});
     rim += backing;
@@ -119,8 +125,13 @@ ModelData Rim(const RimDesign& design) {
                    .Move({kBead - design.lip / 2, face, 0})
                    .Turn({0, 360.f * i / design.bolts, 0});
 
+    return rim.Turn(kLayOver).Use("Gloss");
+}
+
+ModelData Rim(const RimDesign& design) {
     ModelBuilder builder = CarModelBuilder();
-    builder.Add("Rim", rim.Turn(kLayOver).Use("Gloss"));
+    builder.Add("Rim", RimShape(design, kSegments));
+    builder.Add("CoarseRim", RimShape(design, kCoarseSegments));
     return builder.model;
 }
 

@@ -13,6 +13,7 @@ namespace ct {
 namespace {
 
 constexpr float kDrawDistance = 150;  // m.
+constexpr float kCoarseFrom = 12;     // m; as the car's own middle meshes.
 constexpr float kBeltSpeed = -6;      // Textures per second.
 
 std::vector<Ref<SceneObject>> AllNamed(SceneObject& root, std::string_view name) {
@@ -81,11 +82,23 @@ void HoistRenderer(SceneObject& root, SceneObject& node) {
     DestroyNow(&node);
 }
 
+/// The renderer of `target` draws the mesh of the node `twin`, a coarser copy of its own, from farther away.
+void TakeCoarseTwin(SceneObject& root, SceneObject& target, std::string_view twin) {
+    const Ref<SceneObject> node = root.Find(twin);
+    if (!node) return;
+    auto& renderer = *target.Get<MeshRenderer>();
+    renderer.coarseMesh = node->Get<MeshRenderer>()->mesh;
+    renderer.coarseFrom = kCoarseFrom;
+    DestroyNow(&*node);
+}
+
 void BuildPart(SceneObject& root, const std::string& path) {
     const std::shared_ptr<Model> model = Model::Require(path);
     model->AddTo(root);
     const auto in = [&](std::string_view folder) { return path.starts_with(Format("CarParts/{}", folder)); };
     if (const Ref<SceneObject> node = root.Find(in("Rims/") ? "Rim" : "Part")) HoistRenderer(root, *node);
+    if (in("Rims/")) TakeCoarseTwin(root, root, "CoarseRim");
+    if (in("Tires/")) TakeCoarseTwin(root, root.Require("Tire"), "CoarseTire");
     for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>()) renderer->drawDistance = kDrawDistance;
 
     if (in("Rims/")) root.Add<Rim>().FindRenderer();

@@ -58,6 +58,14 @@ void Renderer::Fields(FieldList& fields) {
 void MeshRenderer::Fields(FieldList& fields) {
     Renderer::Fields(fields);
     CT_FIELDS(fields, mesh);
+    CT_OPTIONAL_FIELDS(fields, coarseMesh);
+    CT_FIELDS(fields, coarseFrom);
+}
+
+const Mesh* MeshRenderer::MeshFor(const Mat4& viewer) {
+    if (!coarseMesh || coarseFrom == kInfinity) return mesh.get();
+    const Vec3 eye(viewer[3]);
+    return Distance(eye, WorldBounds().ClosestPoint(eye)) > coarseFrom ? coarseMesh.get() : mesh.get();
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -114,7 +122,9 @@ void CombineStatic(SceneObject& top) {
         }
     }
     for (const Ref<MeshRenderer>& source : top.GetAllInChildren<MeshRenderer>()) {
-        if (!source->Enabled() || !source->mesh || source.As<SkinnedRenderer>() || inLevels.contains(&*source))
+        // What chooses its own mesh by distance keeps it.
+        if (!source->Enabled() || !source->mesh || source->coarseMesh || source.As<SkinnedRenderer>() ||
+            inLevels.contains(&*source))
             continue;
         const MeshData& data = source->mesh->Data();
         for (size_t slot = 0; slot < std::min(data.SlotCount(), source->materials.size()); ++slot) {

@@ -42,10 +42,13 @@ public:
     Bounds WorldBounds() const override;
 
     std::shared_ptr<Mesh> mesh;
+    /// Drawn instead of `mesh` from farther than `coarseFrom`, to its nearest point; it has the same slots.
+    std::shared_ptr<Mesh> coarseMesh;
+    float coarseFrom = kInfinity;  ///< m.
 
     /// Makes `mesh` this renderer's own copy, the first time, so that it can be dented or bent.
     Mesh& OwnMesh();
-    const Mesh* MeshFor(const Mat4&) override { return mesh.get(); }
+    const Mesh* MeshFor(const Mat4& viewer) override;
 
 private:
     const Mesh* ownMesh = nullptr;

@@ -151,6 +151,8 @@ void SceneView::Preload() {
     for (const Ref<Renderer>& renderer : World::FindAll<Renderer>(Inactive::Include)) {
         const Mesh* mesh = renderer->MeshFor({});
         AddItems(*renderer, mesh && !mesh->Data().indices.empty() ? *mesh : *Mesh::Quad(), {}, 0);
+        if (const auto* meshes = dynamic_cast<const MeshRenderer*>(&*renderer); meshes && meshes->coarseMesh)
+            AddItems(*renderer, *meshes->coarseMesh, {}, 0);
     }
     // What tells one compiled program from another: the features, the material's samplers, and the mesh's lists.
     std::set<std::tuple<uint32_t, const Material*, bool, bool, Mesh::Lists>> drawn;
@@ -257,7 +259,7 @@ void SceneView::DrawShadowMap(const Camera& camera) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     const Frustum seen(camera.ViewProjection());
-    Collect(view.viewProjection, {}, camera.cullingMask, &seen);
+    Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, &seen);
     for (const Item& item : solid) {
         if (item.features & kCutout) continue;  // It would cast the shadow of its whole quad.
         const Program& program = Program::For(Pass::Depth, item.features & kSkinned);

@@ -93,6 +93,18 @@ TEST_F(Render, WhatIsMaskedTooFarOrBehindCostsNothing) {
     EXPECT_EQ(triangles(), all - ofTheBox);
 }
 
+TEST_F(Render, ARendererDrawsItsCoarserMeshFromFartherThanItsMeshShows) {
+    const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
+    const int all = triangles(), ofTheBox = static_cast<int>(Mesh::Cube()->Data().TriangleCount());
+    const float away =
+        Distance(scene.camera->Position(), scene.paintedBox->WorldBounds().ClosestPoint(scene.camera->Position()));
+    scene.paintedBox->coarseMesh = Mesh::Quad();
+    for (const auto& [from, drawn] : {std::pair{away + 1, ofTheBox}, {away - 1, 2}}) {
+        scene.paintedBox->coarseFrom = from;
+        EXPECT_EQ(triangles(), all - ofTheBox + drawn) << from;
+    }
+}
+
 TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
     Graphics::CurrentQuality().shadowMapSize = 1024;
     const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
