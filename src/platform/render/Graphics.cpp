@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+#include <cstring>
+
 #include "platform/app/Window.h"
 #include "platform/render/Effects.h"
 #include "platform/render/SceneView.h"
@@ -88,6 +91,23 @@ void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 s
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     gl::Statistics().triangles += static_cast<int>(vertices.size() / 3);
     ++gl::Statistics().drawCalls;
+}
+
+/// What blending left in the screen's alpha is no part of the picture. In blocks of whole words, which the compiler
+/// turns into a few vector instructions: pixel by pixel, this took longer than reading a 1280x720 screen back.
+void MakeOpaque(std::span<Color32> pixels) {
+    static_assert(std::endian::native == std::endian::little, "Alpha is the highest byte of a pixel read as a word.");
+    constexpr uint32_t kOpaque = 0xFF000000;
+    constexpr size_t kBlock = 8;
+    const std::span<std::byte> bytes = std::as_writable_bytes(pixels);
+    std::array<uint32_t, kBlock> words;
+    size_t i = 0;
+    for (; i + kBlock <= pixels.size(); i += kBlock) {
+        std::memcpy(words.data(), &bytes[i * sizeof(Color32)], sizeof words);
+        for (uint32_t& word : words) word |= kOpaque;
+        std::memcpy(&bytes[i * sizeof(Color32)], words.data(), sizeof words);
+    }
+    for (; i < pixels.size(); ++i) pixels[i].a = 255;
 }
 
 }  // namespace
@@ -181,7 +201,7 @@ ImageData ReadScreen() {
     ImageData image(Window::Size().x, Window::Size().y);
     gl::SetTarget(0, Window::Size());
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (Color32& pixel : image.pixels) pixel.a = 255;
+    MakeOpaque(image.pixels);
     return image;
 }
 
