@@ -31,7 +31,7 @@ std::vector<HouseMaterial> Finishes(std::string_view list, int first, const char
     for (int i = 0; i < kFinishesPerList; ++i) {
         const std::string path = Format("Houses/{}{}", list, (first + i) % kFinishesPerList);
         finishes.push_back({Material::Create(shader), path});
-        finishes.back().material->SetTexture("_MainTex", Texture::Load(path));
+        finishes.back().material->SetTexture("_MainTex", Texture::Load(path, {.inScene = true}));
     }
     return finishes;
 }

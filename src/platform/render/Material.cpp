@@ -65,7 +65,7 @@ std::shared_ptr<Material> Material::Create(const MaterialData& data) {
     for (const auto& [name, value] : data.colors) material->SetColor(name, value);
     for (const auto& [name, value] : data.floats) material->SetFloat(name, value);
     for (const auto& [name, path] : data.textures) {
-        material->SetTexture(name, Texture::Load(path));
+        material->SetTexture(name, Texture::Load(path, {.inScene = true}));
         if (!material->GetTexture(name))
             Log::Error("The material \"{}\" names the missing texture \"{}\"", data.name, path);
     }

@@ -10,6 +10,7 @@
 #include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/AssetCache.h"
 
 namespace ct {
@@ -85,6 +86,17 @@ void AddLevels(std::vector<ImageData>& levels) {
     while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(Halved(levels.back()));
 }
 
+/// How many of the finest levels a picture of `size` goes to the device without, when drawn `mipLimit` levels coarser:
+/// only while the smallest side keeps 16 pixels, and the levels halve exactly.
+int LevelsToDrop(glm::ivec2 size, int mipLimit) {
+    constexpr int kSmallestSide = 16;
+    int drop = mipLimit;
+    while (drop > 0 &&
+           (std::min(size.x, size.y) >> drop < kSmallestSide || size.x % (1 << drop) != 0 || size.y % (1 << drop) != 0))
+        --drop;
+    return drop;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Create(ImageData image, TextureOptions options) {
@@ -107,27 +119,33 @@ std::shared_ptr<Texture> Texture::Read(const Path& file, TextureOptions options)
     texture->options = options;
     texture->decodedFile = file.string();
     // A map's pictures decode side by side while the map is being put together.
-    texture->decoding = Background::Run<std::vector<ImageData>>([bytes = std::move(bytes), mipmaps = options.mipmaps] {
-        std::vector<ImageData> levels;
-        std::optional<ImageData> image = DecodePng(bytes);
-        if (!image) return levels;
-        levels.push_back(std::move(*image));
-        if (mipmaps) AddLevels(levels);
-        return levels;
-    });
+    const int drop =
+        options.mipmaps && options.inScene ? LevelsToDrop(*size, Graphics::CurrentQuality().textureMipLimit) : 0;
+    texture->decodedDrop = drop;
+    texture->decoding =
+        Background::Run<std::vector<ImageData>>([bytes = std::move(bytes), mipmaps = options.mipmaps, drop] {
+            std::vector<ImageData> levels;
+            std::optional<ImageData> image = DecodePng(bytes);
+            if (!image) return levels;
+            for (int level = 0; level < drop; ++level) image = Halved(*image);
+            levels.push_back(std::move(*image));
+            if (mipmaps) AddLevels(levels);
+            return levels;
+        });
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Load(std::string_view path) {
-    return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) { return Read(file); });
+std::shared_ptr<Texture> Texture::Load(std::string_view path, TextureOptions options) {
+    return LoadShared<Texture>("Textures", path, ".png", [&](const Path& file) { return Read(file, options); });
 }
 
 void Texture::FinishDecoding() const {
     if (!decoding.valid()) return;
     waiting = decoding.get();
     if (waiting.empty()) Log::Error("Cannot read the picture {}", decodedFile);
-    if (waiting.empty() || waiting.front().width != size.x || waiting.front().height != size.y)
-        waiting = {ImageData(size.x, size.y)};
+    const glm::ivec2 decodedSize = size / (1 << decodedDrop);
+    if (waiting.empty() || waiting.front().width != decodedSize.x || waiting.front().height != decodedSize.y)
+        waiting = {ImageData(decodedSize.x, decodedSize.y)};
 }
 
 std::shared_ptr<Texture> Texture::LoadCube(std::string_view path) {
@@ -169,9 +187,9 @@ void Texture::Bind(int unit, int mipLimit) const {
     if (isNew) {
         FinishDecoding();
         // Only a picture that can be read again, and whose levels halve exactly, is uploaded without its finest ones.
-        int drop = options.mipmaps && !cube && !decodedFile.empty() ? mipLimit : 0;
-        while (drop > 0 && (size.x % (1 << drop) != 0 || size.y % (1 << drop) != 0)) --drop;
-        UploadWaiting(drop);
+        // One decoded without more of them than wanted is read again just below.
+        const int drop = options.mipmaps && !cube && !decodedFile.empty() ? LevelsToDrop(size, mipLimit) : 0;
+        UploadWaiting(std::max(drop, decodedDrop));
     }
     if (mipLimit < droppedLevels) RestoreDroppedLevels();
     if (options.mipmaps && std::exchange(appliedMipLimit, mipLimit) != mipLimit)
@@ -183,15 +201,17 @@ void Texture::UploadWaiting(int drop) const {
     const bool levels = options.mipmaps && !cube && !waiting.empty();
     if (levels && waiting.size() == 1) AddLevels(waiting);
     droppedLevels = drop;
+    const int first = std::exchange(decodedDrop, 0);  // Of the levels in `waiting`; never more than `drop`.
+    const int count = static_cast<int>(waiting.size()) + first;
     const GLint format = options.alphaOnly ? GL_R8 : GL_RGBA8;
     if (levels) {
         // Storage for every level at once: levels given one by one would cost the software renderer more memory.
-        glTexStorage2D(kind, static_cast<GLsizei>(waiting.size()) - drop, format, size.x >> drop, size.y >> drop);
-        for (size_t level = drop; level < waiting.size(); ++level) {
-            const ImageData& image = waiting[level];
+        glTexStorage2D(kind, count - drop, format, size.x >> drop, size.y >> drop);
+        for (int level = drop; level < count; ++level) {
+            const ImageData& image = waiting[level - first];
             const Upload upload(&image, options.alphaOnly);
-            glTexSubImage2D(kind, static_cast<GLint>(level) - drop, 0, 0, image.width, image.height, upload.Format(),
-                            GL_UNSIGNED_BYTE, upload.Pixels());
+            glTexSubImage2D(kind, level - drop, 0, 0, image.width, image.height, upload.Format(), GL_UNSIGNED_BYTE,
+                            upload.Pixels());
         }
     }
     for (int face = 0; face < (cube ? kCubeFaces : 1) && !levels; ++face) {
@@ -241,7 +261,7 @@ void Texture::Write(const ImageData& image, int x, int y) {
 
 ImageData Texture::ReadPixels() const {
     if (!handle) FinishDecoding();
-    if (!waiting.empty()) return waiting.front();
+    if (!waiting.empty() && decodedDrop == 0) return waiting.front();
     Bind(kUploadUnit);
     RestoreDroppedLevels();
     GLuint reader = 0;

@@ -14,13 +14,16 @@ struct TextureOptions {
     bool smooth = true;
     /// Keeps only the alpha of what is written, in a quarter of the memory, and reads as white with that alpha.
     bool alphaOnly = false;
+    /// Drawn on surfaces in the scene, at the chosen texture quality: a picture from a file is decoded without the
+    /// levels that the quality leaves out, since it may wait long for its first use, as a house's finishes do.
+    bool inScene = false;
 };
 
 /// A picture that materials and widgets draw with.
 class Texture : public Asset {
 public:
-    /// "Textures/<path>.png", read once and shared. Null when there is none.
-    static std::shared_ptr<Texture> Load(std::string_view path);
+    /// "Textures/<path>.png", read once and shared, with the options of its first reader. Null when there is none.
+    static std::shared_ptr<Texture> Load(std::string_view path, TextureOptions options = {});
     static std::shared_ptr<Texture> Create(ImageData image, TextureOptions options = {});
     /// A PNG file, decoded on another thread while the caller goes on; the first use waits for it. Null, and logged,
     /// when the file holds no PNG.
@@ -57,6 +60,8 @@ protected:
     /// How many of the finest levels were left out of the upload, since the chosen quality never shows them. A picture
     /// from a file is read again when they are wanted after all.
     mutable int droppedLevels = 0;
+    /// How many of them a picture from a file was decoded without, while it waits to be uploaded.
+    mutable int decodedDrop = 0;
 
 private:
     /// Waits for the decoding, if any, and puts the picture and its levels in `waiting`.

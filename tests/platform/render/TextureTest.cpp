@@ -1,4 +1,6 @@
 #include "platform/render/Texture.h"
+
+#include "platform/render/Graphics.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
@@ -36,14 +38,21 @@ TEST(Texture, APictureFirstDrawnWithoutItsFinestLevelsIsWholeAgainWhenTheyAreWan
         for (int x = 0; x < image.width; ++x) image.At(x, y) = (x + y) % 2 ? Color32{250, 0, 0, 255} : kWhite;
     }
     ASSERT_TRUE(WritePng(folder / "Fine.png", image));
-    for (const int finer : {0, 1}) {
-        SCOPED_TRACE(finer);
-        const std::shared_ptr<Texture> texture = Texture::Read(folder / "Fine.png");
-        texture->Bind(0, 2);
-        texture->Bind(0, finer);  // As when the player chooses finer textures.
-        EXPECT_EQ(texture->ReadPixels().pixels, image.pixels);
-        texture->Bind(0, 2);
+    // One for the scene is decoded without the levels that the chosen quality leaves out.
+    Graphics::CurrentQuality().textureMipLimit = 2;
+    for (const bool inScene : {false, true}) {
+        for (const int finer : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << inScene << finer);
+            const std::shared_ptr<Texture> texture = Texture::Read(folder / "Fine.png", {.inScene = inScene});
+            texture->Bind(0, 2);
+            texture->Bind(0, finer);  // As when the player chooses finer textures.
+            EXPECT_EQ(texture->ReadPixels().pixels, image.pixels);
+            texture->Bind(0, 2);
+        }
+        const std::shared_ptr<Texture> unused = Texture::Read(folder / "Fine.png", {.inScene = inScene});
+        EXPECT_EQ(unused->ReadPixels().pixels, image.pixels) << "read before it is ever drawn";
     }
+    Graphics::CurrentQuality() = {};
 }
 
 TEST(Texture, OneOfAlphaAloneKeepsWhatIsWrittenAtAnyWidthAndReadsAsWhite) {
