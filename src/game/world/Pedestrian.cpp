@@ -14,9 +14,14 @@ namespace {
 
 constexpr float kFadeRate = 2;  // Per second.
 constexpr float kGravity = -9.81f;
-/// Farther from the camera a walker steps in every other frame, half of them in each: it moves by less than a pixel
-/// more at a time, and costs half as much.
-constexpr float kEveryFrameMetres = 30;
+/// Beyond each of these distances from the camera a walker steps and is posed in one frame more of every few, the
+/// walkers taking turns: a pixel there spans what it covers in those frames, so it looks the same, and costs less.
+constexpr std::array kFewerFramesMetres{30.f, 55.f};
+
+/// In one frame of how many a walker this far from the camera steps.
+int FramesPerStep(float metres) {
+    return 1 + static_cast<int>(std::ranges::count_if(kFewerFramesMetres, [&](float it) { return metres >= it; }));
+}
 
 Quat Facing(Vec3 direction) { return LookRotation(ProjectOnPlane(direction, kUp)); }
 
@@ -45,7 +50,7 @@ void Pedestrian::StartMovement(PedestrianRoute& newRoute, int startRoutePoint, b
     anim->Play("walk");
     notVisibleTimer = vertVelocity = unwalkedSeconds = 0;
     static int started = 0;
-    walkingFrames = started++ % 2;
+    walkingTurn = started++;
     moving = true;
     disappearing = false;
     const Color cloth = Random::Shared().ColorHsv();
@@ -67,9 +72,9 @@ void Pedestrian::OnFrame() {
     if (!moving) return;
     Fade();
     unwalkedSeconds += Time::Delta();
-    if (Distance(Position(), GameplayCamera::Viewer()->Position()) < kEveryFrameMetres ||
-        Time::FrameCount() % 2 == walkingFrames)
-        Walk(std::exchange(unwalkedSeconds, 0.f));
+    const int every = FramesPerStep(Distance(Position(), GameplayCamera::Viewer()->Position()));
+    if ((Time::FrameCount() + walkingTurn) % every == 0) Walk(std::exchange(unwalkedSeconds, 0.f));
+    anim->framesPerPose = every;
     if (Distance(Position(), route->GetPoint(currentRoutePoint, reverse)) < detectionRadius) TakeNextPoint();
     WatchVisibility();
     if (disappearing && alpha == 0) PedestriansManager::Instance->ReturnToPool(*this);

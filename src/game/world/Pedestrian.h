@@ -55,7 +55,7 @@ private:
     float notVisibleTimer = 0;
     float vertVelocity = 0;
     float unwalkedSeconds = 0;  ///< Of the frames in which it was too far off to take its step.
-    int walkingFrames = 0;      ///< Which of two frames it walks in when it is far off: 0 or 1.
+    int walkingTurn = 0;        ///< Which of a few frames it steps in when it is far off.
 };
 
 }  // namespace ct

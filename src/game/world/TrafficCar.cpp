@@ -7,7 +7,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Gizmos.h"
+#include "platform/render/Renderer.h"
 
 namespace ct {
 namespace {
@@ -22,6 +24,8 @@ constexpr size_t kSteeredWheels = 2;
 /// Farther from the camera a car looks ahead in every other frame, half of them in each, and so brakes a frame later
 /// for what is in its way; the player, whom it must see at once, is always nearer than this when it can.
 constexpr float kEveryFrameMetres = 40;
+/// How much nearer than where its wheels or shadow start to be drawn they are placed again, for a car that nears fast.
+constexpr float kSeenMarginMetres = 8;
 
 }  // namespace
 
@@ -38,7 +42,15 @@ void TrafficCar::Fields(FieldList& fields) {
 
 void TrafficCar::OnEnable() { engineSound->volume = 0; }
 
-void TrafficCar::OnStart() { rb->SetCenterOfMass(Object().InverseTransformPoint(comPos->Position())); }
+void TrafficCar::OnStart() {
+    rb->SetCenterOfMass(Object().InverseTransformPoint(comPos->Position()));
+    // Farther off its level of detail leaves out the wheels, and nobody sees where they are.
+    const Ref<LodGroup> lod = Get<LodGroup>();
+    const Ref<Renderer> wheel = wheels.empty() ? nullptr : wheels.front()->Get<Renderer>();
+    for (const LodGroup::Level& level : lod ? lod->levels : std::vector<LodGroup::Level>{}) {
+        if (wheel && std::ranges::count(level.renderers, wheel) > 0) wheelsSeenMetres = level.upToDistance;
+    }
+}
 
 void TrafficCar::StartMovement(TrafficRoute& newRoute, int firstPoint, Color color) {
     disappearing = TrafficManager::Instance->trafficNotAllowed;
@@ -83,10 +95,12 @@ Vec3 TrafficCar::SpherecastDir() const {
 void TrafficCar::OnFrame() {
     speed = Length(rb->Velocity()) * kKmhPerMetreASecond;
     if (moving) {
+        const Ref<Camera> eye = Camera::Main();
+        const float seen = eye ? Distance(Position(), eye->Position()) + kSeenMarginMetres : 0;
         Fade();
         CheckVisibility();
-        DriveWheels();
-        PlaceShadow();
+        DriveWheels(seen <= wheelsSeenMetres);
+        if (!shadowRenderer || seen <= shadowRenderer->drawDistance) PlaceShadow();
         SoundEngine();
         Steer();
         ChooseSpeed();
@@ -124,10 +138,10 @@ void TrafficCar::CheckVisibility() {
     if (forgotten || TrafficManager::Instance->trafficNotAllowed) disappearing = true;
 }
 
-void TrafficCar::DriveWheels() {
+void TrafficCar::DriveWheels(bool seen) {
     for (size_t i = 0; i < wheelColliders.size(); ++i) {
         WheelCollider& wheel = *wheelColliders[i];
-        wheels[i]->SetPose(wheel.WheelPosition(), wheel.WheelRotation());
+        if (seen) wheels[i]->SetPose(wheel.WheelPosition(), wheel.WheelRotation());
         wheel.motorTorque = gasInput * maxMotorForce;
         wheel.brakeTorque = brakeInput * maxBrakeForce;
         if (i < kSteeredWheels) wheel.steerAngle = maxSteerAngle * xInput;
@@ -136,11 +150,12 @@ void TrafficCar::DriveWheels() {
 
 void TrafficCar::PlaceShadow() {
     if (!shadowParent) return;
+    // From the wheels' own places, which are where the seen wheels stand and are worked out also where none is seen.
+    const auto wheel = [&](size_t i) { return wheelColliders[i]->WheelPosition(); };
     Vec3 contacts;
-    for (size_t i = 0; i < wheelColliders.size(); ++i)
-        contacts += wheels[i]->Position() - Object().Up() * wheelColliders[i]->radius;
-    const Vec3 first = wheels[0]->Position();
-    const Vec3 normal = Normalized(Cross(wheels[1]->Position() - first, wheels[2]->Position() - first));
+    for (size_t i = 0; i < wheelColliders.size(); ++i) contacts += wheel(i) - Object().Up() * wheelColliders[i]->radius;
+    const Vec3 first = wheel(0);
+    const Vec3 normal = Normalized(Cross(wheel(1) - first, wheel(2) - first));
     shadowParent->SetPose(contacts / static_cast<float>(wheelColliders.size()) + normal * kShadowLiftMetres,
                           LookRotation(ProjectOnPlane(Object().Forward(), normal), normal));
 }

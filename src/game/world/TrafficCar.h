@@ -75,7 +75,8 @@ private:
     void SetAlpha(float value);
     void Fade();
     void CheckVisibility();
-    void DriveWheels();
+    /// Places the wheels that are seen only where they can be.
+    void DriveWheels(bool seen);
     void PlaceShadow();
     void SoundEngine();
     void Steer();
@@ -85,8 +86,9 @@ private:
     void WaitOutCrash();
     void TintShadow();
 
-    float avoidance = 0;    ///< How hard what lies ahead makes it brake, 0..1, as last looked.
-    int lookingFrames = 0;  ///< Which of two frames it looks ahead in when it is far off: 0 or 1.
+    float wheelsSeenMetres = kInfinity;  ///< From the camera, as far as the wheels are drawn.
+    float avoidance = 0;                 ///< How hard what lies ahead makes it brake, 0..1, as last looked.
+    int lookingFrames = 0;               ///< Which of two frames it looks ahead in when it is far off: 0 or 1.
 };
 
 }  // namespace ct

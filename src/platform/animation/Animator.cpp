@@ -12,7 +12,11 @@ constexpr float kActionFadeSeconds = 0.14f;
 
 void Animator::Fields(FieldList& fields) { CT_FIELDS(fields, model, states, speed); }
 
-void Animator::OnEnable() { ActiveList<Animator>::Join(this); }
+void Animator::OnEnable() {
+    ActiveList<Animator>::Join(this);
+    static int enabled = 0;
+    poseTurn = enabled++;
+}
 
 void Animator::OnDisable() {
     ActiveList<Animator>::Leave(this);
@@ -123,7 +127,9 @@ void Animator::Sample(const ClipData& clip, float phase, float weight) {
 void Animator::Advance(float seconds) {
     if (!model) return;
     if (bones.empty()) Bind();
-    seconds *= speed;
+    unposedSeconds += seconds;
+    if (framesPerPose > 1 && (Time::FrameCount() + poseTurn) % framesPerPose != 0) return;
+    seconds = std::exchange(unposedSeconds, 0.f) * speed;
     // An action with events of its own, as a jump has, silences the steps below it.
     Run(current, seconds, action.clips.empty() || action.clips[0]->events.empty());
     Run(action, seconds, true);

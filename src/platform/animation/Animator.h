@@ -32,6 +32,9 @@ public:
     std::vector<AnimatorState> states;
     float speed = 1;
     Event<std::string> onEvent;  ///< A clip passed one of its events.
+    /// It poses its objects in one frame of so many, animators taking turns, with the time of them all: for a figure
+    /// too far off for a finer pose to show.
+    int framesPerPose = 1;
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
@@ -78,6 +81,8 @@ private:
     float fade = 1;  ///< From `previous` to `current`.
     float fadeRate = 0;
     std::vector<const std::string*> dueEvents;
+    float unposedSeconds = 0;  ///< Of the frames in which it was not its turn to pose.
+    int poseTurn = 0;
 };
 
 /// Bends an arm so that its hand reaches `target`, with the elbow towards `pole`; after animation, while enabled.

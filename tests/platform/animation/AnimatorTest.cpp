@@ -40,6 +40,34 @@ TEST(Animator, BlendsByParameterAndPlaysATriggeredClipOnce) {
     EXPECT_FLOAT_EQ(bone.LocalPosition().y, 4);
 }
 
+TEST(Animator, OnePosedInOneFrameOfThreeKeepsTheClipsTimeAndEvents) {
+    TestGame game;
+    std::array<std::vector<std::string>, 2> events;
+    std::array<const SceneObject*, 2> bones{};
+    for (size_t i = 0; i < 2; ++i) {
+        SceneObject& figure = SceneObject::Create("Figure");
+        bones[i] = &figure.AddChild("Bone");
+        Animator& animator = figure.Add<Animator>();
+        animator.model = std::make_shared<Model>();
+        animator.model->data.nodes = {{"Bone"}};
+        animator.model->data.clips = {{"walk", 1, true, {{0, {0, 1}, {Vec3{}, kUp * 10.f}}}, {{0.5f, "Step"}}}};
+        animator.states = {{"Walk", {"walk"}}};
+        animator.framesPerPose = i == 0 ? 1 : 3;
+        animator.onEvent.Subscribe(&animator, [&events, i](const std::string& name) { events[i].push_back(name); });
+    }
+    int posed = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        const float before = bones[1]->LocalPosition().y;
+        game.Frames();
+        if (bones[1]->LocalPosition().y == before) continue;
+        ++posed;
+        EXPECT_NEAR(bones[1]->LocalPosition().y, bones[0]->LocalPosition().y, 1e-3f) << frame;
+    }
+    EXPECT_EQ(posed, 50);
+    EXPECT_EQ(events[1], events[0]);
+    EXPECT_EQ(events[0].size(), 2u);
+}
+
 TEST(TwoBoneIk, ReachesItsTargetWithTheElbowTowardThePole) {
     TestGame game;
     SceneObject& upper = SceneObject::Create("Upper");
