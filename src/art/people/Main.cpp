@@ -1,5 +1,6 @@
 // The players' characters, the crowd, their motions, and the pictures of what they carry and show.
 
+#include "art/base/Finishing.h"
 #include "art/base/Painter.h"
 #include "art/base/Photograph.h"
 #include "art/people/Figure.h"
@@ -46,18 +47,24 @@ Shape Tinted(Shape shape, Color tint) {
     return shape.EachCorner([&](Corner& corner) { corner.color = corner.color.ToColor() * tint; });
 }
 
+/// Each mesh has a coarser twin, "Coarse" + its name, for when the character is far away.
 ModelData CharacterModel(const Character& character) {
+    // Within a third of a pixel from as near as the twins show.
+    constexpr float kCoarseShare = 0.4f, kCoarseErrorMetres = 0.004f;
     const Person& person = character.person;
     ModelBuilder builder;
     builder.Define({"Hair", "Lit", {{"_Color", person.brows}}});
     const std::vector<int> joints = AddSkeleton(builder);
-    builder.AddSkinned("Body", Bare(person), joints);
+    const auto add = [&](const std::string& name, const Shape& shape) {
+        builder.AddSkinned(name, shape, joints);
+        builder.AddSkinned("Coarse" + name, Simplified(shape, kCoarseShare, kCoarseErrorMetres), joints);
+    };
+    add("Body", Bare(person));
     for (int i = 0; i < kVariants; ++i) {
         const HairStyle hair = (person.build == Build::Broad ? kBroadHair : kSlimHair)[i];
-        builder.AddSkinned(Format("Hair{}", i), Hair(hair, false).Use("Hair"), joints);
-        builder.AddSkinned(Format("Top{}", i), Top(person, TopStyle{i}, Color::Hex(character.tops[i])), joints);
-        builder.AddSkinned(Format("Bottom{}", i), Bottom(person, BottomStyle{i}, Color::Hex(character.bottoms[i])),
-                           joints);
+        add(Format("Hair{}", i), Hair(hair, false).Use("Hair"));
+        add(Format("Top{}", i), Top(person, TopStyle{i}, Color::Hex(character.tops[i])));
+        add(Format("Bottom{}", i), Bottom(person, BottomStyle{i}, Color::Hex(character.bottoms[i])));
     }
     return builder.model;
 }

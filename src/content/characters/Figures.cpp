@@ -8,6 +8,9 @@
 namespace ct {
 namespace {
 
+constexpr std::string_view kCoarse = "Coarse";
+constexpr float kCoarseFrom = 12;  // m; as far as a car's full meshes show, for the drivers in them.
+
 /// From the turns of the trunk and of the right limbs, in degrees; the left limbs mirror them.
 std::vector<DriverBoneTransformInfo> SymmetricPose(std::initializer_list<std::pair<std::string, Vec3>> trunk,
                                                    std::initializer_list<std::pair<std::string, Vec3>> limbs) {
@@ -23,7 +26,18 @@ std::vector<DriverBoneTransformInfo> SymmetricPose(std::initializer_list<std::pa
 }  // namespace
 
 Animator& AddFigure(SceneObject& root, std::string_view modelPath) {
-    Model::Require(modelPath)->AddTo(root.AddChild("Figure"));
+    SceneObject& figure = root.AddChild("Figure");
+    Model::Require(modelPath)->AddTo(figure);
+    // A mesh's coarser twin is drawn by the mesh's own renderer from farther away, so that it wears what that wears.
+    for (const Ref<MeshRenderer>& twin : figure.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        const std::string_view name = twin->Object().name;
+        const Ref<SceneObject> full = name.starts_with(kCoarse) ? figure.Find(name.substr(kCoarse.size())) : nullptr;
+        if (!full) continue;
+        auto& renderer = *full->Get<MeshRenderer>();
+        renderer.coarseMesh = twin->mesh;
+        renderer.coarseFrom = kCoarseFrom;
+        DestroyNow(&twin->Object());
+    }
     Animator& animator = root.Add<Animator>();
     animator.model = Model::Require("Characters/Motions");
     animator.states = {{"Move", {"idle", "walk", "run"}, "MoveSpeed", {0, 0.5f, 1}}};

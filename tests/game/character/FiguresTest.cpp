@@ -4,7 +4,9 @@
 #include "game/foundation/ToolsSpawn.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "support/TestGame.h"
 
@@ -72,6 +74,33 @@ TEST_F(Figures, StrideWithArmsAgainstLegsAndAskForTwoFootstepsACycle) {
         EXPECT_LT(inStep, 0);
         EXPECT_GT(strides, 8);
         EXPECT_NEAR(footsteps, strides, 1);
+    }
+}
+
+TEST_F(Figures, FromAfarEveryOutfitIsDrawnCoarserInItsOwnColours) {
+    Camera& camera = *Camera::Main();
+    // The narrower view keeps the line of figures as large on the screen as from near.
+    const float metres = 40, nearMetres = camera.Position().z;
+    camera.fieldOfView = 2 * std::atan(std::tan(camera.fieldOfView / 2 * kDegToRad) * nearMetres / metres) / kDegToRad;
+    camera.Object().SetPosition({0, 1, metres});
+    const auto seen = [&](bool coarse) {
+        for (const Ref<CharacterComponents>& figure : line) {
+            for (const Ref<MeshRenderer>& renderer : figure->Object().GetAllInChildren<MeshRenderer>(Inactive::Include))
+                renderer->coarseFrom = coarse && renderer->coarseMesh ? 12 : kInfinity;
+        }
+        ImageData picture = Screenshot();
+        return std::pair{std::move(picture), Graphics::Statistics().triangles};
+    };
+    for (const int outfit : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(outfit);
+        Dress(outfit, 20);
+        const auto [full, fullTriangles] = seen(false);
+        const auto [coarse, coarseTriangles] = seen(true);
+        EXPECT_LT(coarseTriangles, fullTriangles * 0.7f);
+        int unlike = 0;
+        for (size_t i = 0; i < full.pixels.size(); ++i)
+            unlike += Distance(full.pixels[i].ToColor().Rgb(), coarse.pixels[i].ToColor().Rgb()) > 0.15f;
+        EXPECT_LT(unlike, static_cast<int>(full.pixels.size()) / 200);
     }
 }
 
