@@ -76,7 +76,10 @@ struct RigidBody::Native : physics::Solid {
     bool resting = false;  ///< Asleep after the last step, and shown where it lies.
 
     /// Resting still: nothing has woken, moved or changed it since, so a step has nothing to do for it.
-    bool Quiet() const;
+    bool Quiet() const {
+        return resting && !stale && !owner.kinematic && !solver.isActive() &&
+               owner.Object().PoseVersion() == followedVersion;
+    }
 };
 
 }  // namespace ct

@@ -52,11 +52,6 @@ void RigidBody::Native::FollowObject() {
     if (std::exchange(shown, pose) != pose) Place(pose);
 }
 
-bool RigidBody::Native::Quiet() const {
-    return resting && !stale && !owner.IsKinematic() && !solver.isActive() &&
-           owner.Object().PoseVersion() == followedVersion;
-}
-
 void RigidBody::Native::Show(const Pose& pose) {
     owner.Object().SetPose(pose.position, pose.rotation);
     shown = PoseOf(owner.Object());
