@@ -99,8 +99,8 @@ std::span<const Mat4> SkinnedRenderer::BoneMatrices() {
 
 void LodGroup::Fields(FieldList& fields) { CT_FIELDS(fields, levels); }
 
-void LodGroup::ChooseLevel(Vec3 eye) {
-    const float distance = Distance(eye, Position());
+void LodGroup::ChooseLevel(Vec3 eye, float nearest) {
+    const float distance = std::max(Distance(eye, Position()), nearest);
     const auto chosen =
         std::ranges::find_if(levels, [&](const Level& level) { return distance <= level.upToDistance; });
     const auto hide = [](const Level& level, bool hidden) {

@@ -85,7 +85,8 @@ public:
 
     std::vector<Level> levels;
 
-    void ChooseLevel(Vec3 eye);
+    /// As seen from `eye`, and from no nearer than `nearest` (m).
+    void ChooseLevel(Vec3 eye, float nearest = 0);
     void OnEnable() override { ActiveList<LodGroup>::Join(this); }
     void OnDisable() override { ActiveList<LodGroup>::Leave(this); }
 };

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kShadowReachMetres = 45;  // From the middle of the shadowed square to its sides.
 constexpr float kShadowDepthMetres = 250;
+/// Shadows are cast by the levels of detail that show from at least this far away.
+constexpr float kShadowLevelMetres = 15;
 constexpr float kLampRangesSeen = 7;
 /// How far below its own box a caster's shadow is followed, and the lowest sun that it is followed for.
 constexpr float kShadowDropMetres = 12;
@@ -106,9 +108,13 @@ std::shared_ptr<Texture> MakeClouds() {
 }  // namespace
 
 void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size, bool preload) {
-    for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position());
     SetUpLight(camera.Position());
-    if (shadows) DrawShadowMap(camera);
+    if (shadows) {
+        // A texel of the shadow map is coarser than what tells a near level of detail from the next.
+        for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position(), kShadowLevelMetres);
+        DrawShadowMap(camera);
+    }
+    for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position());
 
     view.viewProjection = camera.ViewProjection();
     const float farDepth = view.fog.a * camera.farClip;

@@ -129,6 +129,24 @@ TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
     EXPECT_LT(At(underPole).r, lit.r - 0.2f);
 }
 
+TEST_F(Render, ANearObjectCastsTheShadowOfItsNextLevelOfDetail) {
+    const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
+    SceneObject& object = SceneObject::Create("Near");
+    object.SetPosition({0, 0.5f, -6});  // 4.6 m from the camera.
+    const auto add = [&](SceneObject& to, std::shared_ptr<Mesh> mesh) {
+        auto& renderer = to.Add<MeshRenderer>();
+        renderer.mesh = std::move(mesh);
+        renderer.materials = scene.box->materials;
+        return Ref<Renderer>(renderer);
+    };
+    object.Add<LodGroup>().levels = {{5, {add(object, Mesh::Cube())}},
+                                     {kInfinity, {add(object.AddChild("Coarse"), Mesh::Quad())}}};
+    Graphics::CurrentQuality().shadowMapSize = 1024;
+    const int shadowed = triangles();
+    object.Get<LodGroup>()->levels[0].upToDistance = 50;  // Beyond the distance from which shadows are chosen.
+    EXPECT_EQ(triangles(), shadowed + static_cast<int>(Mesh::Cube()->Data().TriangleCount()) - 2);
+}
+
 TEST_F(Render, AMeshKeptOnTheDeviceAloneDrawsTheSameOnceItHasLetGoOfItsVertices) {
     const Color before = At(kBoxFront);
     const Bounds bounds = scene.box->WorldBounds();
