@@ -33,8 +33,11 @@ void MapMarker::OnLateFrame() {
     Vec2 place = ScreenMapInfo::Instance->WorldToMap(linkedGameobject->Position(), mapRT->SizeDelta().x);
     if (keepOnMapBorders) {
         const Vec2 half = mapArea->Size() / 2.f;
-        const Vec2 inArea = glm::clamp(mapArea->ScreenToLocal(mapRT->LocalToScreen(place)), -half, half);
-        place = mapRT->ScreenToLocal(mapArea->LocalToScreen(inArea));
+        // Each place on the screen is worked out once: it is a walk up through all the parents.
+        const Mat3 mapToScreen = mapRT->ToScreen(), areaToScreen = mapArea->ToScreen();
+        const Vec2 onScreen = mapToScreen * Vec3(place, 1);
+        const Vec2 inArea = glm::clamp(Vec2(glm::inverse(areaToScreen) * Vec3(onScreen, 1)), -half, half);
+        place = glm::inverse(mapToScreen) * (areaToScreen * Vec3(inArea, 1));
     }
     rt->SetAnchoredPosition(place);
     if (!carMarker || !car) return;
