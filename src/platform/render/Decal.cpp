@@ -75,7 +75,8 @@ void DrawDecal(RenderTexture& target, const Decal& decal, const PropertyBlock& l
     program.Use();
     program.SetProperties(look, values, 0);
     touched.Bind();
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(data.indices.size()), GL_UNSIGNED_INT, nullptr, kCopies);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(data.indices.size()), gl::IndexType(touched), nullptr,
+                            kCopies);
     glDepthFunc(GL_LEQUAL);
 }
 

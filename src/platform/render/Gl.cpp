@@ -145,10 +145,13 @@ void DrawScreenTriangle() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+uint32_t IndexType(const Mesh& mesh) { return mesh.ShortIndices() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
+
 void DrawSlot(const Mesh& mesh, SubMesh slot) {
     mesh.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(slot.firstIndex * sizeof(uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), IndexType(mesh),
+        reinterpret_cast<const void*>(slot.firstIndex * (mesh.ShortIndices() ? sizeof(uint16_t) : sizeof(uint32_t))));
     Statistics().triangles += static_cast<int>(slot.indexCount / 3);
     ++Statistics().drawCalls;
 }

@@ -75,6 +75,8 @@ void SetBlend(Blend blend);
 void SetView(const ViewValues& values);
 void SetTarget(uint32_t framebuffer, glm::ivec2 size);
 void DrawScreenTriangle();
+/// The kind of indices that the device holds for a mesh that has been bound: GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.
+uint32_t IndexType(const Mesh& mesh);
 void DrawSlot(const Mesh& mesh, SubMesh slot);
 void SetMatrix(int location, const Mat4& matrix);
 FrameStatistics& Statistics();

@@ -143,7 +143,14 @@ void Mesh::Bind() const {
         send(GL_ARRAY_BUFFER, list);
         point(attribute, list, count, type);
     };
-    send(GL_ELEMENT_ARRAY_BUFFER, data.indices);
+    // Half the memory for the indices of all but the largest meshes.
+    constexpr size_t kMostShortIndexed = size_t{1} << 16;
+    shortIndices = data.positions.size() <= kMostShortIndexed;
+    if (shortIndices) {
+        send(GL_ELEMENT_ARRAY_BUFFER, std::vector<uint16_t>(data.indices.begin(), data.indices.end()));
+    } else {
+        send(GL_ELEMENT_ARRAY_BUFFER, data.indices);
+    }
     upload(kPosition, data.positions, 3, GL_FLOAT);
     upload(kNormal, data.normals, 3, GL_FLOAT);
     upload(kUv, data.uv, 2, GL_FLOAT);

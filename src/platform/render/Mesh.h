@@ -39,6 +39,8 @@ public:
         auto operator<=>(const Lists&) const = default;
     };
     Lists Uploaded() const;
+    /// Whether the device holds the indices in 16 bits, as it does for a mesh of at most 65,536 vertices.
+    bool ShortIndices() const { return shortIndices; }
 
 private:
     MeshData data;
@@ -46,6 +48,7 @@ private:
     mutable uint32_t vertexArray = 0;
     mutable std::array<uint32_t, 9> buffers{};  ///< The indices', and one for each list of the vertices.
     mutable bool uploaded = false;
+    mutable bool shortIndices = false;
     bool deviceOnly = false;
     mutable std::optional<Lists> released;  ///< What the device has of vertices that were let go of.
 };

@@ -429,7 +429,7 @@ void SceneView::DrawLoose() {
     SetBlend(Blend::Alpha);
     glDisable(GL_DEPTH_TEST);
     lines.Bind();
-    glDrawElements(GL_LINES, static_cast<GLsizei>(lines.Data().indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_LINES, static_cast<GLsizei>(lines.Data().indices.size()), IndexType(lines), nullptr);
 }
 
 }  // namespace ct::gl

@@ -159,6 +159,19 @@ TEST_F(Render, AMeshKeptOnTheDeviceAloneDrawsTheSameOnceItHasLetGoOfItsVertices)
     }
 }
 
+TEST_F(Render, AMeshOfMoreVerticesThanSixteenBitIndicesReachDrawsTheSame) {
+    const Color before = At(kBoxFront);
+    constexpr uint32_t kUnused = 70'000;  // Before the box's own corners, which are numbered past them.
+    MeshData data = scene.box->mesh->Data();
+    const auto pad = [&](auto& list) {
+        if (!list.empty()) list.insert(list.begin(), kUnused, list.front());
+    };
+    pad(data.positions), pad(data.normals), pad(data.uv), pad(data.uv2), pad(data.colors);
+    for (uint32_t& index : data.indices) index += kUnused;
+    scene.box->mesh = Mesh::Create(std::move(data));
+    EXPECT_NEAR(At(kBoxFront).g, before.g, 0.01f);
+}
+
 TEST_F(Render, BatchingKeepsThePictureInFewerDrawCalls) {
     SceneObject& row = SceneObject::Create("Row");
     for (const float x : {0.f, 1.f, 2.f}) {
