@@ -101,6 +101,8 @@ void Engine::RunFrame(bool draw) {
         Window::Present();
     }
     World::EndFrame();
+    // What the rasteriser still draws of the old scene holds its pictures and meshes, which go with it at once instead.
+    if (Scenes::IsLoadPending()) Graphics::LetGoOfWhatWasDrawn();
     Scenes::LoadPending();
     Preferences::Commit();
 }

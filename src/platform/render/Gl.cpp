@@ -52,6 +52,16 @@ void Attach(GLuint program, GLenum stage, std::string_view file, uint32_t featur
 
 }  // namespace
 
+bool RasterisesInSoftware() {
+    static const bool software = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        return renderer.find("llvmpipe") != std::string_view::npos ||
+               renderer.find("softpipe") != std::string_view::npos;
+    }();
+    return software;
+}
+
 Program& Program::For(Pass pass, uint32_t features) {
     static std::map<std::pair<Pass, uint32_t>, Program> programs;
     const auto found = programs.find({pass, features});
@@ -154,6 +164,12 @@ void DrawSlot(const Mesh& mesh, SubMesh slot) {
         reinterpret_cast<const void*>(slot.firstIndex * (mesh.ShortIndices() ? sizeof(uint16_t) : sizeof(uint32_t))));
     Statistics().triangles += static_cast<int>(slot.indexCount / 3);
     ++Statistics().drawCalls;
+    // In parts, so that the rasteriser shades one part while this thread lays out the next.
+    constexpr int kTrianglesPerPart = 4000;
+    static int sincePart = 0;
+    if (!RasterisesInSoftware() || (sincePart += static_cast<int>(slot.indexCount / 3)) < kTrianglesPerPart) return;
+    glFlush();
+    sincePart = 0;
 }
 
 void SetMatrix(int location, const Mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x); }

@@ -73,6 +73,9 @@ enum class Blend { Opaque, Alpha, Additive };
 
 void SetBlend(Blend blend);
 void SetView(const ViewValues& values);
+/// Whether the pixels are drawn by the processor, by a rasteriser that starts on a batch of work only when it is
+/// flushed. Given the whole frame at once it lays it all out on this thread first, then shades it on the others.
+bool RasterisesInSoftware();
 void SetTarget(uint32_t framebuffer, glm::ivec2 size);
 void DrawScreenTriangle();
 /// The kind of indices that the device holds for a mesh that has been bound: GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.

@@ -179,6 +179,32 @@ void DrawCameras() {
 
 void Preload() { preloadWanted = true; }
 
+void LetGoOfWhatWasDrawn() {
+    glFinish();
+    if (!gl::RasterisesInSoftware()) return;
+    // The software rasteriser lays each part of a frame out in a set of bins of its own, makes another set whenever
+    // all of its sets are busy, reuses the first idle one, and lets a set hold what it last drew, pictures and meshes
+    // included, until it is used again. So every set is given something small instead: the first part keeps the
+    // rasteriser busy on one tile while the others are handed over, each of which finds the sets before it busy.
+    constexpr int kSide = 64, kCovers = 256, kMostSets = 32;
+    // Never destroyed: at exit there is no device left to give it back to.
+    static const RenderTexture& scratch =
+        **new std::shared_ptr<RenderTexture>(RenderTexture::Create(kSide, kSide, false));
+    gl::SetTarget(scratch.Framebuffer(), {kSide, kSide});
+    constexpr Vec2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+    std::vector<Vertex2D> covers;
+    for (int cover = 0; cover < kCovers; ++cover) {
+        for (const Vec2& corner : kCorners) covers.push_back({corner, corner, {}});
+    }
+    DrawFlat(covers, *Texture::White(), {1, 1});
+    glFlush();
+    for (int set = 1; set < kMostSets; ++set) {
+        DrawFlat(std::span(covers).first(std::size(kCorners)), *Texture::White(), {1, 1});
+        glFlush();
+    }
+    glFinish();
+}
+
 void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture, Rect area, Color tint) {
     std::array<Vertex2D, 6> vertices;
     std::ranges::transform(std::array<Vec2, 6>{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}}, vertices.begin(),

@@ -55,6 +55,8 @@ Environment& SceneEnvironment();
 Quality& CurrentQuality();
 /// Of the last frame that was drawn.
 FrameStatistics Statistics();
+/// Waits until the device has drawn all that it was given, and keeps none of what it drew: before a scene goes.
+void LetGoOfWhatWasDrawn();
 
 /// Blends a texture over a rectangle of `target`, given in shares of its size.
 void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture, Rect area = {0, 0, 1, 1},
