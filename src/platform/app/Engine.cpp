@@ -146,6 +146,7 @@ void Engine::Draw() {
     const bool filled = framesDrawnOfScene == kSceneFilledFrame;
     if (framesDrawnOfScene == 0 || filled) Graphics::Preload();
     framesDrawnOfScene = std::min(framesDrawnOfScene, kSceneFilledFrame) + 1;
+    Ui::Lay();
     Graphics::DrawCameras();
     Ui::Draw();
     if (filled) ReleaseFreedMemory();  // Pictures are let go of once they are uploaded.

@@ -44,8 +44,20 @@ void QuadBatch::AddSliced(Rect area, float border, Rect uv, Vec2 uvBorder, Color
 }
 
 void QuadBatch::Flush() {
-    if (!vertices.empty()) Graphics::DrawTriangles(vertices, texture, clip);
-    vertices.clear();
+    const size_t start = parts.empty() ? 0 : parts.back().end;
+    if (vertices.size() > start) parts.push_back({vertices.size(), texture, clip});
 }
+
+void QuadBatch::Draw() {
+    Flush();
+    size_t start = 0;
+    for (const Part& part : parts) {
+        Graphics::DrawTriangles(std::span(vertices).subspan(start, part.end - start), part.texture, part.clip);
+        start = part.end;
+    }
+    Clear();
+}
+
+void QuadBatch::Clear() { vertices.clear(), parts.clear(); }
 
 }  // namespace ct

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/app/Application.h"
+#include "platform/render/Glyphs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/QuadBatch.h"
 
@@ -32,6 +33,9 @@ struct Press {
 
 std::vector<Shown> shown;  // Back to front.
 std::vector<Press> presses;
+QuadBatch batch;
+/// The glyph texture's generation when the widgets were laid out for drawing; -1 when they were not.
+int laidOutIn = -1;
 
 Rect WholeScreen() { return {0, 0, Application::ScreenSize().x, Application::ScreenSize().y}; }
 
@@ -241,9 +245,9 @@ void DispatchInput() {
     }
 }
 
-void Draw() {
-    static QuadBatch batch;
+void Lay() {
     GatherAll();
+    batch.Clear();
     for (const Shown& it : shown) {
         Graphic* graphic = it.rect->Siblings().graphic;
         if (!graphic || !graphic->Enabled() || it.tint.a * graphic->color.a <= 0 || glm::determinant(it.toScreen) == 0)
@@ -253,6 +257,14 @@ void Draw() {
         graphic->Draw(batch, it.rect->LocalRect(), it.tint);
     }
     batch.SetTexture(nullptr);
+    laidOutIn = Glyphs::Generation();
+}
+
+void Draw() {
+    // Once the glyph texture has started anew, what was laid out points at letters that are gone.
+    if (laidOutIn != Glyphs::Generation()) Lay();
+    batch.Draw();
+    laidOutIn = -1;
 }
 
 }  // namespace ct::Ui

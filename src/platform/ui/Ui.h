@@ -29,6 +29,10 @@ bool TookTouch(int touchId);
 
 /// Turns this frame's touches, keys and text into widget events.
 void DispatchInput();
+/// Lays this frame's widgets out into triangles, before the scene is drawn: a letter shown for the first time is drawn
+/// into the glyph texture then, while the device reads nothing from it, rather than waiting for the scene to be done.
+void Lay();
+/// Draws what Lay laid out, over the scene; lays it out first where Lay was not called.
 void Draw();
 
 }  // namespace Ui
