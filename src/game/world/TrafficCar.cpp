@@ -142,6 +142,7 @@ void TrafficCar::DriveWheels(bool seen) {
     for (size_t i = 0; i < wheelColliders.size(); ++i) {
         WheelCollider& wheel = *wheelColliders[i];
         if (seen) wheels[i]->SetPose(wheel.WheelPosition(), wheel.WheelRotation());
+        wheel.probeEveryStep = seen;
         wheel.motorTorque = gasInput * maxMotorForce;
         wheel.brakeTorque = brakeInput * maxBrakeForce;
         if (i < kSteeredWheels) wheel.steerAngle = maxSteerAngle * xInput;

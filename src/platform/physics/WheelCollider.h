@@ -22,6 +22,9 @@ public:
     float motorTorque = 0;  ///< N m.
     float brakeTorque = 0;  ///< N m.
     float steerAngle = 0;   ///< Degrees, positive to the right.
+    /// Off, the ground is looked for in every other step only, and in the others the wheel rolls on across the surface
+    /// that it last met: for a wheel that nobody is near enough to see ride over an edge a step late.
+    bool probeEveryStep = true;
 
     bool IsGrounded() const;
     /// Where the visible wheel belongs, steered and spun.
@@ -32,10 +35,21 @@ public:
     void OnPhysicsStep() override;
 
 private:
+    /// Where the ray to the ground should start and where it points, this step.
+    struct Probe {
+        Vec3 origin, direction;
+        float reach;
+    };
+    /// The distance along the ray to the surface last met, taken for the same surface this step.
+    std::optional<float> OnLastSurface(const Probe& probe) const;
+
     Ref<RigidBody> body;
     bool grounded = false;
-    float compression = 0;  ///< m.
-    float spinAngle = 0;    ///< Degrees.
+    bool probedLastStep = false;
+    Vec3 probedFrom{};                     ///< The ray's start when the ground was last looked for.
+    Vec3 surfacePoint{}, surfaceNormal{};  ///< Where it was met then.
+    float compression = 0;                 ///< m.
+    float spinAngle = 0;                   ///< Degrees.
 };
 
 }  // namespace ct

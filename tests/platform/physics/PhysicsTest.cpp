@@ -267,15 +267,22 @@ TEST(Physics, ACapsuleClimbsAKerbFollowsASlopeAndStopsAtAWall) {
     EXPECT_FALSE(mover.IsGrounded());
 }
 
-TEST(Physics, RayWheelsDriveSteerAndHoldOnASlope) {
-    TestGame game;
-    Floor().Object().SetEulerAngles({-6, 0, 0});
-    auto& body = Box({0, 0.8f, 0}, {1.7f, 0.6f, 4}).Object().Add<RigidBody>();
+/// A box on four ray wheels.
+std::vector<WheelCollider*> WheeledBox(Vec3 position) {
+    auto& body = Box(position, {1.7f, 0.6f, 4}).Object().Add<RigidBody>();
     body.SetMass(1200);
     std::vector<WheelCollider*> wheels;
     for (const Vec3& corner : {Vec3{-1, 0, 1}, Vec3{1, 0, 1}, Vec3{-1, 0, -1}, Vec3{1, 0, -1}})
         wheels.push_back(
             &body.Object().AddChild("Wheel", corner * Vec3{0.75f, 0, 1.3f} - kUp * 0.2f).Add<WheelCollider>());
+    return wheels;
+}
+
+TEST(Physics, RayWheelsDriveSteerAndHoldOnASlope) {
+    TestGame game;
+    Floor().Object().SetEulerAngles({-6, 0, 0});
+    const std::vector<WheelCollider*> wheels = WheeledBox({0, 0.8f, 0});
+    RigidBody& body = *wheels[0]->Object().GetInParents<RigidBody>();
     for (WheelCollider* wheel : wheels) wheel->brakeTorque = 1500;
     game.Run(3);
     EXPECT_LT(Length(body.Velocity()), 0.01f);
@@ -285,6 +292,40 @@ TEST(Physics, RayWheelsDriveSteerAndHoldOnASlope) {
     game.Run(3);
     EXPECT_GT(Length(body.Velocity()), 6);
     EXPECT_NEAR(body.Object().EulerAngles().y, 45, 15);
+}
+
+TEST(Physics, RayWheelsThatLookForTheGroundInEveryOtherStepRideAsTheOthersAndLookAgainWhenPutElsewhere) {
+    TestGame game;
+    Strip({-3, 0, 0}, {{-4, 0}, {6, 0}, {8, 0.3f}, {40, 0.3f}});
+    Strip({3, 0, 0}, {{-4, 0}, {6, 0}, {8, 0.3f}, {40, 0.3f}});
+    const std::vector<WheelCollider*> everyStep = WheeledBox({-3, 0.8f, 0}), everyOther = WheeledBox({3, 0.8f, 0});
+    for (WheelCollider* wheel : everyOther) wheel->probeEveryStep = false;
+    const auto body = [](const std::vector<WheelCollider*>& wheels) -> SceneObject& {
+        return wheels[0]->Object().GetInParents<RigidBody>()->Object();
+    };
+    game.Run(2);
+    EXPECT_NEAR(body(everyOther).Position().y, body(everyStep).Position().y, 0.005f);
+
+    // Up the ramp and along the raised part.
+    for (auto* wheels : {&everyStep, &everyOther}) {
+        for (WheelCollider* wheel : *wheels) wheel->motorTorque = 300;
+    }
+    game.Run(4);
+    for (auto* wheels : {&everyStep, &everyOther})
+        EXPECT_TRUE(std::ranges::all_of(*wheels, &WheelCollider::IsGrounded));
+    EXPECT_NEAR(body(everyOther).Position().y, body(everyStep).Position().y, 0.02f);
+    EXPECT_NEAR(body(everyOther).Position().z, body(everyStep).Position().z, 0.3f);
+    EXPECT_GT(body(everyStep).Position().z, 10);
+
+    // Set down over a platform, it stands on that and not on the surface that it last met.
+    for (auto* wheels : {&everyStep, &everyOther}) {
+        for (WheelCollider* wheel : *wheels) wheel->motorTorque = 0, wheel->brakeTorque = 1500;
+    }
+    Box({3, 1.5f, 30}, {4, 1, 8});
+    body(everyOther).SetPosition({3, 2.8f, 30});
+    body(everyOther).Get<RigidBody>()->SetVelocity({});
+    game.Run(2);
+    EXPECT_NEAR(body(everyOther).Position().y, body(everyStep).Position().y + 1.7f, 0.05f);
 }
 
 TEST(Physics, ATapMustBeginAndEndOnTheSameCollider) {
