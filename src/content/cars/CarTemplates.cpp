@@ -155,6 +155,7 @@ void AddMounts(SceneObject& root, CarBody& body, bool engineOnBack) {
     body.openableHeadlights = root.Find("PopUpLamps");
     body.headlightsOpenAngle = kPopUpDegrees;
     body.hood = root.Require("Hood");
+    body.engineBlock = RendererOf(root, "Engine");
     body.engineOnBack = engineOnBack;
     body.hoodOpenRot = {engineOnBack ? kHoodDegrees : -kHoodDegrees, 0, 0};
     if (!engineOnBack) body.scoopPosition->SetParent(body.hood);

@@ -21,6 +21,7 @@ constexpr float kShadowEasing = 5, kHoodEasing = 10;  // Per second.
 constexpr float kLeastUpForShadow = 0.3f;
 constexpr float kShadowLift = 0.02f;  // m.
 constexpr float kPopUpDegreesPerSecond = 150;
+constexpr float kShutHood = 0.002f;  // Of the way open: a tenth of a degree.
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void CarBody::Fields(FieldList& fields) {
               headlightFlares, brakeLightFlares, reverseLightFlares, headlightFlareBrightness,
               brakelightFlareBrightness, reverseLightFlareBrightness, headlightsOpenAngle, steerAngleMult, baseMass,
               massDecrementPerLevel, stockData, data, minDirtinessApplyDelta, dirtinessMinSpeed, dirtinessMaxSpeed);
-    CT_OPTIONAL_FIELDS(fields, stockWing, hood, openableHeadlights);
+    CT_OPTIONAL_FIELDS(fields, stockWing, hood, engineBlock, openableHeadlights);
     CT_STATE_FIELDS(fields, useMeshShadow, turnLightsOn, turnlightMode, brakeLights, reverse, headlightsState, blink,
                     flasherOn, hoodOpen, spawnedMufflerLeft, spawnedMufflerRight, spawnedSpoiler, spawnedRoofRack,
                     spawnedScoop);
@@ -134,6 +135,7 @@ void CarBody::UpdateMovingParts() {
     if (hood) {
         hoodOpenPosition = Lerp(hoodOpenPosition, hoodOpen ? 1 : 0, Time::Delta() * kHoodEasing);
         hood->SetLocalEulerAngles(Lerp(defHoodRot, hoodOpenRot, hoodOpenPosition));
+        if (engineBlock) engineBlock->SetEnabled(hoodOpenPosition > kShutHood);
     }
     if (openableHeadlights) {
         const bool open = headlightsState != HeadlightsState::Off || blink || menuBlink;

@@ -43,7 +43,8 @@ public:
     Ref<SceneObject> leftMufflerPos, rightMufflerPos, spoilerPos, frontalRoofRackPos, centralRoofRackPos, scoopPosition;
     Ref<SceneObject> stockWing;
     Ref<SceneObject> hood;
-    Vec3 hoodOpenRot;  ///< Degrees.
+    Ref<Renderer> engineBlock;  ///< Out of sight, and not drawn, while the hood is shut over it.
+    Vec3 hoodOpenRot;           ///< Degrees.
     bool engineOnBack = false;
     std::vector<Ref<Flare>> turnlightFlares;  ///< In wheel order.
     std::vector<Ref<Flare>> headlightFlares, brakeLightFlares, reverseLightFlares;

@@ -125,6 +125,22 @@ TEST(CarBody, OtherPlayersCarsEachGlowInTheirOwnNeon) {
     EXPECT_EQ(blue->neon->material->GetColor("_Color").r, 0);
 }
 
+TEST(CarBody, TheEngineIsDrawnOnlyWhileTheHoodIsOpenOverIt) {
+    TestTrack track;
+    track.Spawn("Hatch");
+    CarBody& body = *track.car->carBody();
+    track.Run(0.1f);
+    EXPECT_FALSE(body.engineBlock->Enabled());
+    body.hoodOpen = true;
+    track.Frames(2);
+    EXPECT_TRUE(body.engineBlock->Enabled());
+    body.hoodOpen = false;
+    track.Run(0.3f);
+    EXPECT_TRUE(body.engineBlock->Enabled()) << "The hood is still closing.";
+    track.Run(1);
+    EXPECT_FALSE(body.engineBlock->Enabled());
+}
+
 TEST(SuspensionWheel, TheKnuckleFollowsTheWheelAcrossButKeepsTheHeightOfTheModel) {
     TestTrack track;
     track.Spawn("Hatch");
