@@ -4,16 +4,18 @@
 #include "game/vehicle/SuspensionOffroad.h"
 #include "game/vehicle/SuspensionWheel.h"
 #include "platform/render/Model.h"
+#include "platform/render/Renderer.h"
 
 namespace ct {
 namespace {
 
 constexpr float kDrawDistance = 14;  // m.
 
-void AddArm(CarSuspension& suspension, int wheel) {
+/// Returns the parts that keep the model's material.
+std::vector<Ref<MeshRenderer>> AddArm(CarSuspension& suspension, int wheel, const Model& model) {
     SceneObject& rig = suspension.Object().AddChild("Suspension", suspension.wheelHolders[wheel]->LocalPosition());
     rig.SetLocalScale({IsLeftWheel(wheel) ? 1 : -1, 1, 1});
-    Model::Require("CarParts/Suspension")->AddTo(rig);
+    model.AddTo(rig);
     for (const Ref<Renderer>& part : rig.GetAllInChildren<Renderer>()) {
         part->drawDistance = kDrawDistance;
         part->castShadows = false;
@@ -29,6 +31,10 @@ void AddArm(CarSuspension& suspension, int wheel) {
     arm.brakeDisk = rig.Require("BrakeDisk");
     arm.suspensionRenderer = arm.brakeDiskHolder->Get<Renderer>();
     suspension.suspensionWheels.emplace_back(arm);
+    std::vector<Ref<MeshRenderer>> plain;
+    for (const Ref<SceneObject>& part : {arm.armStart, arm.armEnd, arm.shockBottom, arm.shockTop, arm.brakeDisk})
+        plain.push_back(part->Get<MeshRenderer>());
+    return plain;
 }
 
 void WireLiveAxles(CarSuspension& suspension, SceneObject& rig) {
@@ -62,7 +68,13 @@ void WireLiveAxles(CarSuspension& suspension, SceneObject& rig) {
 void AddVisibleSuspension(CarComponents& car) {
     CarSuspension& suspension = *car.carSuspension();
     if (const Ref<SceneObject> rig = car.Object().Find("LiveAxles")) return WireLiveAxles(suspension, *rig);
-    for (int wheel = 0; wheel < kWheelCount; ++wheel) AddArm(suspension, wheel);
+    // The arms, springs and disks of all four corners share the model's material and are drawn together, each part
+    // following its own pose; the brakes' holders take the material of the brakes' level, and stay apart.
+    const std::shared_ptr<Model> model = Model::Require("CarParts/Suspension");
+    std::vector<Ref<MeshRenderer>> plain;
+    for (int wheel = 0; wheel < kWheelCount; ++wheel)
+        std::ranges::copy(AddArm(suspension, wheel, *model), std::back_inserter(plain));
+    CombineMoving(suspension.Object().AddChild("SuspensionParts").Add<SkinnedRenderer>(), plain);
 }
 
 }  // namespace ct

@@ -146,4 +146,46 @@ void CombineStatic(SceneObject& top) {
     }
 }
 
+void CombineMoving(SkinnedRenderer& into, std::span<const Ref<MeshRenderer>> parts) {
+    parts = parts.first(std::min(parts.size(), SkinnedRenderer::kMostBones));
+    if (parts.empty()) return;
+    const MeshRenderer& first = *parts.front();
+    into.Object().SetLayer(first.Object().GetLayer());
+    into.castShadows = first.castShadows;
+    into.receiveShadows = first.receiveShadows;
+    into.drawDistance = first.drawDistance;
+    into.properties = first.properties;
+    into.bones.clear(), into.inverseBind.clear(), into.materials.clear();
+    for (const Ref<MeshRenderer>& part : parts) {
+        into.bones.emplace_back(part->Object());
+        into.inverseBind.emplace_back(1);  // The part's vertices stay in its own space.
+        for (const auto& material : part->materials) {
+            if (std::ranges::find(into.materials, material) == into.materials.end()) into.materials.push_back(material);
+        }
+    }
+    // A part that is mirrored against `into` is drawn with its corners' order turned, as it would be on its own.
+    const bool mirrored = glm::determinant(Mat3(into.Object().LocalToWorld())) < 0;
+    MeshData combined;
+    for (const auto& material : into.materials) {
+        const auto start = static_cast<uint32_t>(combined.indices.size());
+        for (size_t bone = 0; bone < parts.size(); ++bone) {
+            const MeshRenderer& part = *parts[bone];
+            if (!part.mesh) continue;
+            const MeshData& data = part.mesh->Data();
+            for (size_t slot = 0; slot < std::min(data.SlotCount(), part.materials.size()); ++slot) {
+                if (part.materials[slot] != material) continue;
+                const size_t firstIndex = combined.indices.size();
+                AppendSlot(combined, data, data.Slot(slot), Mat4(1), {1, 1, 0, 0});
+                combined.boneWeights.resize(combined.positions.size(), {{static_cast<uint8_t>(bone)}, {1, 0, 0, 0}});
+                if ((glm::determinant(Mat3(part.Object().LocalToWorld())) < 0) == mirrored) continue;
+                for (size_t i = firstIndex; i < combined.indices.size(); i += 3)
+                    std::swap(combined.indices[i], combined.indices[i + 1]);
+            }
+        }
+        combined.subMeshes.push_back({start, static_cast<uint32_t>(combined.indices.size()) - start});
+    }
+    into.mesh = Mesh::Create(std::move(combined));
+    for (const Ref<MeshRenderer>& part : parts) part->SetEnabled(false);
+}
+
 }  // namespace ct

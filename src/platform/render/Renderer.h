@@ -94,4 +94,9 @@ public:
 /// Merges the mesh renderers at and below `top` by material. They must not move against `top` afterwards.
 void CombineStatic(SceneObject& top);
 
+/// Draws `parts`, which move on their own, as one mesh with a slot for each material: each part is a bone of `into`,
+/// which takes their layer, shadows and draw distance from the first. The parts' own renderers are switched off, and
+/// they must keep their meshes, materials and properties. Beyond the most bones that a skin has, parts are left be.
+void CombineMoving(SkinnedRenderer& into, std::span<const Ref<MeshRenderer>> parts);
+
 }  // namespace ct

@@ -185,6 +185,28 @@ TEST_F(Render, BatchingKeepsThePictureInFewerDrawCalls) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, calls - 2);
 }
 
+TEST_F(Render, PartsDrawnAsOneMeshKeepThePictureAndStillMoveOnTheirOwn) {
+    SceneObject& rig = SceneObject::Create("Rig");
+    std::vector<Ref<MeshRenderer>> parts;
+    for (const float x : {-2.f, -1.f, 0.f}) {
+        auto& part = rig.AddChild("Part", {x, 0.3f, -4}).Add<MeshRenderer>();
+        part.Object().SetLocalScale({x == -1 ? -0.5f : 0.5f, 0.5f, 0.5f});  // One is mirrored.
+        part.mesh = scene.box->mesh;
+        part.materials = scene.box->materials;
+        parts.emplace_back(part);
+    }
+    const Vec3 middle{-1, 0.3f, -4.25f}, raised = middle + kUp * 1.5f;
+    const Color before = At(middle), behind = At(raised);
+    const int calls = Graphics::Statistics().drawCalls;
+    CombineMoving(rig.AddChild("Parts").Add<SkinnedRenderer>(), parts);
+    EXPECT_NEAR(At(middle).g, before.g, 0.01f);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, calls - 2);
+    parts[1]->Object().SetPosition(parts[1]->Position() + kUp * 1.5f);
+    EXPECT_NEAR(At(raised).g, before.g, 0.02f);
+    EXPECT_GT(Distance(At(middle).Rgb(), before.Rgb()), 0.1f);
+    EXPECT_GT(Distance(behind.Rgb(), before.Rgb()), 0.1f);
+}
+
 TEST_F(Render, ACameraGradesItsPictureAndDrawsIntoATextureThatCanBeReadBack) {
     scene.camera->grading.saturation = -1;
     EXPECT_NEAR(At(kBoxFront).g, At(kBoxFront).r, 0.01f);
