@@ -61,6 +61,9 @@ void WireLiveAxles(CarSuspension& suspension, SceneObject& rig) {
     axles.rearDriveshaftMiddleEnd = rig.Require("RearShaftMiddleEnd");
     axles.rearDriveshaftGearboxStart = rig.Require("RearShaftGearbox");
     suspension.suspensionOffroad = axles;
+    // Every part of the rig shares one material, and is drawn with the others, following its own pose.
+    const std::vector<Ref<MeshRenderer>> parts = rig.GetAllInChildren<MeshRenderer>();
+    CombineMoving(rig.AddChild("Parts").Add<SkinnedRenderer>(), parts);
 }
 
 }  // namespace
