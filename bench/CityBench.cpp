@@ -40,7 +40,7 @@ Lap DriveLap(MapGame& game) {
     LaneDriver driver(game.Car(), kDowntownLane);
     game.PutCar(driver.LastPoint(), driver.Heading());
     game.Run(8);  // Traffic and walkers gather.
-    game.engine->Screenshot();
+    ImageData picture = game.engine->Screenshot();
     Lap lap;
     for (int frame = 0; frame < kLapFrames; ++frame) {
         driver.Drive();
@@ -49,7 +49,7 @@ Lap DriveLap(MapGame& game) {
             continue;
         }
         // Reading the picture back waits until it is really drawn.
-        const double ms = Milliseconds([&] { game.Frames(), game.engine->Screenshot(); });
+        const double ms = Milliseconds([&] { game.Frames(), picture = game.engine->Screenshot(std::move(picture)); });
         lap.drawnMs += ms;
         lap.worstMs = std::max(lap.worstMs, ms);
         lap.triangles += Graphics::Statistics().triangles;

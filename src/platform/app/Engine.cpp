@@ -152,9 +152,9 @@ void Engine::Draw() {
     if (filled) ReleaseFreedMemory();  // Pictures are let go of once they are uploaded.
 }
 
-ImageData Engine::Screenshot() {
+ImageData Engine::Screenshot(ImageData reused) {
     Draw();
-    return Graphics::ReadScreen();
+    return Graphics::ReadScreen(std::move(reused));
 }
 
 void Engine::WaitForNextFrame() {

@@ -19,7 +19,8 @@ public:
     void WaitForNextFrame();
     /// Draws the cameras and the UI as they stand.
     void Draw();
-    ImageData Screenshot();
+    /// Draws, and reads the screen back into the storage of `reused` where it fits.
+    ImageData Screenshot(ImageData reused = {});
 
 private:
     void DispatchInput();

@@ -223,9 +223,10 @@ void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Tex
     DrawFlat(vertices, *texture, Window::Size());
 }
 
-ImageData ReadScreen() {
-    ImageData image(Window::Size().x, Window::Size().y);
-    gl::SetTarget(0, Window::Size());
+ImageData ReadScreen(ImageData reused) {
+    const glm::ivec2 size = Window::Size();
+    ImageData image = reused.width == size.x && reused.height == size.y ? std::move(reused) : ImageData(size.x, size.y);
+    gl::SetTarget(0, size);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     MakeOpaque(image.pixels);
     return image;

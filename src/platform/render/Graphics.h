@@ -79,8 +79,9 @@ void BeginFrame();
 /// to do in play.
 void Preload();
 void DrawCameras();
-/// What has been drawn of this frame.
-ImageData ReadScreen();
+/// What has been drawn of this frame, in the storage of `reused` where that has the screen's size: memory fresh from
+/// the system costs about as much to touch as the screen to read.
+ImageData ReadScreen(ImageData reused = {});
 
 }  // namespace Graphics
 }  // namespace ct

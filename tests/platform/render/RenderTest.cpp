@@ -207,6 +207,15 @@ TEST_F(Render, PartsDrawnAsOneMeshKeepThePictureAndStillMoveOnTheirOwn) {
     EXPECT_GT(Distance(behind.Rgb(), before.Rgb()), 0.1f);
 }
 
+TEST_F(Render, TheScreenReadIntoAnOldPictureIsAsReadIntoANewOne) {
+    const ImageData fresh = game.engine->Screenshot();
+    for (ImageData old : {ImageData(fresh.width, fresh.height, Color32(kWhite)), ImageData(2, 2)}) {
+        const ImageData again = game.engine->Screenshot(std::move(old));
+        EXPECT_EQ(again.width, fresh.width);
+        EXPECT_TRUE(again.pixels == fresh.pixels);
+    }
+}
+
 TEST_F(Render, ACameraGradesItsPictureAndDrawsIntoATextureThatCanBeReadBack) {
     scene.camera->grading.saturation = -1;
     EXPECT_NEAR(At(kBoxFront).g, At(kBoxFront).r, 0.01f);
