@@ -107,7 +107,9 @@ int main() {
                             {"map_load_s", loadMs / 1000},
                             {"rss_mb", resident},
                             {"triangles", plain.triangles / plain.drawn},
-                            {"draw_calls", plain.drawCalls / plain.drawn}})
+                            {"draw_calls", plain.drawCalls / plain.drawn},
+                            {"lowest_triangles", lowest.triangles / lowest.drawn},
+                            {"lowest_draw_calls", lowest.drawCalls / lowest.drawn}})
                   .Dump()
                   .c_str());
 }

@@ -60,11 +60,19 @@ SpeedUnits SettingsController::SpeedUnits() {
 
 void SettingsController::ApplySettings() {
     constexpr int kLowShadowMap = 1024, kHighShadowMap = 2048, kFullTextures = 2;
+    constexpr float kShortViewDetail = 0.35f, kShortViewDrawing = 0.6f;
     Quality& quality = Graphics::CurrentQuality();
     quality.samples = Antialiasing() == 1 ? 2 : Antialiasing() == 2 ? 8 : 0;
     quality.shadowMapSize = ShadowsQuality() == 0 ? 0 : ShadowsQuality() == 2 ? kHighShadowMap : kLowShadowMap;
     quality.textureMipLimit = kFullTextures - std::clamp(TexturesQuality(), 0, kFullTextures);
     quality.resolutionScale = ResolutionSetting() == 0 ? 0.7f : ResolutionSetting() == 1 ? 1.f : 1.5f;
+    // Filtering the smaller scene up to the screen would cost the shading threads half of what its fewer pixels save.
+    quality.smoothScaling = ResolutionSetting() != 0;
+    // The shortest view also brings the coarser levels of detail nearer: the player's car shows its middle meshes
+    // and the driver a coarse twin behind the chasing camera, and small things go sooner.
+    const bool shortView = ViewDistance() == 0;
+    quality.detailScale = shortView ? kShortViewDetail : 1;
+    quality.drawDistanceScale = shortView ? kShortViewDrawing : 1;
 }
 
 void SettingsController::Fields(FieldList& fields) {
@@ -88,11 +96,11 @@ void SettingsController::ShowUp(SettingsScreenState initialState) {
     screen.loggedOutPanel->SetActive(!CloudSaveManager::authenticated);
 }
 
-void SettingsController::Change(std::string_view key, int value, bool applyQuality) {
+void SettingsController::Change(std::string_view key, int value) {
     SaveManager::SetInt(key, value);
     cachedSpeedUnits.reset();
     UpdateButtons();
-    if (applyQuality) ApplySettings();
+    ApplySettings();
     OnSettingsChanged();
 }
 
@@ -104,8 +112,7 @@ void SettingsController::SetShadows(int value) { Change(kShadowsKey, value); }
 void SettingsController::SetSpeedUnits(int value) { Change(kUnitsKey, value); }
 void SettingsController::SetTextures(int value) { Change(kTexturesKey, value); }
 void SettingsController::SetTrafficDensity(int value) { Change(kTrafficKey, value); }
-// The view distance is the camera's own, not the renderer's.
-void SettingsController::SetViewDistance(int value) { Change(kViewDistanceKey, value, false); }
+void SettingsController::SetViewDistance(int value) { Change(kViewDistanceKey, value); }
 
 void SettingsController::Mark(const Choices& choices, int chosen) const {
     for (int value = 0; value < std::ssize(choices); ++value)

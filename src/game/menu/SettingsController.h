@@ -96,7 +96,7 @@ public:
     void Fields(FieldList& fields) override;
 
 private:
-    void Change(std::string_view key, int value, bool applyQuality = true);
+    void Change(std::string_view key, int value);
     void ChangeState(SettingsScreenState newState);
     void Mark(const Choices& choices, int chosen) const;
     void UpdateButtons();

@@ -70,7 +70,7 @@ Bounds ParticleSystem::WorldBounds() const {
     return bounds;
 }
 
-const Mesh* ParticleSystem::MeshFor(const Mat4& viewer) {
+const Mesh* ParticleSystem::MeshFor(const Mat4& viewer, float) {
     MeshData& data = Refill(mesh);
     for (const Particle& it : particles) {
         const float life = it.age / it.lifetime, half = it.size * sizeOverLife.Evaluate(life) / 2;
@@ -132,7 +132,7 @@ Bounds TextMesh::WorldBounds() const {
         .Transformed(Object().LocalToWorld());
 }
 
-const Mesh* TextMesh::MeshFor(const Mat4&) {
+const Mesh* TextMesh::MeshFor(const Mat4&, float) {
     constexpr int kGlyphPixels = 48;
     constexpr float kLineSpacing = 1.15f;
     const auto wanted = std::tie(text, font, height, maxWidth, color);

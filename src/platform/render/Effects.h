@@ -38,7 +38,7 @@ public:
 
     void OnCreate() override;
     void OnLateFrame() override;
-    const Mesh* MeshFor(const Mat4& viewer) override;
+    const Mesh* MeshFor(const Mat4& viewer, float detailScale) override;
     const Mat4& MeshToWorld() const override;
 
 private:
@@ -71,7 +71,7 @@ public:
     int AddMark(Vec3 position, Vec3 normal, float intensity, int previous, float width);
     int MarkCount() const { return std::min(added, maxMarks); }
 
-    const Mesh* MeshFor(const Mat4&) override { return &mesh; }
+    const Mesh* MeshFor(const Mat4&, float) override { return &mesh; }
     const Mat4& MeshToWorld() const override;
 
 private:
@@ -91,7 +91,7 @@ public:
     float maxWidth = kInfinity;  ///< A wider text is squeezed.
     Color color = kBlack;
 
-    const Mesh* MeshFor(const Mat4&) override;
+    const Mesh* MeshFor(const Mat4&, float) override;
 
 private:
     Mesh mesh;

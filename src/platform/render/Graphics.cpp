@@ -43,11 +43,12 @@ gl::SceneView& View() {
     return view;
 }
 
-void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
+/// With `smooth`, a picture of another size is filtered; otherwise each pixel takes the nearest.
+void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, bool smooth = true) {
     gl::SetTarget(to, toSize);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
-                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+                      smooth && fromSize != toSize ? GL_LINEAR : GL_NEAREST);
 }
 
 void Grade(const std::shared_ptr<RenderTexture>& picture, const ColorGrading& grading, GLuint to, glm::ivec2 size) {
@@ -140,7 +141,7 @@ void DrawCamera(Camera& camera) {
     const bool preload =
         !camera.target && camera.background != Camera::Background::Keep && std::exchange(preloadWanted, false);
     const bool direct = samples == 0 && size == targetSize;
-    if (direct && !graded && !preload) return View().Draw(camera, target, size, false);
+    if (direct && !graded && !preload) return View().Draw(camera, quality, target, size, false);
 
     static std::shared_ptr<RenderTexture> picture;
     static Multisampled multisampled;
@@ -148,10 +149,10 @@ void DrawCamera(Camera& camera) {
         picture = RenderTexture::Create(size.x, size.y);
     // Grading that comes and goes leaves the scene in the same target, so none of its programs is compiled anew.
     const GLuint first = direct ? target : samples > 0 ? multisampled.Prepare(size, samples) : picture->Framebuffer();
-    View().Draw(camera, first, size, preload);
+    View().Draw(camera, quality, first, size, preload);
     if (first != picture->Framebuffer()) Blit(first, size, picture->Framebuffer(), size);
     graded || preload ? Grade(picture, camera.grading, target, targetSize)
-                      : Blit(picture->Framebuffer(), size, target, targetSize);
+                      : Blit(picture->Framebuffer(), size, target, targetSize, quality.smoothScaling);
 }
 
 void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<Material> material,

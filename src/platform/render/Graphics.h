@@ -35,6 +35,12 @@ struct Quality {
     int shadowMapSize = 0;      ///< 0 is no shadows.
     int textureMipLimit = 0;    ///< Each step halves the textures.
     float resolutionScale = 1;  ///< Of the scene; the UI stays sharp.
+    /// Whether a scene of another size than the screen is filtered on its way there, or each pixel takes the nearest.
+    bool smoothScaling = true;
+    /// Of the distances within which finer levels of detail show: below 1 the coarser ones come nearer.
+    float detailScale = 1;
+    /// Of the distances within which what is drawn only so far is drawn, such as small details and walkers.
+    float drawDistanceScale = 1;
 };
 
 struct FrameStatistics {

@@ -62,10 +62,10 @@ void MeshRenderer::Fields(FieldList& fields) {
     CT_FIELDS(fields, coarseFrom);
 }
 
-const Mesh* MeshRenderer::MeshFor(const Mat4& viewer) {
+const Mesh* MeshRenderer::MeshFor(const Mat4& viewer, float detailScale) {
     if (!coarseMesh || coarseFrom == kInfinity) return mesh.get();
     const Vec3 eye(viewer[3]);
-    return Distance(eye, WorldBounds().ClosestPoint(eye)) > coarseFrom ? coarseMesh.get() : mesh.get();
+    return Distance(eye, WorldBounds().ClosestPoint(eye)) > coarseFrom * detailScale ? coarseMesh.get() : mesh.get();
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -99,10 +99,10 @@ std::span<const Mat4> SkinnedRenderer::BoneMatrices() {
 
 void LodGroup::Fields(FieldList& fields) { CT_FIELDS(fields, levels); }
 
-void LodGroup::ChooseLevel(Vec3 eye, float nearest) {
+void LodGroup::ChooseLevel(Vec3 eye, float nearest, float detailScale) {
     const float distance = std::max(Distance(eye, Position()), nearest);
     const auto chosen =
-        std::ranges::find_if(levels, [&](const Level& level) { return distance <= level.upToDistance; });
+        std::ranges::find_if(levels, [&](const Level& level) { return distance <= level.upToDistance * detailScale; });
     const auto hide = [](const Level& level, bool hidden) {
         for (const Ref<Renderer>& renderer : level.renderers) {
             if (renderer) renderer->hiddenByLod = hidden;

@@ -25,8 +25,9 @@ public:
 
     virtual Bounds WorldBounds() const = 0;
 
-    /// For the camera, whose pose is `viewer`: the triangles to draw, if any, and the space that they are in.
-    virtual const Mesh* MeshFor(const Mat4& viewer) = 0;
+    /// For the camera, whose pose is `viewer`: the triangles to draw, if any, and the space that they are in. Finer
+    /// levels of detail show within `detailScale` times their distances.
+    virtual const Mesh* MeshFor(const Mat4& viewer, float detailScale) = 0;
     virtual const Mat4& MeshToWorld() const { return Object().LocalToWorld(); }
     /// From the mesh's space to the world, for each bone; none for a rigid mesh.
     virtual std::span<const Mat4> BoneMatrices() { return {}; }
@@ -48,7 +49,7 @@ public:
 
     /// Makes `mesh` this renderer's own copy, the first time, so that it can be dented or bent.
     Mesh& OwnMesh();
-    const Mesh* MeshFor(const Mat4& viewer) override;
+    const Mesh* MeshFor(const Mat4& viewer, float detailScale) override;
 
 private:
     const Mesh* ownMesh = nullptr;
@@ -85,8 +86,9 @@ public:
 
     std::vector<Level> levels;
 
-    /// As seen from `eye`, and from no nearer than `nearest` (m).
-    void ChooseLevel(Vec3 eye, float nearest = 0);
+    /// As seen from `eye`, and from no nearer than `nearest` (m), with each level shown within `detailScale` times its
+    /// distance.
+    void ChooseLevel(Vec3 eye, float nearest = 0, float detailScale = 1);
     void OnEnable() override { ActiveList<LodGroup>::Join(this); }
     void OnDisable() override { ActiveList<LodGroup>::Leave(this); }
 };

@@ -107,14 +107,18 @@ std::shared_ptr<Texture> MakeClouds() {
 
 }  // namespace
 
-void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size, bool preload) {
+void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t framebuffer, glm::ivec2 size,
+                     bool preload) {
+    detailScale = quality.detailScale;
+    drawDistanceScale = quality.drawDistanceScale;
     SetUpLight(camera.Position());
     if (shadows) {
         // A texel of the shadow map is coarser than what tells a near level of detail from the next.
-        for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position(), kShadowLevelMetres);
+        for (LodGroup* group : ActiveList<LodGroup>::All())
+            group->ChooseLevel(camera.Position(), kShadowLevelMetres, detailScale);
         DrawShadowMap(camera);
     }
-    for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position());
+    for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position(), 0, detailScale);
 
     view.viewProjection = camera.ViewProjection();
     const float farDepth = view.fog.a * camera.farClip;
@@ -155,7 +159,7 @@ void SceneView::Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size
 void SceneView::Preload() {
     solid.clear(), seeThrough.clear();
     for (const Ref<Renderer>& renderer : World::FindAll<Renderer>(Inactive::Include)) {
-        const Mesh* mesh = renderer->MeshFor({});
+        const Mesh* mesh = renderer->MeshFor({}, 1);
         AddItems(*renderer, mesh && !mesh->Data().indices.empty() ? *mesh : *Mesh::Quad(), {}, 0);
         if (const auto* meshes = dynamic_cast<const MeshRenderer*>(&*renderer); meshes && meshes->coarseMesh)
             AddItems(*renderer, *meshes->coarseMesh, {}, 0);
@@ -218,8 +222,8 @@ void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMas
             if (!shadowsSeenBy->Touches(swept)) continue;
         }
         const float distance = Distance(Vec3(view.eye), bounds.ClosestPoint(view.eye));
-        if (distance > renderer->drawDistance) continue;
-        if (const Mesh* mesh = renderer->MeshFor(viewer)) AddItems(*renderer, *mesh, bounds, distance);
+        if (distance > renderer->drawDistance * drawDistanceScale) continue;
+        if (const Mesh* mesh = renderer->MeshFor(viewer, detailScale)) AddItems(*renderer, *mesh, bounds, distance);
     }
 }
 

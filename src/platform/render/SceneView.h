@@ -14,7 +14,7 @@ namespace ct::gl {
 class SceneView {
 public:
     /// With `preload` it first draws one triangle of everything, so that the device has compiled and uploaded it all.
-    void Draw(const Camera& camera, uint32_t framebuffer, glm::ivec2 size, bool preload);
+    void Draw(const Camera& camera, const Quality& quality, uint32_t framebuffer, glm::ivec2 size, bool preload);
 
 private:
     /// One material slot of one renderer.
@@ -49,6 +49,7 @@ private:
     PropertyBlock sky;
     const Light* sun = nullptr;
     bool shadows = false;
+    float detailScale = 1, drawDistanceScale = 1;  ///< The quality's, for this view.
     std::vector<Item> solid;
     std::vector<Item> seeThrough;
     Mesh flares;

@@ -26,6 +26,7 @@ TEST(Settings, TakeEffectAtOnceAndAMapRefusesANewName) {
     EXPECT_EQ(Audio::MasterVolume(), 0);
     EXPECT_EQ(quality.samples, 8);
     EXPECT_EQ(quality.resolutionScale, 0.7f);
+    EXPECT_FALSE(quality.smoothScaling);
     EXPECT_GT(quality.shadowMapSize, 0);
     EXPECT_EQ(quality.textureMipLimit, 2);
     EXPECT_EQ(SettingsController::SpeedUnits(), SpeedUnits::MPH);
@@ -73,6 +74,8 @@ TEST(Settings, ControlsTrafficAndViewDistanceChangeTheRunningMap) {
     EXPECT_FALSE(controls.arrowSteerControls->ActiveSelf());
     EXPECT_GT(traffic.ProcessInterval(), spawnInterval);
     EXPECT_LT(camera.farClip, farClip);
+    EXPECT_LT(Graphics::CurrentQuality().detailScale, 1);
+    EXPECT_LT(Graphics::CurrentQuality().drawDistanceScale, 1);
 }
 
 }  // namespace

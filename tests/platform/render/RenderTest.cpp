@@ -30,8 +30,9 @@ TEST_F(Render, TheSunLightsWhatFacesItAndCastsShadowsOnlyWhenTheyAreOn) {
 
 TEST_F(Render, EveryQualitySettingChangesWhileRunningAndKeepsThePicture) {
     const Color before = At(kBoxFront);
-    for (const Quality& quality : {Quality{.samples = 64}, Quality{.shadowMapSize = 512, .resolutionScale = 0.5f},
-                                   Quality{4, 1024, 2, 0.75f}, Quality{}}) {
+    for (const Quality& quality :
+         {Quality{.samples = 64}, Quality{.shadowMapSize = 512, .resolutionScale = 0.5f}, Quality{4, 1024, 2, 0.75f},
+          Quality{.resolutionScale = 0.7f, .smoothScaling = false}, Quality{}}) {
         Graphics::CurrentQuality() = quality;
         EXPECT_NEAR(At(kBoxFront).g, before.g, 0.06f);
     }
@@ -102,6 +103,33 @@ TEST_F(Render, ARendererDrawsItsCoarserMeshFromFartherThanItsMeshShows) {
     for (const auto& [from, drawn] : {std::pair{away + 1, ofTheBox}, {away - 1, 2}}) {
         scene.paintedBox->coarseFrom = from;
         EXPECT_EQ(triangles(), all - ofTheBox + drawn) << from;
+    }
+}
+
+TEST_F(Render, TheQualityBringsCoarserLevelsNearerAndHidesWhatIsDrawnOnlySoFarSooner) {
+    const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
+    const int ofTheBox = static_cast<int>(Mesh::Cube()->Data().TriangleCount());
+    const float away =
+        Distance(scene.camera->Position(), scene.paintedBox->WorldBounds().ClosestPoint(scene.camera->Position()));
+    scene.paintedBox->coarseMesh = Mesh::Quad();
+    scene.paintedBox->coarseFrom = scene.paintedBox->drawDistance = away * 1.5f;
+    SceneObject& group = SceneObject::Create("Group");
+    group.SetPosition({0, 0.5f, -6});  // 4.6 m from the camera.
+    const auto add = [&](SceneObject& to, std::shared_ptr<Mesh> mesh) {
+        auto& renderer = to.Add<MeshRenderer>();
+        renderer.mesh = std::move(mesh);
+        renderer.materials = scene.box->materials;
+        return Ref<Renderer>(renderer);
+    };
+    group.Add<LodGroup>().levels = {{6, {add(group, Mesh::Cube())}},
+                                    {kInfinity, {add(group.AddChild("Far"), Mesh::Quad())}}};
+    const int full = triangles();
+    // Each mesh gives way to its quad, or the painted box goes.
+    for (const auto& [quality, drawn] : {std::pair{Quality{.detailScale = 0.5f}, full - 2 * ofTheBox + 4},
+                                         {Quality{.drawDistanceScale = 0.5f}, full - ofTheBox},
+                                         {Quality{}, full}}) {
+        Graphics::CurrentQuality() = quality;
+        EXPECT_EQ(triangles(), drawn) << quality.detailScale << " " << quality.drawDistanceScale;
     }
 }
 
