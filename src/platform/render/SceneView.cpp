@@ -54,15 +54,20 @@ Blend BlendOf(uint32_t features) {
     return features & kAdditive ? Blend::Additive : features & kBlended ? Blend::Alpha : Blend::Opaque;
 }
 
-/// Keeps the drawing within the part of the target that a box covers.
-void CutTo(const Mat4& unitBoxToClip, glm::ivec4 area) {
+/// The part of the target, in pixels, that a box covers; the whole area where the box reaches behind the eye.
+Bounds Covered(const Mat4& unitBoxToClip, glm::ivec4 area) {
     Bounds covered;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec4 clip = unitBoxToClip * Vec4(corner & 1, corner >> 1 & 1, corner >> 2, 1);
-        if (clip.w <= 0) return glDisable(GL_SCISSOR_TEST);
+        if (clip.w <= 0) return {Vec3(area.x, area.y, 0), Vec3(area.x + area.z, area.y + area.w, 0)};
         covered.Add(glm::clamp(Vec3(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec3(area.z, area.w, 0) +
                     Vec3(area.x, area.y, 0));
     }
+    return covered;
+}
+
+/// Keeps the drawing within a part of the target.
+void CutTo(const Bounds& covered) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(FloorToInt(covered.min.x), FloorToInt(covered.min.y), CeilToInt(covered.Size().x) + 1,
               CeilToInt(covered.Size().y) + 1);
@@ -374,13 +379,20 @@ void SceneView::DrawProjector(const Projector& projector) {
                                 Compose({-extent.x / 2, -extent.y / 2, projector.nearClip}, {}, extent);
     const Bounds reach = Bounds{{}, Vec3{1}}.Transformed(unitBoxToWorld);
     const uint32_t features = (FeaturesOf(*projector.material, {}) & kAdditive) | kBlended | kProjected;
-    CutTo(view.viewProjection * unitBoxToWorld, area);
+    const Bounds covered = Covered(view.viewProjection * unitBoxToWorld, area);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     for (const Item& item : solid) {
         if (!(projector.layers & MaskOf(item.renderer->Object().GetLayer())) || item.features & (kSkinned | kCutout) ||
             !item.bounds.Intersects(reach))
             continue;
+        // Outside the box the drawing leaves the picture as it was, and a flat receiver such as the ground meets
+        // only a thin slice of it: so only the part of the screen where the box and the receiver overlap is drawn.
+        const Bounds both{glm::max(reach.min, item.bounds.min), glm::min(reach.max, item.bounds.max)};
+        Bounds cut = Covered(view.viewProjection * Compose(both.min, {}, both.Size()), area);
+        cut = {glm::max(cut.min, covered.min), glm::min(cut.max, covered.max)};
+        if (cut.Empty() || cut.min.y > cut.max.y) continue;
+        CutTo(cut);
         Program& program = Program::For(Pass::Surface, features);
         program.Use();
         program.SetProperties(*projector.material, {}, 0);
