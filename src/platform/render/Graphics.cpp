@@ -29,6 +29,12 @@ public:
         }
         return framebuffer;
     }
+    void LetGo() {
+        if (!framebuffer) return;
+        glDeleteRenderbuffers(2, buffers);
+        glDeleteFramebuffers(1, &framebuffer);
+        *this = {};
+    }
 
 private:
     GLuint framebuffer = 0;
@@ -37,6 +43,12 @@ private:
 };
 
 bool preloadWanted = false;
+
+/// The scene on its way to the screen, when it is graded, multisampled or scaled. Each is a whole screen with its depth
+/// or more, so it is let go of after a frame that needed none, as most do at the default settings.
+std::shared_ptr<RenderTexture> picture;
+Multisampled multisampled;
+bool pictureUsed = false, multisampledUsed = false;
 
 gl::SceneView& View() {
     static gl::SceneView view;
@@ -62,6 +74,7 @@ void Grade(const std::shared_ptr<RenderTexture>& picture, const ColorGrading& gr
     program.Use();
     program.SetProperties(values, values, 0);
     gl::DrawScreenTriangle();
+    values.SetTexture("_MainTex", nullptr);  // The picture is let go of once no frame grades.
 }
 
 void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 size) {
@@ -141,10 +154,13 @@ void DrawCamera(Camera& camera) {
     const bool preload =
         !camera.target && camera.background != Camera::Background::Keep && std::exchange(preloadWanted, false);
     const bool direct = samples == 0 && size == targetSize;
-    if (direct && !graded && !preload) return View().Draw(camera, quality, target, size, false);
+    // Grading's programs outlive a scene, so only the first preload goes through the picture to have them made: one
+    // made and let go of again in each scene's first frame would leave the heap larger than it was.
+    static bool gradingMade = false;
+    if (direct && !graded && (!preload || gradingMade)) return View().Draw(camera, quality, target, size, preload);
 
-    static std::shared_ptr<RenderTexture> picture;
-    static Multisampled multisampled;
+    pictureUsed = true;
+    multisampledUsed |= samples > 0;
     if (!picture || picture->Width() != size.x || picture->Height() != size.y)
         picture = RenderTexture::Create(size.x, size.y);
     // Grading that comes and goes leaves the scene in the same target, so none of its programs is compiled anew.
@@ -153,6 +169,7 @@ void DrawCamera(Camera& camera) {
     if (first != picture->Framebuffer()) Blit(first, size, picture->Framebuffer(), size);
     graded || preload ? Grade(picture, camera.grading, target, targetSize)
                       : Blit(picture->Framebuffer(), size, target, targetSize, quality.smoothScaling);
+    gradingMade |= graded || preload;
 }
 
 void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<Material> material,
@@ -176,6 +193,8 @@ void DrawCameras() {
     cameras = ActiveList<Camera>::All();
     std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
     for (Camera* camera : cameras) DrawCamera(*camera);
+    if (!std::exchange(pictureUsed, false)) picture.reset();
+    if (!std::exchange(multisampledUsed, false)) multisampled.LetGo();
 }
 
 void Preload() { preloadWanted = true; }

@@ -245,9 +245,14 @@ TEST_F(Render, TheScreenReadIntoAnOldPictureIsAsReadIntoANewOne) {
 }
 
 TEST_F(Render, ACameraGradesItsPictureAndDrawsIntoATextureThatCanBeReadBack) {
-    scene.camera->grading.saturation = -1;
-    EXPECT_NEAR(At(kBoxFront).g, At(kBoxFront).r, 0.01f);
-    scene.camera->grading = {};
+    const Color plain = At(kBoxFront);
+    // Twice: a frame that grades nothing lets go of what grading draws through.
+    for (int time = 0; time < 2; ++time) {
+        scene.camera->grading.saturation = -1;
+        EXPECT_NEAR(At(kBoxFront).g, At(kBoxFront).r, 0.01f);
+        scene.camera->grading = {};
+        EXPECT_NEAR(At(kBoxFront).g, plain.g, 0.001f);
+    }
     scene.camera->background = Camera::Background::Color;
     scene.camera->backgroundColor = kClear;
     scene.camera->target = RenderTexture::Create(256, 256);
