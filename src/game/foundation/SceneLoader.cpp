@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kHoldBlack = 0, kDropBlack = 100;
 constexpr float kAdDelaySeconds = 0.2f;
-/// Of real time, in which the loading screen shows and moves while the scene's largest files are read on other threads.
-constexpr float kReadAheadSeconds = 0.2f;
 
 }  // namespace
 
@@ -37,10 +35,7 @@ void SceneLoader::LoadFunc(const MapInfo& mapInfo, bool multiplayer, const std::
                           LanguageManager::GetString(FoundationLines::kLoading));
     FadeScreenController::Activate(kDropBlack);
     AnalyticsEventsController::EnteredScene(mapInfo.sceneName);
-    // A room loads the map when its peers do; the reading ahead then saves what it can.
-    const bool readsAhead = Scenes::ReadAhead(mapInfo.sceneName);
-    multiplayer ? Rooms::LoadLevel(mapInfo.sceneName)
-                : Scenes::Load(mapInfo.sceneName, readsAhead ? kReadAheadSeconds : 0);
+    multiplayer ? Rooms::LoadLevel(mapInfo.sceneName) : Scenes::Load(mapInfo.sceneName);
     if (leaveRoom) MultiplayerManager::LeaveRoom();
 }
 

@@ -66,9 +66,6 @@ Engine::Engine(const Path& dataFolder) {
         VirtualInput::Reset();
         Graphics::SceneEnvironment() = {};
         framesDrawnOfScene = 0;
-        // What the old scene held goes back before the new one is built: the new one's largest files were read on
-        // other threads, into heaps of their own, where they could not reuse it.
-        ReleaseFreedMemory();
     });
 }
 
@@ -105,7 +102,7 @@ void Engine::RunFrame(bool draw) {
     }
     World::EndFrame();
     // What the rasteriser still draws of the old scene holds its pictures and meshes, which go with it at once instead.
-    if (Scenes::IsLoadDue()) Graphics::LetGoOfWhatWasDrawn();
+    if (Scenes::IsLoadPending()) Graphics::LetGoOfWhatWasDrawn();
     Scenes::LoadPending();
     Preferences::Commit();
 }
