@@ -10,6 +10,21 @@ class Render : public testing::Test {
 protected:
     Color At(Vec3 point, std::string_view shot = {}) { return scene.ColorAt(game.Screenshot(shot), point); }
 
+    /// A cube 4.6 m from the camera, up to `fullUpTo` metres, and a quad beyond.
+    SceneObject& CubeWithACoarserQuad(const char* name, float fullUpTo) {
+        SceneObject& object = SceneObject::Create(name);
+        object.SetPosition({0, 0.5f, -6});
+        const auto add = [&](SceneObject& to, std::shared_ptr<Mesh> mesh) {
+            auto& renderer = to.Add<MeshRenderer>();
+            renderer.mesh = std::move(mesh);
+            renderer.materials = scene.box->materials;
+            return Ref<Renderer>(renderer);
+        };
+        object.Add<LodGroup>().levels = {{fullUpTo, {add(object, Mesh::Cube())}},
+                                         {kInfinity, {add(object.AddChild("Coarse"), Mesh::Quad())}}};
+        return object;
+    }
+
     static constexpr Vec3 kBoxFront{-3.5f, 0.7f, -1}, kBoxTop{-3.5f, 2, 0};
 
     TestGame game;
@@ -113,16 +128,7 @@ TEST_F(Render, TheQualityBringsCoarserLevelsNearerAndHidesWhatIsDrawnOnlySoFarSo
         Distance(scene.camera->Position(), scene.paintedBox->WorldBounds().ClosestPoint(scene.camera->Position()));
     scene.paintedBox->coarseMesh = Mesh::Quad();
     scene.paintedBox->coarseFrom = scene.paintedBox->drawDistance = away * 1.5f;
-    SceneObject& group = SceneObject::Create("Group");
-    group.SetPosition({0, 0.5f, -6});  // 4.6 m from the camera.
-    const auto add = [&](SceneObject& to, std::shared_ptr<Mesh> mesh) {
-        auto& renderer = to.Add<MeshRenderer>();
-        renderer.mesh = std::move(mesh);
-        renderer.materials = scene.box->materials;
-        return Ref<Renderer>(renderer);
-    };
-    group.Add<LodGroup>().levels = {{6, {add(group, Mesh::Cube())}},
-                                    {kInfinity, {add(group.AddChild("Far"), Mesh::Quad())}}};
+    CubeWithACoarserQuad("Group", 6);
     const int full = triangles();
     // Each mesh gives way to its quad, or the painted box goes.
     for (const auto& [quality, drawn] : {std::pair{Quality{.detailScale = 0.5f}, full - 2 * ofTheBox + 4},
@@ -159,16 +165,7 @@ TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
 
 TEST_F(Render, ANearObjectCastsTheShadowOfItsNextLevelOfDetail) {
     const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
-    SceneObject& object = SceneObject::Create("Near");
-    object.SetPosition({0, 0.5f, -6});  // 4.6 m from the camera.
-    const auto add = [&](SceneObject& to, std::shared_ptr<Mesh> mesh) {
-        auto& renderer = to.Add<MeshRenderer>();
-        renderer.mesh = std::move(mesh);
-        renderer.materials = scene.box->materials;
-        return Ref<Renderer>(renderer);
-    };
-    object.Add<LodGroup>().levels = {{5, {add(object, Mesh::Cube())}},
-                                     {kInfinity, {add(object.AddChild("Coarse"), Mesh::Quad())}}};
+    SceneObject& object = CubeWithACoarserQuad("Near", 5);
     Graphics::CurrentQuality().shadowMapSize = 1024;
     const int shadowed = triangles();
     object.Get<LodGroup>()->levels[0].upToDistance = 50;  // Beyond the distance from which shadows are chosen.
