@@ -18,8 +18,26 @@ constexpr float kGravity = -9.81f;
 /// walkers taking turns: a pixel there spans what it covers in those frames, so it looks the same, and costs less.
 constexpr std::array kFewerFramesMetres{30.f, 55.f};
 
-/// In one frame of how many a walker this far from the camera steps.
-int FramesPerStep(float metres) {
+/// Out of the camera's sight a walker steps and is posed as seldom as the farthest ones: nobody sees how finely it
+/// moves, and it is posed again in the frame that brings it into view.
+constexpr int kUnseenFramesPerStep = static_cast<int>(kFewerFramesMetres.size()) + 1;
+constexpr float kFigureMetres = 1;         // From a walker's middle to its head and its feet.
+constexpr float kSightMarginDegrees = 10;  // Beyond the corners of the view, for a camera that turns in a frame.
+
+/// Whether a figure whose middle stands there may show in the camera's picture, by a cone around the view's corners.
+bool InSight(const Camera& eye, Vec3 middle) {
+    const Vec3 offset = middle - eye.Position();
+    const float metres = Length(offset);
+    if (eye.orthographic || metres <= kFigureMetres) return true;
+    const Vec2 size = eye.TargetSize() * eye.viewport.Size();
+    const float corner = std::atan(std::tan(eye.fieldOfView * kDegToRad / 2) * std::hypot(1.f, size.x / size.y));
+    const float reach = (corner + std::asin(kFigureMetres / metres)) / kDegToRad + kSightMarginDegrees;
+    return Angle(offset, eye.Object().Forward()) <= reach;
+}
+
+/// In one frame of how many a walker steps, this far from the camera.
+int FramesPerStep(float metres, bool seen) {
+    if (!seen) return kUnseenFramesPerStep;
     return 1 + static_cast<int>(std::ranges::count_if(kFewerFramesMetres, [&](float it) { return metres >= it; }));
 }
 
@@ -72,7 +90,9 @@ void Pedestrian::OnFrame() {
     if (!moving) return;
     Fade();
     unwalkedSeconds += Time::Delta();
-    const int every = FramesPerStep(Distance(Position(), GameplayCamera::Viewer()->Position()));
+    const Camera& eye = *GameplayCamera::Viewer();
+    const int every =
+        FramesPerStep(Distance(Position(), eye.Position()), InSight(eye, Position() + kUp * kFigureMetres));
     if ((Time::FrameCount() + walkingTurn) % every == 0) Walk(std::exchange(unwalkedSeconds, 0.f));
     anim->framesPerPose = every;
     if (Distance(Position(), route->GetPoint(currentRoutePoint, reverse)) < detectionRadius) TakeNextPoint();
