@@ -66,11 +66,13 @@ void AddPanels(CarComponents& car) {
         {kInfinity, {RendererOf(root, "FarBody"), RendererOf(root, "FarTrim")}}};
     for (const char* name : {"Cabin", "MidCabin", "Engine", "SteeringWheelParent", "InteriorLeft", "InteriorRight",
                              "FrontPlate", "RearPlate"}) {
-        // Behind tinted glass, the wheel and the dials are a few dark pixels from farther than the full meshes show.
+        // Behind tinted glass, the wheel and the dials are a few dark pixels from farther than the full meshes show,
+        // however near the quality brings the coarser ones.
         const bool inside =
             std::string_view(name).starts_with("SteeringWheel") || std::string_view(name).starts_with("Interior");
         for (const Ref<Renderer>& detail : root.Require(name).GetAllInChildren<Renderer>()) {
             detail->drawDistance = inside ? kFullDistance : kDetailDistance;
+            detail->finerDetail = inside;
             detail->castShadows = false;
         }
     }

@@ -18,6 +18,7 @@ std::vector<Ref<MeshRenderer>> AddArm(CarSuspension& suspension, int wheel, cons
     model.AddTo(rig);
     for (const Ref<Renderer>& part : rig.GetAllInChildren<Renderer>()) {
         part->drawDistance = kDrawDistance;
+        part->finerDetail = true;
         part->castShadows = false;
     }
     auto& arm = rig.Add<SuspensionWheel>();

@@ -51,7 +51,7 @@ const FieldType kMatrixList{.kind = FieldType::Kind::Value,
 }  // namespace
 
 void Renderer::Fields(FieldList& fields) {
-    CT_FIELDS(fields, materials, properties, castShadows, receiveShadows, drawDistance, lightmapIndex,
+    CT_FIELDS(fields, materials, properties, castShadows, receiveShadows, drawDistance, finerDetail, lightmapIndex,
               lightmapScaleOffset);
 }
 
@@ -113,7 +113,7 @@ void LodGroup::ChooseLevel(Vec3 eye, float nearest, float detailScale) {
 }
 
 void CombineStatic(SceneObject& top) {
-    using Key = std::tuple<const Material*, int, int, bool, bool, float, std::string>;
+    using Key = std::tuple<const Material*, int, int, bool, bool, float, bool, std::string>;
     std::map<Key, Ref<MeshRenderer>> batches;
     std::set<const Renderer*> inLevels;
     for (const Ref<LodGroup>& group : top.GetAllInChildren<LodGroup>()) {
@@ -128,9 +128,9 @@ void CombineStatic(SceneObject& top) {
             continue;
         const MeshData& data = source->mesh->Data();
         for (size_t slot = 0; slot < std::min(data.SlotCount(), source->materials.size()); ++slot) {
-            Ref<MeshRenderer>& batch = batches[{source->materials[slot].get(), source->Object().GetLayer(),
-                                                source->lightmapIndex, source->castShadows, source->receiveShadows,
-                                                source->drawDistance, source->properties.ToJson().Dump()}];
+            Ref<MeshRenderer>& batch = batches[{
+                source->materials[slot].get(), source->Object().GetLayer(), source->lightmapIndex, source->castShadows,
+                source->receiveShadows, source->drawDistance, source->finerDetail, source->properties.ToJson().Dump()}];
             if (!batch) {
                 batch = top.AddChild("Batch").Add<MeshRenderer>();
                 CopyField(Field::Of(*batch), Field::Of(*source));
@@ -154,6 +154,7 @@ void CombineMoving(SkinnedRenderer& into, std::span<const Ref<MeshRenderer>> par
     into.castShadows = first.castShadows;
     into.receiveShadows = first.receiveShadows;
     into.drawDistance = first.drawDistance;
+    into.finerDetail = first.finerDetail;
     into.properties = first.properties;
     into.bones.clear(), into.inverseBind.clear(), into.materials.clear();
     for (const Ref<MeshRenderer>& part : parts) {

@@ -20,6 +20,9 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     float drawDistance = kInfinity;  ///< m; not drawn from farther away.
+    /// Whether `drawDistance` is as far as a part of a finer level of detail shows, which the quality brings nearer
+    /// with the levels, rather than as far as something small is worth drawing.
+    bool finerDetail = false;
     int lightmapIndex = -1;
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
 

@@ -227,7 +227,7 @@ void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMas
             if (!shadowsSeenBy->Touches(swept)) continue;
         }
         const float distance = Distance(Vec3(view.eye), bounds.ClosestPoint(view.eye));
-        if (distance > renderer->drawDistance * drawDistanceScale) continue;
+        if (distance > renderer->drawDistance * (renderer->finerDetail ? detailScale : drawDistanceScale)) continue;
         if (const Mesh* mesh = renderer->MeshFor(viewer, detailScale)) AddItems(*renderer, *mesh, bounds, distance);
     }
 }

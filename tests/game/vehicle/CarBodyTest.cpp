@@ -9,6 +9,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Effects.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "support/TestTrack.h"
 
@@ -139,6 +140,26 @@ TEST(CarBody, TheEngineIsDrawnOnlyWhileTheHoodIsOpenOverIt) {
     EXPECT_TRUE(body.engineBlock->Enabled()) << "The hood is still closing.";
     track.Run(1);
     EXPECT_FALSE(body.engineBlock->Enabled());
+}
+
+TEST(CarBody, TheSteeringWheelAndDialsAreDrawnOnlyWithTheFullMeshes) {
+    TestTrack track;
+    track.Spawn("Hatch");
+    AddCamera({0, 2, -6});  // Where the chasing camera is, looking on along the car.
+    const SceneObject& car = track.car->Object();
+    const Ref<Renderer> full = car.Require("Body").Get<Renderer>(),
+                        wheel = car.Require("SteeringWheel").Get<Renderer>();
+    const auto triangles = [&] { return track.Screenshot(), Graphics::Statistics().triangles; };
+    // The lowest detail brings the middle meshes as near as this, though what is drawn only so far still shows.
+    for (const float detailScale : {1.f, 0.35f}) {
+        SCOPED_TRACE(detailScale);
+        Graphics::CurrentQuality() = {.detailScale = detailScale, .drawDistanceScale = 0.6f};
+        const int drawn = triangles();
+        wheel->SetEnabled(false);
+        EXPECT_EQ(drawn > triangles(), !full->hiddenByLod);
+        wheel->SetEnabled(true);
+    }
+    Graphics::CurrentQuality() = {};
 }
 
 TEST(SuspensionWheel, TheKnuckleFollowsTheWheelAcrossButKeepsTheHeightOfTheModel) {

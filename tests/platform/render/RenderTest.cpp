@@ -130,12 +130,17 @@ TEST_F(Render, TheQualityBringsCoarserLevelsNearerAndHidesWhatIsDrawnOnlySoFarSo
     scene.paintedBox->coarseFrom = scene.paintedBox->drawDistance = away * 1.5f;
     CubeWithACoarserQuad("Group", 6);
     const int full = triangles();
-    // Each mesh gives way to its quad, or the painted box goes.
-    for (const auto& [quality, drawn] : {std::pair{Quality{.detailScale = 0.5f}, full - 2 * ofTheBox + 4},
-                                         {Quality{.drawDistanceScale = 0.5f}, full - ofTheBox},
-                                         {Quality{}, full}}) {
+    // Each mesh gives way to its quad, or the painted box goes. As a part of a finer level, it goes with the levels.
+    for (const auto& [quality, drawn, drawnAsFinerDetail] :
+         {std::tuple{Quality{.detailScale = 0.5f}, full - 2 * ofTheBox + 4, full - 2 * ofTheBox + 2},
+          {Quality{.drawDistanceScale = 0.5f}, full - ofTheBox, full},
+          {Quality{}, full, full}}) {
         Graphics::CurrentQuality() = quality;
-        EXPECT_EQ(triangles(), drawn) << quality.detailScale << " " << quality.drawDistanceScale;
+        for (const bool finer : {false, true}) {
+            scene.paintedBox->finerDetail = finer;
+            EXPECT_EQ(triangles(), finer ? drawnAsFinerDetail : drawn)
+                << quality.detailScale << " " << quality.drawDistanceScale << " " << finer;
+        }
     }
 }
 
