@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <deque>
+
 #include "platform/app/Window.h"
 #include "platform/scene/Resources.h"
 
@@ -48,6 +50,24 @@ void Attach(GLuint program, GLenum stage, std::string_view file, uint32_t featur
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled) throw std::runtime_error(Format("The shader {} does not compile: {}", file, words));
+}
+
+/// Hands the rasteriser what it has been given since the last part, then waits while it still has more than a few
+/// parts to shade. It lays each part out in a set of bins of its own, makes another set whenever all of them are busy,
+/// and keeps every set it has made, with what it last laid out, until it uses that set again: given every part of a
+/// frame at once, it would keep as many sets, each up to 2 MB. Four parts ahead are enough to keep its threads busy,
+/// since it shades a part more slowly than this thread lays one out.
+void HandOverPart() {
+    constexpr size_t kMostPartsAhead = 4;
+    static std::deque<GLsync> ahead;
+    ahead.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    while (!ahead.empty() &&
+           (ahead.size() > kMostPartsAhead || glClientWaitSync(ahead.front(), 0, 0) != GL_TIMEOUT_EXPIRED)) {
+        glClientWaitSync(ahead.front(), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(ahead.front());
+        ahead.pop_front();
+    }
 }
 
 }  // namespace
@@ -168,7 +188,7 @@ void DrawSlot(const Mesh& mesh, SubMesh slot) {
     constexpr int kTrianglesPerPart = 4000;
     static int sincePart = 0;
     if (!RasterisesInSoftware() || (sincePart += static_cast<int>(slot.indexCount / 3)) < kTrianglesPerPart) return;
-    glFlush();
+    HandOverPart();
     sincePart = 0;
 }
 
