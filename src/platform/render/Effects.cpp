@@ -1,15 +1,75 @@
 #include "platform/render/Effects.h"
 
+#include <map>
 #include <ranges>
 
 #include "platform/core/Utf8.h"
 #include "platform/render/Bidi.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 
 namespace ct {
 namespace {
 
 const Mat4 kWorldSpace;
 constexpr float kGravity = 9.81f;
+
+/// For each level of alpha, from 1 to 255, the convex part of a picture's square, in uv, outside which filtering the
+/// finest level drawn never reaches that level; empty where no texel does.
+using Outlines = std::array<std::vector<Vec2>, 256>;
+
+Outlines OutlinesOf(const ImageData& picture) {
+    // The sides of an octagon about the picture, each as the direction that it faces.
+    constexpr Vec2 kSides[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    constexpr int kSideCount = static_cast<int>(std::size(kSides));
+    std::array<std::array<float, kSideCount>, 256> reach;
+    for (auto& sides : reach) sides.fill(-kInfinity);
+    const Vec2 texel{1.f / static_cast<float>(picture.width), 1.f / static_cast<float>(picture.height)};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t alpha = picture.At(x, y).a;
+            // Filtering blends each texel into points up to a texel away, and at the edge into the opposite edge.
+            const bool edge = x == 0 || y == 0 || x == picture.width - 1 || y == picture.height - 1;
+            const Vec2 middle = (Vec2(x, y) + 0.5f) * texel;
+            for (int side = 0; side < kSideCount && alpha > 0; ++side) {
+                const Vec2 facing = kSides[side];
+                const float far = edge ? kInfinity : Dot(facing, middle) + Dot(glm::abs(facing), texel);
+                reach[alpha][side] = std::max(reach[alpha][side], far);
+            }
+        }
+    }
+    Outlines outlines;
+    for (int alpha = 255; alpha > 0; --alpha) {
+        if (alpha < 255) {
+            for (int side = 0; side < kSideCount; ++side)
+                reach[alpha][side] = std::max(reach[alpha][side], reach[alpha + 1][side]);
+        }
+        if (reach[alpha][0] == -kInfinity) continue;
+        std::vector<Vec2> outline{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int side = 0; side < kSideCount && !outline.empty(); ++side) {
+            const auto within = [&](Vec2 point) { return reach[alpha][side] - Dot(kSides[side], point); };
+            std::vector<Vec2> clipped;
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+                if (within(from) >= 0) clipped.push_back(from);
+                if ((within(from) >= 0) != (within(to) >= 0))
+                    clipped.push_back(from + (to - from) * (within(from) / (within(from) - within(to))));
+            }
+            outline = std::move(clipped);
+        }
+        outlines[alpha] = std::move(outline);
+    }
+    return outlines;
+}
+
+/// Worked out once for each picture that particles are drawn with, at each texture quality.
+const Outlines& OutlinesOf(const std::shared_ptr<Texture>& picture, int mipLimit) {
+    static std::map<std::pair<const Texture*, int>, std::pair<std::weak_ptr<Texture>, std::unique_ptr<Outlines>>> known;
+    auto& [of, outlines] = known[{picture.get(), mipLimit}];
+    if (!outlines || of.expired())
+        of = picture, outlines = std::make_unique<Outlines>(OutlinesOf(picture->FinestDrawn(mipLimit)));
+    return *outlines;
+}
 
 }  // namespace
 
@@ -72,15 +132,50 @@ Bounds ParticleSystem::WorldBounds() const {
 
 const Mesh* ParticleSystem::MeshFor(const Mat4& viewer, float) {
     MeshData& data = Refill(mesh);
+    const Outlines* outlines = nullptr;
+    float strongest = 1;  // What the material multiplies a particle's alpha and brightness by, at most.
+    // Puffs of smoke are mostly the clear and faint parts of their picture, and a software rasteriser pays for each
+    // pixel that a particle covers. So each is drawn only over the part that can change a pixel, where its alpha,
+    // filtered from the finest level of its picture that is drawn, comes to half a step of the screen's 255: a change
+    // under half a step rounds away.
+    if (const Material* material = materials.empty() ? nullptr : materials.front().get()) {
+        const auto find = [&](std::string_view name) {
+            return properties.Find(name) ? properties.Find(name) : material->Find(name);
+        };
+        const PropertyBlock::Property* picture = find("_MainTex");
+        const PropertyBlock::Property *color = find("_Color"), *tiling = find("_Tiling");
+        if (picture && picture->texture && (!tiling || tiling->value == Vec4(1, 1, 0, 0))) {
+            outlines = &OutlinesOf(picture->texture, Graphics::CurrentQuality().textureMipLimit);
+            if (color) strongest = color->value.a * std::max({1.f, color->value.r, color->value.g, color->value.b});
+            if (const PropertyBlock::Property* visibility = find("_Visiblity"))
+                strongest *= std::max(1.f, visibility->value.x);
+        }
+    }
     for (const Particle& it : particles) {
         const float life = it.age / it.lifetime, half = it.size * sizeOverLife.Evaluate(life) / 2;
         Vec3 up = Vec3(viewer[0] * std::sin(it.roll) + viewer[1] * std::cos(it.roll)) * half;
         if (stretch > 0) up = Normalized(ProjectOnPlane(it.velocity, viewer[2])) * half + it.velocity * (stretch / 2);
         const Vec3 right = Normalized(Cross(up, viewer[2])) * half;
-        AddQuad(
-            data,
-            {it.position - right - up, it.position - right + up, it.position + right + up, it.position + right - up},
-            it.color.WithAlpha(it.color.a * alphaOverLife.Evaluate(life)));
+        const Color32 color = it.color.WithAlpha(it.color.a * alphaOverLife.Evaluate(life));
+        if (!outlines) {
+            AddQuad(data,
+                    {it.position - right - up, it.position - right + up, it.position + right + up,
+                     it.position + right - up},
+                    color);
+            continue;
+        }
+        constexpr float kHalfStep = 255 * 0.5f;  // Of alpha times texel alpha, each out of 255.
+        const float strength = color.a * strongest;
+        if (strength * 255 < kHalfStep) continue;
+        const std::vector<Vec2>& outline = (*outlines)[CeilToInt(kHalfStep / strength)];
+        const auto first = static_cast<uint32_t>(data.positions.size());
+        for (const Vec2& uv : outline) {
+            data.positions.push_back(it.position + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1));
+            data.uv.push_back(uv);
+            data.colors.push_back(color);
+        }
+        for (uint32_t corner = 2; corner < outline.size(); ++corner)
+            data.indices.insert(data.indices.end(), {first, first + corner - 1, first + corner});
     }
     return &mesh;
 }

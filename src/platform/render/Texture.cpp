@@ -173,9 +173,14 @@ Texture::~Texture() {
     if (handle) glDeleteTextures(1, &handle);
 }
 
-void Texture::Bind(int unit, int mipLimit) const {
+int Texture::FinestLevel(int mipLimit) const {
     constexpr int kSmallestSide = 16;
     while (mipLimit > 0 && std::min(size.x, size.y) >> mipLimit < kSmallestSide) --mipLimit;
+    return mipLimit;
+}
+
+void Texture::Bind(int unit, int mipLimit) const {
+    mipLimit = FinestLevel(mipLimit);
     const GLenum kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     const bool isNew = !handle;
     if (isNew) {
@@ -276,6 +281,14 @@ ImageData Texture::ReadPixels() const {
         for (Color32& pixel : image.pixels) pixel = {255, 255, 255, pixel.r};  // The swizzle is only for sampling.
     }
     return image;
+}
+
+ImageData Texture::FinestDrawn(int mipLimit) const {
+    const int level = options.mipmaps && !cube ? FinestLevel(mipLimit) : 0;
+    std::optional<ImageData> image = decodedFile.empty() ? ReadPixels() : ReadPng(decodedFile);
+    if (!image || image->width != size.x || image->height != size.y) image.emplace(size.x, size.y);
+    for (int halving = 0; halving < level; ++halving) image = Halved(*image);
+    return std::move(*image);
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool withDepth) {

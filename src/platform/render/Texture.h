@@ -42,6 +42,9 @@ public:
     /// Replaces the pixels from (x, y) on.
     void Write(const ImageData& image, int x = 0, int y = 0);
     ImageData ReadPixels() const;
+    /// The finest level that is drawn without the `mipLimit` finest ones, as the device has it. A picture from a file
+    /// is read from it again rather than from the device.
+    ImageData FinestDrawn(int mipLimit) const;
 
     /// For the renderer: binds it to a texture unit, uploading it if need be, without its `mipLimit` finest levels.
     void Bind(int unit, int mipLimit = 0) const;
@@ -64,6 +67,8 @@ protected:
     mutable int decodedDrop = 0;
 
 private:
+    /// The level that drawing without the `mipLimit` finest levels begins at.
+    int FinestLevel(int mipLimit) const;
     /// Waits for the decoding, if any, and puts the picture and its levels in `waiting`.
     void FinishDecoding() const;
     /// Gives the device the picture in `waiting` and its levels, without its `drop` finest ones, and lets go of them.

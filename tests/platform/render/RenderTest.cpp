@@ -1,4 +1,6 @@
+#include "platform/render/Effects.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Subtree.h"
 #include "support/Showcase.h"
 #include "support/TestGame.h"
@@ -235,6 +237,77 @@ TEST_F(Render, PartsDrawnAsOneMeshKeepThePictureAndStillMoveOnTheirOwn) {
     EXPECT_NEAR(At(raised).g, before.g, 0.02f);
     EXPECT_GT(Distance(At(middle).Rgb(), before.Rgb()), 0.1f);
     EXPECT_GT(Distance(behind.Rgb(), before.Rgb()), 0.1f);
+}
+
+TEST_F(Render, AParticleDrawnOnlyWhereItsPictureCanShowLeavesThePictureAsItsWholeQuadWould) {
+    // A soft, streaked blob off the middle, so that a picture read upside down or from the wrong level would show.
+    ImageData blob(32, 32);
+    for (int y = 0; y < blob.height; ++y) {
+        for (int x = 0; x < blob.width; ++x) {
+            const Vec2 uv = (Vec2(x, y) + 0.5f) / 32.f;
+            const float alpha =
+                SmoothStep(1, 0, Distance(uv, {0.4f, 0.6f}) / 0.35f) * (0.6f + 0.4f * std::sin(uv.x * 20));
+            blob.At(x, y) = Color32(kWhite.WithAlpha(alpha * 0.8f));
+        }
+    }
+    const std::shared_ptr<Material> smoke = Material::Create("Transparent");
+    smoke->SetTexture("_MainTex", Texture::Create(blob));
+    const SceneObject& eye = scene.camera->Object();
+    std::vector<Ref<ParticleSystem>> puffs;
+    for (const float alpha : {1.f, 0.4f, 0.1f, 0.02f, 0.004f, 0.001f}) {
+        auto& puff = SceneObject::Create("Puff").Add<ParticleSystem>();
+        puff.materials = {smoke};
+        puff.startSize = {1.2f, 1.2f};
+        puff.lifetime = {100, 100};
+        puff.alphaOverLife = {{0, 1}, {1, 1}};
+        const float across = static_cast<float>(puffs.size()) * 1.3f - 3.2f;
+        puff.Emit(eye.Position() + eye.Forward() * 5.f + eye.Right() * across, kWhite.WithAlpha(alpha), Vec3{});
+        puffs.emplace_back(puff);
+    }
+    const Mat4 viewer = Compose(eye.Position(), eye.Rotation());
+    EXPECT_TRUE(puffs.back()->MeshFor(viewer, 1)->Data().positions.empty());  // Too faint to change any pixel.
+
+    for (const int mipLimit : {0, 1}) {
+        SCOPED_TRACE(mipLimit);
+        Graphics::CurrentQuality().textureMipLimit = mipLimit;
+        const ImageData drawn = game.Screenshot();
+        // Each puff's whole quad, from the corners of the square that its outline lies in.
+        MeshData whole;
+        float faintestShare = 1;
+        for (const Ref<ParticleSystem>& puff : puffs) {
+            const MeshData& outline = puff->MeshFor(viewer, 1)->Data();
+            if (outline.positions.empty()) continue;
+            const std::vector<Vec3>& at = outline.positions;
+            const std::vector<Vec2>& uv = outline.uv;
+            const Vec2 du = uv[1] - uv[0], dv = uv[2] - uv[0];
+            const float determinant = du.x * dv.y - du.y * dv.x;
+            const Vec3 alongU = ((at[1] - at[0]) * dv.y - (at[2] - at[0]) * du.y) / determinant;
+            const Vec3 alongV = ((at[2] - at[0]) * du.x - (at[1] - at[0]) * dv.x) / determinant;
+            const Vec3 origin = at[0] - alongU * uv[0].x - alongV * uv[0].y;
+            AddQuad(whole, {origin, origin + alongV, origin + alongU + alongV, origin + alongU}, outline.colors[0]);
+            float share = 0;
+            for (size_t i = 0; i < uv.size(); ++i) {
+                const Vec2 from = uv[i], to = uv[(i + 1) % uv.size()];
+                share += from.x * to.y - from.y * to.x;
+            }
+            faintestShare = std::abs(share) / 2;
+        }
+        EXPECT_LT(faintestShare, 0.3f);
+
+        for (const Ref<ParticleSystem>& puff : puffs) puff->SetEnabled(false);
+        auto& quads = SceneObject::Create("Quads").Add<MeshRenderer>();
+        quads.mesh = Mesh::Create(std::move(whole));
+        quads.materials = {smoke};
+        const ImageData expected = game.Screenshot();
+        int most = 0;
+        for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+            const Color32 a = drawn.pixels[i], b = expected.pixels[i];
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_EQ(most, 0);
+        DestroyNow(&quads.Object());
+        for (const Ref<ParticleSystem>& puff : puffs) puff->SetEnabled(true);
+    }
 }
 
 TEST_F(Render, TheScreenReadIntoAnOldPictureIsAsReadIntoANewOne) {
