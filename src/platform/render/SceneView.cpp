@@ -122,6 +122,8 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
         for (LodGroup* group : ActiveList<LodGroup>::All())
             group->ChooseLevel(camera.Position(), kShadowLevelMetres, detailScale);
         DrawShadowMap(camera);
+    } else if (shadowMap && Graphics::CurrentQuality().shadowMapSize == 0) {
+        LetGoOfShadowMap();
     }
     for (LodGroup* group : ActiveList<LodGroup>::All()) group->ChooseLevel(camera.Position(), 0, detailScale);
 
@@ -243,6 +245,13 @@ void SceneView::AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bou
         (features & kBlended ? seeThrough : solid)
             .push_back({&renderer, &mesh, material, mesh.Data().Slot(slot), bounds, order, features});
     }
+}
+
+void SceneView::LetGoOfShadowMap() {
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteTextures(1, &shadowMap);
+    shadowFramebuffer = shadowMap = 0;
+    shadowMapSize = 0;
 }
 
 void SceneView::DrawShadowMap(const Camera& camera) {

@@ -34,6 +34,9 @@ private:
     void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, const Frustum* shadowsSeenBy);
     void AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance);
     void DrawShadowMap(const Camera& camera);
+    /// Once shadows are turned off: a shadow map at the highest setting holds 8 MB, and is made again if they come
+    /// back.
+    void LetGoOfShadowMap();
     void DrawItem(const Item& item, bool asIfInLamplight = false);
     void Submit(const Item& item, const Program& program);
     /// The two lamps that matter most there; null where there are fewer.

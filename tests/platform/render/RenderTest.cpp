@@ -43,6 +43,11 @@ TEST_F(Render, TheSunLightsWhatFacesItAndCastsShadowsOnlyWhenTheyAreOn) {
     EXPECT_LT(At(Showcase::kInTheBoxsShadow, "showcase").r, At(Showcase::kInTheSun).r - 0.2f);
     const Color smoke = At(scene.smoke->Position() + kUp * 0.3f);
     EXPECT_GT(smoke.r, smoke.b + 0.4f);
+    // Turned off, the shadow map is let go of, and turned on again it is made anew.
+    Graphics::CurrentQuality().shadowMapSize = 0;
+    EXPECT_NEAR(At(Showcase::kInTheBoxsShadow).r, At(Showcase::kInTheSun).r, 0.01f);
+    Graphics::CurrentQuality().shadowMapSize = 2048;
+    EXPECT_LT(At(Showcase::kInTheBoxsShadow).r, At(Showcase::kInTheSun).r - 0.2f);
 }
 
 TEST_F(Render, EveryQualitySettingChangesWhileRunningAndKeepsThePicture) {
