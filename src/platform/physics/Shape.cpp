@@ -240,6 +240,8 @@ void Shape::EachTriangle(const Segment& path, Point extent, Visitor<const Triang
     }
 }
 
+bool Shape::MayMeet(const Bounds& box) const { return !surface || grid.AnyNear(box).value_or(true); }
+
 void Shape::EachGap(const Segment& segment, double within, Visitor<const Gap&> visit) const {
     if (IsRound()) {
         Gap gap = GapBetween(segment, axis);

@@ -55,6 +55,8 @@ public:
     void EachGap(const Segment& segment, double within, Visitor<const Gap&> visit) const;
     /// At least those that a box of half size `extent` meets on its way along `path`.
     void EachTriangle(const Segment& path, Point extent, Visitor<const Triangle&> visit) const;
+    /// For a mesh: false only where the bounds of none of its triangles meet `box`, as quickly seen.
+    bool MayMeet(const Bounds& box) const;
 
 private:
     Shape() = default;

@@ -39,13 +39,61 @@ bool SmoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
     return true;
 }
 
+/// Whether a body that is awake may touch a fixed mesh whose bounds its own overlap, or would change what the solver
+/// keeps of the pair: as a car over the ground or beside a row of walls, the body is almost always clear of every
+/// triangle, which the mesh's grid tells more quickly than the solver's search through its tree. Only a pair that holds
+/// no contact, and each of whose parts already has its place in the pair and lies well within the mesh's bounds, may be
+/// passed over, so that nothing is made, freed or reordered for it, as the solver itself would do nothing.
+bool MayTouch(const btBroadphasePair& pair, const btCollisionObject& body, const btCollisionObject& mesh) {
+    // m. The solver's own bounds of a fixed mesh lie within this of those that the broadphase holds, and a body's box
+    // there holds all of its parts and the distance at which contacts are kept; this is a little more.
+    constexpr float kSlack = 0.05f;
+    static btManifoldArray manifolds;
+    if (!pair.m_algorithm || body.getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return true;
+    const btBroadphaseProxy &near = *body.getBroadphaseHandle(), &surfaceBox = *mesh.getBroadphaseHandle();
+    const btVector3 slack(kSlack, kSlack, kSlack);
+    const auto within = [](const btVector3& a, const btVector3& b) {
+        return a.x() <= b.x() && a.y() <= b.y() && a.z() <= b.z();
+    };
+    if (!within(surfaceBox.m_aabbMin + slack, near.m_aabbMin) || !within(near.m_aabbMax, surfaceBox.m_aabbMax - slack))
+        return true;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    if (manifolds.size() != static_cast<const btCompoundShape*>(body.getCollisionShape())->getNumChildShapes())
+        return true;
+    for (int i = 0; i < manifolds.size(); ++i) {
+        if (manifolds[i]->getNumContacts() > 0) return true;
+    }
+    // The body's box as the mesh's own space holds it, and a little more.
+    const Collider::Native& surface = Solid::Of(mesh).colliders.front()->Internals();
+    const Vec3 middle = FromBullet((near.m_aabbMin + near.m_aabbMax) / 2), half = FromBullet(near.m_aabbMax) - middle;
+    const Quat inverse = Inverse(surface.pose.rotation);
+    const Mat3 turn = glm::mat3_cast(inverse);
+    const Vec3 centre = inverse * (middle - surface.pose.position);
+    const Vec3 reach = Mat3(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2])) * half + kSlack;
+    return surface.shape->MayMeet({centre - reach, centre + reach});
+}
+
+/// A pair of which at least one is awake. Kept out of the callback below, which then needs no stack of its own.
+[[gnu::noinline]] void NearAwake(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                 const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const auto isMesh = [](const btCollisionObject* it) {
+        return it->isStaticObject() && it->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+    };
+    if (isMesh(b) && !isMesh(a) && !MayTouch(pair, *a, *b)) return;
+    if (isMesh(a) && !isMesh(b) && !MayTouch(pair, *b, *a)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 /// Most pairs that the broadphase keeps are of a resting prop and what it stands on, and both sleep: they are passed
-/// over here, before the dispatcher's own checks, which would only come to the same answer.
+/// over here, before the dispatcher's own checks, which would only come to the same answer. This is called for every
+/// pair in every step, and so does no more than that itself.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!a->isActive() && !b->isActive()) return;
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (a->isActive() || b->isActive()) NearAwake(pair, dispatcher, info);
 }
 
 struct LeafRelay : btDbvt::ICollide {

@@ -7,6 +7,7 @@ constexpr float kTrianglesPerCell = 0.5f;  // On average, over the mesh's footpr
 constexpr float kSmallestCell = 1;         // m.
 constexpr size_t kMostEntriesPerTriangle = 8;
 constexpr int kMostCellsSearched = 16;
+constexpr int kMostCellsLookedInto = 64;  // Where a search would stop at the first triangle met.
 constexpr float kMostCellsAcross = 2048;
 
 }  // namespace
@@ -85,6 +86,21 @@ bool SurfaceGrid::EachNear(const Bounds& box, std::span<const Vec3> vertices, st
         }
     }
     return true;
+}
+
+std::optional<bool> SurfaceGrid::AnyNear(const Bounds& box) const {
+    if (columns == 0 || !IsFinite(box.min) || !IsFinite(box.max)) return std::nullopt;
+    const int left = Column(box.min.x), right = Column(box.max.x), near = Row(box.min.z), far = Row(box.max.z);
+    if ((right - left + 1) * (far - near + 1) > kMostCellsLookedInto) return std::nullopt;
+    for (int row = near; row <= far; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const size_t cell = static_cast<size_t>(row) * columns + column;
+            for (uint32_t entry = firstOfCell[cell]; entry < firstOfCell[cell + 1]; ++entry) {
+                if (bounds[triangles[entry]].Intersects(box)) return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace ct::physics

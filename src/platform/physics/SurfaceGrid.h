@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     /// that another search would be quicker.
     bool EachNear(const Bounds& box, std::span<const Vec3> vertices, std::span<const int> indices,
                   Visitor<const Triangle&> visit) const;
+    /// Whether the bounds of any triangle meet `box`; empty where the box spans too many columns to tell quickly.
+    std::optional<bool> AnyNear(const Bounds& box) const;
 
 private:
     int Column(float x) const;

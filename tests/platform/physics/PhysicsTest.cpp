@@ -252,6 +252,26 @@ TEST(Physics, AFastBodyIsStoppedByAThinWallUnlessThePairIsIgnored) {
     }
 }
 
+// Bodies awake that pass over a mesh well within its bounds, and clear of its triangles for a while, as cars over the
+// town's ground, are not looked at by the solver until they come near a triangle, and must meet it then.
+TEST(Physics, BodiesOverAWideMeshComeDownOnItAndRestThere) {
+    struct Throw {
+        Vec3 from, velocity;
+    };
+    for (const auto& [from, velocity] : {Throw{{0, 3, 0}, {}}, Throw{{0, 0.62f, -40}, {0, 0, 9}},
+                                         Throw{{0, 8, 30}, {0, 2, -14}}, Throw{{0, 1.5f, -10}, {0, -30, 0}}}) {
+        SCOPED_TRACE(Format("from {} at {}", from, velocity));
+        TestGame game;
+        Strip({}, {{-60, 0}, {45, 0}, {45, 10}, {60, 10}});  // The wall at its end makes its bounds tall.
+        RigidBody& crate = Crate(from);
+        const Witness& seen = crate.Object().Add<Witness>();
+        crate.SetVelocity(velocity);
+        game.Run(4);
+        EXPECT_NEAR(crate.Position().y, 0.5f, 0.01f);
+        EXPECT_GE(seen.starts, 1);
+    }
+}
+
 TEST(Physics, ACapsuleClimbsAKerbFollowsASlopeAndStopsAtAWall) {
     TestGame game;
     Strip({}, {{-2, 0}, {2, 0}, {2, 0.2f}, {4, 0.2f}, {10, -3}, {14, -3}, {14, -2.3f}, {20, -2.3f}});

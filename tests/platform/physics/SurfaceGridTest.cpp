@@ -72,15 +72,19 @@ TEST(SurfaceGrid, VisitsExactlyTheTrianglesWhoseBoundsMeetTheBoxOnceEach) {
         const Bounds box{corner, corner + Vec3{size(random), size(random) * 4, size(random)}};
         bool searched = false;
         std::vector<size_t> found = Visited(grid, soup, box, searched);
+        std::vector<size_t> expected;
+        for (size_t t = 0; t < soup.Count(); ++t) {
+            if (soup.BoundsOf(t).Intersects(box)) expected.push_back(t);
+        }
+        if (const std::optional<bool> any = grid.AnyNear(box)) {
+            EXPECT_EQ(*any, !expected.empty());
+        }
         if (!searched) {
             EXPECT_TRUE(found.empty());
             continue;
         }
         ++searches;
-        std::vector<size_t> expected;
-        for (size_t t = 0; t < soup.Count(); ++t) {
-            if (soup.BoundsOf(t).Intersects(box)) expected.push_back(t);
-        }
+        EXPECT_TRUE(grid.AnyNear(box).has_value());  // It answers for any box that the full search takes.
         std::ranges::sort(found);
         ASSERT_EQ(found, expected) << "box at " << corner.x << ", " << corner.y << ", " << corner.z;
     }
@@ -95,10 +99,13 @@ TEST(SurfaceGrid, LeavesWideBoxesAndBrokenInputToTheOtherSearch) {
     EXPECT_FALSE(searched);
     EXPECT_TRUE(Visited(grid, soup, {Vec3{kInfinity}, Vec3{kInfinity}}, searched).empty());
     EXPECT_FALSE(searched);
+    EXPECT_FALSE(grid.AnyNear({Vec3{-400}, Vec3{400}}).has_value());
+    EXPECT_FALSE(grid.AnyNear({Vec3{kInfinity}, Vec3{kInfinity}}).has_value());
 
     const Soup empty;
     EXPECT_FALSE(
         SurfaceGrid(empty.vertices, empty.indices).EachNear({Vec3{0}, Vec3{1}}, {}, {}, [](const Triangle&) {}));
+    EXPECT_FALSE(SurfaceGrid(empty.vertices, empty.indices).AnyNear({Vec3{0}, Vec3{1}}).has_value());
 }
 
 }  // namespace
