@@ -99,8 +99,8 @@ void BuildMap() {
     AddAuthored();
 }
 
-const SceneEntry kHarbourside("Harbourside", 3, BuildMap);
-const SceneEntry kHighpass("Highpass", 4, BuildMap);
+const SceneEntry kHarbourside("Harbourside", 3, BuildMap, ReadMapWorldAhead);
+const SceneEntry kHighpass("Highpass", 4, BuildMap, ReadMapWorldAhead);
 
 }  // namespace
 }  // namespace ct

@@ -154,6 +154,8 @@ std::vector<MapMark> MarksOf(const Model& map, std::string_view list) {
     return {map.data.extras[list].begin(), map.data.extras[list].end()};
 }
 
+void ReadMapWorldAhead(const std::string& sceneName) { Model::ReadAhead("Maps/" + sceneName); }
+
 std::shared_ptr<Model> AddMapWorld(const std::string& sceneName) {
     std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
     const std::shared_ptr<Texture> light = LoadLightmap(Format("Maps/{}/Light", sceneName));

@@ -7,6 +7,8 @@ namespace ct {
 /// What can be seen and hit of a generated map: its light and air, ground, buildings, trees, lamps and signs. It needs
 /// no gameplay rig. Returns the model, whose extras list the map's places.
 std::shared_ptr<Model> AddMapWorld(const std::string& sceneName);
+/// Starts reading the map's model, much the largest of its files, on another thread.
+void ReadMapWorldAhead(const std::string& sceneName);
 
 /// One entry of a list in a map's extras.
 struct MapMark {

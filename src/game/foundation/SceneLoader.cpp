@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kHoldBlack = 0, kDropBlack = 100;
 constexpr float kAdDelaySeconds = 0.2f;
+/// Of real time, in which the loading screen shows and moves while the scene's largest files are read on other threads.
+constexpr float kReadAheadSeconds = 0.2f;
 
 }  // namespace
 
@@ -35,7 +37,10 @@ void SceneLoader::LoadFunc(const MapInfo& mapInfo, bool multiplayer, const std::
                           LanguageManager::GetString(FoundationLines::kLoading));
     FadeScreenController::Activate(kDropBlack);
     AnalyticsEventsController::EnteredScene(mapInfo.sceneName);
-    multiplayer ? Rooms::LoadLevel(mapInfo.sceneName) : Scenes::Load(mapInfo.sceneName);
+    // A room loads the map when its peers do; the reading ahead then saves what it can.
+    const bool readsAhead = Scenes::ReadAhead(mapInfo.sceneName);
+    multiplayer ? Rooms::LoadLevel(mapInfo.sceneName)
+                : Scenes::Load(mapInfo.sceneName, readsAhead ? kReadAheadSeconds : 0);
     if (leaveRoom) MultiplayerManager::LeaveRoom();
 }
 

@@ -102,7 +102,7 @@ void Engine::RunFrame(bool draw) {
     }
     World::EndFrame();
     // What the rasteriser still draws of the old scene holds its pictures and meshes, which go with it at once instead.
-    if (Scenes::IsLoadPending()) Graphics::LetGoOfWhatWasDrawn();
+    if (Scenes::IsLoadDue()) Graphics::LetGoOfWhatWasDrawn();
     Scenes::LoadPending();
     Preferences::Commit();
 }

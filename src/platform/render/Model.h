@@ -13,6 +13,9 @@ public:
     /// As Load, but a missing one is an error that names it.
     static std::shared_ptr<Model> Require(std::string_view path);
     static std::shared_ptr<Model> Restore(const Json& description);
+    /// Starts reading "Models/<path>.glb" on another thread, for a Load before the next scene has been built, which
+    /// then waits only for what is left of the reading. Nothing is read twice: not a model that is loaded already.
+    static void ReadAhead(std::string_view path);
 
     /// Makes an object below `parent` for each node, with a MeshRenderer or SkinnedRenderer where it has a mesh.
     /// Returns them in the order of the nodes.

@@ -1,5 +1,6 @@
 #include "game/foundation/SceneLoader.h"
 
+#include "game/foundation/LoadingScreen.h"
 #include "game/gameplay/MapsInfo.h"
 #include "game/services/AdsController.h"
 #include "platform/scene/Scenes.h"
@@ -26,6 +27,22 @@ TEST(SceneLoader, PutsAnInterstitialInTheWayOnlyOnceInFiveMinutes) {
     game.Run(0.5f);
     EXPECT_EQ(Scenes::CurrentName(), "Second");
     EXPECT_TRUE(loadsAtOnce(maps[0]));
+}
+
+TEST(SceneLoader, ShowsTheLoadingScreenWhileTheScenesLargestFilesAreReadAhead) {
+    int readAhead = 0;
+    const SceneEntry map(
+        "ReadMap", -1, [] {}, [&](const std::string&) { ++readAhead; });
+    const MapInfo info{.sceneName = "ReadMap"};
+    TestGame game;
+    SceneLoader::LoadScene(info, false, "", false);
+    game.Frames(2);
+    EXPECT_EQ(readAhead, 1);
+    EXPECT_NE(Scenes::CurrentName(), "ReadMap");
+    EXPECT_TRUE(LoadingScreen::Instance);
+    game.Run(0.5f);
+    EXPECT_EQ(Scenes::CurrentName(), "ReadMap");
+    EXPECT_EQ(readAhead, 1);
 }
 
 }  // namespace
