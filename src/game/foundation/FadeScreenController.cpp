@@ -1,6 +1,7 @@
 #include "game/foundation/FadeScreenController.h"
 
 #include "game/foundation/SingletonsList.h"
+#include "platform/render/Graphics.h"
 
 namespace ct {
 
@@ -50,6 +51,11 @@ void FadeScreenController::OnFrame() {
     if (tempAlpha > 0) alpha = std::exchange(tempAlpha, 0.f);
     alpha = MoveTowards(alpha, 0, Time::Delta() * fadeOutSpeed * fadeOutSpeedMultiplier);
     if (alpha < kClearAlpha) Hide();
+}
+
+// Under black that hides it all, the scene is not drawn, and what is left of its preloading has the frame.
+void FadeScreenController::OnLateFrame() {
+    if (fadeGroup->alpha >= 1) Graphics::CoverScreen();
 }
 
 }  // namespace ct

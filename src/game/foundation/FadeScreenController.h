@@ -18,6 +18,7 @@ public:
 
     void Fields(FieldList& fields) override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     static FadeScreenController& Overlay();

@@ -88,6 +88,7 @@ void Engine::RunFrame(bool draw) {
 
     DispatchInput();
     World::RunStarts();
+    sceneUnstarted = false;
     RunPhysics();
     World::RunFrameSteps();
     Routine::ResumeDue();
@@ -102,7 +103,8 @@ void Engine::RunFrame(bool draw) {
     }
     World::EndFrame();
     // What the rasteriser still draws of the old scene holds its pictures and meshes, which go with it at once instead.
-    if (Scenes::IsLoadDue()) Graphics::LetGoOfWhatWasDrawn();
+    sceneUnstarted = Scenes::IsLoadDue();
+    if (sceneUnstarted) Graphics::LetGoOfWhatWasDrawn();
     Scenes::LoadPending();
     Preferences::Commit();
 }
@@ -141,6 +143,8 @@ void Engine::RunPhysics() {
 }
 
 void Engine::Draw() {
+    // A window draws each frame before it loads the next scene, so a scene is first drawn once it has started.
+    if (sceneUnstarted) return;
     // Once more when what a scene makes as it starts (the player, pools) is there, while the screen is still dark.
     constexpr int kSceneFilledFrame = 6;
     const bool filled = framesDrawnOfScene == kSceneFilledFrame;
@@ -149,7 +153,9 @@ void Engine::Draw() {
     Ui::Lay();
     Graphics::DrawCameras();
     Ui::Draw();
-    if (filled) ReleaseFreedMemory();  // Pictures are let go of once they are uploaded.
+    // Pictures are let go of once they are uploaded, which the preloading may take a few frames more to finish.
+    trimPending |= filled;
+    if (trimPending && !Graphics::Preloading()) ReleaseFreedMemory(), trimPending = false;
 }
 
 ImageData Engine::Screenshot(ImageData reused) {

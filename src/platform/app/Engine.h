@@ -17,7 +17,7 @@ public:
     void RunFrame(bool draw);
     /// Sleeps until the next frame is due on the real clock.
     void WaitForNextFrame();
-    /// Draws the cameras and the UI as they stand.
+    /// Draws the cameras and the UI as they stand; nothing between the frame that loaded a scene and the next.
     void Draw();
     /// Draws, and reads the screen back into the storage of `reused` where it fits.
     ImageData Screenshot(ImageData reused = {});
@@ -30,6 +30,10 @@ private:
     double nextFrameTime = 0;  ///< Real time, seconds.
     Vec2 tapStart;             ///< Pixels.
     int framesDrawnOfScene = 0;
+    /// A scene was loaded at the end of the last frame, and nothing of it has started yet.
+    bool sceneUnstarted = false;
+    /// The heap is to be trimmed once the preloading of a filled scene is done.
+    bool trimPending = false;
 };
 
 }  // namespace ct

@@ -42,7 +42,12 @@ private:
     glm::ivec3 madeFor{0};
 };
 
-bool preloadWanted = false;
+/// How much of a frame, from its beginning, the scene's preloading may take, when it needs more than one. Behind a
+/// loading screen the frame shows it moving.
+constexpr std::chrono::milliseconds kPreloadingShare{30};
+
+bool preloadWanted = false, preloadFresh = false, preloadPutOff = false, covered = false;
+std::chrono::steady_clock::time_point frameBegan;
 
 /// The scene on its way to the screen, when it is graded, multisampled or scaled. Each is a whole screen with its depth
 /// or more, so it is let go of after a frame that needed none, as most do at the default settings.
@@ -151,13 +156,27 @@ void DrawCamera(Camera& camera) {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     const int samples = std::min(quality.samples, mostSamples);
     const bool graded = camera.grading.ChangesAnything();
-    const bool preload =
-        !camera.target && camera.background != Camera::Background::Keep && std::exchange(preloadWanted, false);
+    const bool onScreen = !camera.target && camera.background != Camera::Background::Keep;
+    bool preload = onScreen && preloadWanted;
+    // A frame that has had its share already, as the one after a scene was built, leaves the preloading to the next
+    // one; but never two in a row, so that it ends.
+    if (preload) {
+        const bool late = std::chrono::steady_clock::now() >= frameBegan + kPreloadingShare;
+        preload = !late || std::exchange(preloadPutOff, false);
+        preloadPutOff = !preload;
+    }
+    const bool shown = !(onScreen && covered);
     const bool direct = samples == 0 && size == targetSize;
     // Grading's programs outlive a scene, so only the first preload goes through the picture to have them made: one
     // made and let go of again in each scene's first frame would leave the heap larger than it was.
     static bool gradingMade = false;
-    if (direct && !graded && (!preload || gradingMade)) return View().Draw(camera, quality, target, size, preload);
+    const auto drawScene = [&](uint32_t into) {
+        if (preload && std::exchange(preloadFresh, false)) View().RestartPreload();
+        View().Draw(camera, quality, into, size, preload ? std::optional(frameBegan + kPreloadingShare) : std::nullopt,
+                    shown);
+        if (preload) preloadWanted = !View().Preloaded();
+    };
+    if (direct && !graded && (!preload || gradingMade)) return drawScene(target);
 
     pictureUsed = true;
     multisampledUsed |= samples > 0;
@@ -165,7 +184,7 @@ void DrawCamera(Camera& camera) {
         picture = RenderTexture::Create(size.x, size.y);
     // Grading that comes and goes leaves the scene in the same target, so none of its programs is compiled anew.
     const GLuint first = direct ? target : samples > 0 ? multisampled.Prepare(size, samples) : picture->Framebuffer();
-    View().Draw(camera, quality, first, size, preload);
+    drawScene(first);
     if (first != picture->Framebuffer()) Blit(first, size, picture->Framebuffer(), size);
     graded || preload ? Grade(picture, camera.grading, target, targetSize)
                       : Blit(picture->Framebuffer(), size, target, targetSize, quality.smoothScaling);
@@ -178,6 +197,8 @@ void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<M
 }
 
 void BeginFrame() {
+    frameBegan = std::chrono::steady_clock::now();
+    covered = false;
     gl::LooseMeshes().clear();
     Refill(gl::GizmoLines());
 }
@@ -195,9 +216,16 @@ void DrawCameras() {
     for (Camera* camera : cameras) DrawCamera(*camera);
     if (!std::exchange(pictureUsed, false)) picture.reset();
     if (!std::exchange(multisampledUsed, false)) multisampled.LetGo();
+    // A scene that no camera draws to the screen has nothing to preload.
+    if (std::ranges::none_of(cameras, [](const Camera* camera) {
+            return !camera->target && camera->background != Camera::Background::Keep;
+        }))
+        preloadWanted = false;
 }
 
-void Preload() { preloadWanted = true; }
+void Preload() { preloadWanted = preloadFresh = true; }
+bool Preloading() { return preloadWanted; }
+void CoverScreen() { covered = true; }
 
 void LetGoOfWhatWasDrawn() {
     glFinish();

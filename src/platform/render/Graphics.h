@@ -82,8 +82,13 @@ void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& toWorld, std::shared_ptr<M
 /// Forgets the last frame's loose meshes and gizmos.
 void BeginFrame();
 /// Has the next DrawCameras send all shaders, meshes and textures of the scene to the device, so that nothing is left
-/// to do in play.
+/// to do in play: as many as a share of the frame allows, and the rest in the frames that follow.
 void Preload();
+/// Whether some of what Preload asked for has still to be sent.
+bool Preloading();
+/// For this frame: something opaque lies over the whole screen, so the cameras that draw to the screen leave the scene
+/// out, and only preload.
+void CoverScreen();
 void DrawCameras();
 /// What has been drawn of this frame, in the storage of `reused` where that has the screen's size: memory fresh from
 /// the system costs about as much to touch as the screen to read.

@@ -113,11 +113,11 @@ std::shared_ptr<Texture> MakeClouds() {
 }  // namespace
 
 void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t framebuffer, glm::ivec2 size,
-                     bool preload) {
+                     std::optional<std::chrono::steady_clock::time_point> preloadUntil, bool shown) {
     detailScale = quality.detailScale;
     drawDistanceScale = quality.drawDistanceScale;
     SetUpLight(camera.Position());
-    if (shadows) {
+    if (shadows && shown) {
         // A texel of the shadow map is coarser than what tells a near level of detail from the next.
         for (LodGroup* group : ActiveList<LodGroup>::All())
             group->ChooseLevel(camera.Position(), kShadowLevelMetres, detailScale);
@@ -140,9 +140,9 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     glScissor(corner.x, corner.y, extent.x, extent.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (preload) {
+    if (preloadUntil) {
         const FrameStatistics sceneOnly = Statistics();
-        Preload();
+        Preload(*preloadUntil);
         Statistics() = sceneOnly;
     }
     SetBlend(Blend::Opaque);
@@ -150,6 +150,7 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
+    if (!shown) return;
 
     Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, nullptr);
     std::ranges::sort(solid, {}, &Item::distance);
@@ -163,7 +164,9 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
 }
 
 // A driver compiles a program for the very state that it is drawn in, so this draws into the real target.
-void SceneView::Preload() {
+void SceneView::Preload(std::chrono::steady_clock::time_point until) {
+    preloadDone = false;
+    bool drewOne = false;
     solid.clear(), seeThrough.clear();
     for (const Ref<Renderer>& renderer : World::FindAll<Renderer>(Inactive::Include)) {
         const Mesh* mesh = renderer->MeshFor({}, 1);
@@ -171,13 +174,12 @@ void SceneView::Preload() {
         if (const auto* meshes = dynamic_cast<const MeshRenderer*>(&*renderer); meshes && meshes->coarseMesh)
             AddItems(*renderer, *meshes->coarseMesh, {}, 0);
     }
-    // What tells one compiled program from another: the features, the material's samplers, and the mesh's lists.
-    std::set<std::tuple<uint32_t, const Material*, bool, bool, Mesh::Lists>> drawn;
     for (auto* list : {&solid, &seeThrough}) {
         for (Item& item : *list) {
+            if (drewOne && std::chrono::steady_clock::now() >= until) return;
             const Renderer& renderer = *item.renderer;
             item.mesh->Bind();
-            if (!drawn
+            if (!preloaded
                      .emplace(item.features, item.features & kTextured ? item.material : nullptr,
                               renderer.lightmapIndex < 0, renderer.receiveShadows, item.mesh->Uploaded())
                      .second)
@@ -189,8 +191,10 @@ void SceneView::Preload() {
                 DrawItem(item, false);
                 DrawItem(item, true);
             }
+            drewOne = true;
         }
     }
+    preloadDone = true;
 }
 
 void SceneView::SetUpLight(Vec3 eye) {

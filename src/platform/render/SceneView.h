@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+#include <set>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Light.h"
@@ -13,8 +17,15 @@ namespace ct::gl {
 /// Draws the scene for one camera after another; it keeps its lists between frames so as not to allocate.
 class SceneView {
 public:
-    /// With `preload` it first draws one triangle of everything, so that the device has compiled and uploaded it all.
-    void Draw(const Camera& camera, const Quality& quality, uint32_t framebuffer, glm::ivec2 size, bool preload);
+    /// With `preloadUntil` it first draws one triangle of each program, mesh and picture that it has not since
+    /// RestartPreload, so that the device compiles and uploads them: at least one, and more until that time. A program
+    /// can take tens of milliseconds to compile in software, so a scene's take a few frames. Without `shown` it only
+    /// preloads and clears: something covers the whole of what it would draw.
+    void Draw(const Camera& camera, const Quality& quality, uint32_t framebuffer, glm::ivec2 size,
+              std::optional<std::chrono::steady_clock::time_point> preloadUntil, bool shown = true);
+    void RestartPreload() { preloaded.clear(); }
+    /// Whether the last preload drew all that was left.
+    bool Preloaded() const { return preloadDone; }
 
 private:
     /// One material slot of one renderer.
@@ -28,7 +39,7 @@ private:
         uint32_t features;
     };
 
-    void Preload();
+    void Preload(std::chrono::steady_clock::time_point until);
     void SetUpLight(Vec3 eye);
     /// With `shadowsSeenBy`, only the shadow casters whose shadows can fall within that view.
     void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, const Frustum* shadowsSeenBy);
@@ -60,6 +71,9 @@ private:
     uint32_t shadowFramebuffer = 0;
     uint32_t shadowMap = 0;
     int shadowMapSize = 0;
+    /// What tells one compiled program from another: the features, the material's samplers, and the mesh's lists.
+    std::set<std::tuple<uint32_t, const Material*, bool, bool, Mesh::Lists>> preloaded;
+    bool preloadDone = false;
 };
 
 }  // namespace ct::gl

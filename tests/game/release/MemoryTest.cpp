@@ -5,6 +5,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "support/MapGame.h"
 
@@ -35,6 +36,16 @@ double GrowthPerStep(const std::vector<double>& values) {
     return *middle;
 }
 
+/// As a window draws a scene, frame after frame, until all of it is on the device: what is left to preload waits for
+/// the next frame, and the programs that a single picture shows would otherwise compile as each visit shows them.
+void DrawUntilPreloaded(MapGame& game) {
+    constexpr int kMostFrames = 60;
+    for (int frame = 0; frame == 0 || (Graphics::Preloading() && frame < kMostFrames); ++frame) {
+        game.Frames();
+        game.Screenshot();
+    }
+}
+
 TEST(Memory, StaysLevelOverFiftyChangesBetweenMenuAndMap) {
     constexpr int kWarmUpTrips = 4, kTrips = 25;  // A trip is two changes: into the map and back to the menu.
     // Caches still fill a little: each visit shows other traffic and other passers-by. A leak of a few kilobytes a
@@ -46,10 +57,10 @@ TEST(Memory, StaysLevelOverFiftyChangesBetweenMenuAndMap) {
     int changes = 0;
     for (int trip = 1; trip <= kTrips; ++trip) {
         game.StartFreePlay();
-        game.Screenshot();
+        DrawUntilPreloaded(game);
         changes += Scenes::CurrentName() == "Harbourside" && static_cast<bool>(PlayerSpawner::Car());
         game.LoadScene("Menu");
-        game.Screenshot();
+        DrawUntilPreloaded(game);
         changes += Scenes::CurrentName() == "Menu";
         if (trip >= kWarmUpTrips) levels.push_back(MegabytesInUse());
     }

@@ -342,5 +342,19 @@ TEST_F(Render, ACameraGradesItsPictureAndDrawsIntoATextureThatCanBeReadBack) {
     EXPECT_EQ(picture.At(5, 250).a, 0);
 }
 
+TEST_F(Render, UnderACoverTheSceneIsLeftOutAndTheNextFrameDrawsItAgain) {
+    scene.camera->background = Camera::Background::Color;
+    scene.camera->backgroundColor = {0, 0, 1};
+    const Color box = At(kBoxFront);
+    Graphics::Preload();
+    game.Frames(1);
+    Graphics::CoverScreen();
+    const Color covered = At(kBoxFront);
+    EXPECT_NEAR(covered.b, 1, 0.01f);
+    EXPECT_NEAR(covered.g, 0, 0.01f);
+    game.Frames(1);
+    EXPECT_NEAR(At(kBoxFront).g, box.g, 0.01f);
+}
+
 }  // namespace
 }  // namespace ct
