@@ -66,6 +66,9 @@ Engine::Engine(const Path& dataFolder) {
         VirtualInput::Reset();
         Graphics::SceneEnvironment() = {};
         framesDrawnOfScene = 0;
+        // What the old scene held goes back before the new one is built: the new one's largest files were read on
+        // other threads, into heaps of their own, where they could not reuse it.
+        ReleaseFreedMemory();
     });
 }
 
