@@ -38,9 +38,11 @@ double GrowthPerStep(const std::vector<double>& values) {
 
 /// As a window draws a scene, frame after frame, until all of it is on the device: what is left to preload waits for
 /// the next frame, and the programs that a single picture shows would otherwise compile as each visit shows them.
+/// Never fewer than a few frames, however soon the preloading ends: from its third frame on the menu holds some
+/// megabytes more, so a visit that preloaded in two would seem to have let go of them.
 void DrawUntilPreloaded(MapGame& game) {
-    constexpr int kMostFrames = 60;
-    for (int frame = 0; frame == 0 || (Graphics::Preloading() && frame < kMostFrames); ++frame) {
+    constexpr int kLeastFrames = 10, kMostFrames = 60;
+    for (int frame = 0; frame < kLeastFrames || (Graphics::Preloading() && frame < kMostFrames); ++frame) {
         game.Frames();
         game.Screenshot();
     }
