@@ -1,5 +1,8 @@
 in vec4 tint;
 in float fogDepth;
+#ifdef FACES_CAMERA
+in float clearness;
+#endif
 in vec2 uv;
 in vec2 lightmapUv;
 in vec3 skyLight;
@@ -141,11 +144,16 @@ void main() {
     color.rgb += sunColor.rgb * (sunlit * glint * pow(towardsSun, 8.0 + 110.0 * gloss) * (0.25 + gloss));
 #endif
 
-#ifdef ADDITIVE
-    pixel = vec4(color.rgb, color.a * Clearness(fogDepth));
-#elif defined(BLENDED)
-    pixel = vec4(mix(fog.rgb, color.rgb, Clearness(fogDepth)), color.a * _Visiblity);
+#ifdef FACES_CAMERA
+    float clear = clearness;
 #else
-    pixel = vec4(mix(fog.rgb, color.rgb, Clearness(fogDepth)), 1.0);
+    float clear = Clearness(fogDepth);
+#endif
+#ifdef ADDITIVE
+    pixel = vec4(color.rgb, color.a * clear);
+#elif defined(BLENDED)
+    pixel = vec4(mix(fog.rgb, color.rgb, clear), color.a * _Visiblity);
+#else
+    pixel = vec4(mix(fog.rgb, color.rgb, clear), 1.0);
 #endif
 }

@@ -20,6 +20,9 @@ uniform float _Size;
 
 out vec4 tint;
 out float fogDepth;
+#ifdef FACES_CAMERA
+out float clearness;
+#endif
 out vec2 uv;
 out vec2 lightmapUv;
 out vec3 skyLight;
@@ -46,6 +49,10 @@ void main() {
 #endif
     gl_Position = viewProjection * vec4(worldPosition, 1.0);
     fogDepth = gl_Position.w * fog.a;
+#ifdef FACES_CAMERA
+    // The air is as clear at every pixel as at the corners, all at one depth, and a software renderer pays for each.
+    clearness = Clearness(fogDepth);
+#endif
     uv = texCoord * _Tiling.xy + _Tiling.zw;
     lightmapUv = texCoord2 * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
     tint = vertexColor * _Color;

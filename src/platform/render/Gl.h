@@ -27,6 +27,7 @@ enum Feature : uint32_t {
     kProjected = 1 << 15,
     kTreeBillboard = 1 << 16,
     kFlareBillboard = 1 << 17,
+    kFacesCamera = 1 << 18,  ///< All of it lies at one depth, as a particle does.
 };
 
 enum class Pass { Surface, Depth, Sky, Grading, Flat, Decal };

@@ -242,8 +242,9 @@ void SceneView::AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bou
     for (size_t slot = 0; slot < std::min(mesh.Data().SlotCount(), renderer.materials.size()); ++slot) {
         const Material* material = renderer.materials[slot].get();
         if (!material || mesh.Data().Slot(slot).indexCount == 0) continue;
-        const uint32_t features =
-            FeaturesOf(*material, renderer.properties) | (renderer.BoneMatrices().empty() ? 0 : uint32_t{kSkinned});
+        const uint32_t features = FeaturesOf(*material, renderer.properties) |
+                                  (renderer.BoneMatrices().empty() ? 0 : uint32_t{kSkinned}) |
+                                  (dynamic_cast<const ParticleSystem*>(&renderer) ? uint32_t{kFacesCamera} : 0);
         // Marks on the ground lie under all else that is see-through, however near their strip comes.
         const float order = dynamic_cast<const SkidTrail*>(&renderer) ? kInfinity : distance;
         (features & kBlended ? seeThrough : solid)
