@@ -13,6 +13,7 @@ layout(std140) uniform View {
     vec4 skyZenith;
     vec4 fog;     // The colour, and the density per metre.
     vec4 shadow;  // x: how far apart the samples of a soft shadow lie. y: 1 / (density * far plane)^2.
+                  // z: how far a point is moved off its surface, along its normal, to be looked up in the shadow map.
 };
 
 vec3 Ambient(vec3 normal) {

@@ -67,7 +67,7 @@ void main() {
 #ifdef LIT
     skyLight = Ambient(worldNormal) + _Emission.rgb;
     sunLight = sunColor.rgb * max(dot(worldNormal, toSun.xyz), 0.0);
-    shadowPosition = (toShadowMap * vec4(worldPosition + worldNormal * 0.08, 1.0)).xyz;
+    shadowPosition = (toShadowMap * vec4(worldPosition + worldNormal * shadow.z, 1.0)).xyz;
 #ifndef PER_PIXEL
     tint.rgb *= skyLight + sunLight;
 #endif

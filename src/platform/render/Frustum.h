@@ -6,7 +6,7 @@
 
 namespace ct {
 
-/// What a view can see.
+/// What a view can see; or any other convex part of space that a matrix takes into -1..1 on every axis, as a box.
 class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection) {
@@ -22,6 +22,9 @@ public:
             return Dot(Vec3(plane), center) + plane.w >= -Dot(glm::abs(Vec3(plane)), half);
         });
     }
+
+    /// Each is inside where Dot(Vec3(plane), point) + plane.w >= 0.
+    const std::array<Vec4, 6>& Planes() const { return planes; }
 
 private:
     std::array<Vec4, 6> planes;

@@ -21,6 +21,10 @@ constexpr float kShadowDropMetres = 12;
 constexpr float kLowestSunSine = 0.2f;
 /// From -1..1 to 0..1.
 const Mat4 kClipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
+/// How far a point is moved off its surface, along its normal, to be looked up in the shadow map.
+constexpr float kShadowNormalOffsetMetres = 0.08f;
+/// How far from the point that it looks up a soft shadow reads texels: half a texel each way, and a texel to filter.
+constexpr int kShadowFilterTexels = 2;
 
 Mat4 ViewFrom(Vec3 position, Quat rotation) { return glm::mat4_cast(Inverse(rotation)) * Compose(-position); }
 
@@ -71,6 +75,54 @@ void CutTo(const Bounds& covered) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(FloorToInt(covered.min.x), FloorToInt(covered.min.y), CeilToInt(covered.Size().x) + 1,
               CeilToInt(covered.Size().y) + 1);
+}
+
+/// Keeps the side of `plane` where Dot(Vec3(plane), point) + plane.w >= 0.
+void Clip(std::vector<Vec3>& polygon, Vec4 plane, std::vector<Vec3>& scratch) {
+    scratch.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec3 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float fromSide = Dot(Vec3(plane), from) + plane.w, toSide = Dot(Vec3(plane), to) + plane.w;
+        if (fromSide >= 0) scratch.push_back(from);
+        if ((fromSide >= 0) != (toSide >= 0)) scratch.push_back(Lerp(from, to, fromSide / (fromSide - toSide)));
+    }
+    std::swap(polygon, scratch);
+}
+
+/// Where the parts of space that each of `toClip` takes into -1..1 on every axis all meet, as a box in the space that
+/// `toSpace` takes points into. Each part is convex, so the corners of where they meet are those of the faces of each,
+/// cut down to within the others.
+Bounds Meeting(std::span<const Mat4> toClip, const Mat4& toSpace) {
+    static std::vector<Vec3> polygon, scratch;
+    Bounds meeting;
+    for (size_t part = 0; part < toClip.size(); ++part) {
+        const Mat4 toWorld = glm::inverse(toClip[part]);
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const float side : {-1.f, 1.f}) {
+                polygon.clear();
+                for (int corner = 0; corner < 4; ++corner) {
+                    Vec4 clip{1};
+                    clip[axis] = side;
+                    clip[(axis + 1) % 3] = corner == 1 || corner == 2 ? 1.f : -1.f;
+                    clip[(axis + 2) % 3] = corner >= 2 ? 1.f : -1.f;
+                    const Vec4 world = toWorld * clip;
+                    polygon.push_back(Vec3(world) / world.w);
+                }
+                for (size_t other = 0; other < toClip.size(); ++other) {
+                    if (other == part) continue;
+                    const Frustum within(toClip[other]);
+                    for (const Vec4& plane : within.Planes()) Clip(polygon, plane, scratch);
+                }
+                for (const Vec3& corner : polygon) meeting.Add(TransformPoint(toSpace, corner));
+            }
+        }
+    }
+    return meeting;
+}
+
+/// What takes a box into -1..1 on every axis; each side at least `least` from its middle.
+Mat4 BoxToClip(const Bounds& box, float least) {
+    return glm::inverse(Compose(box.Center(), {}, glm::max(box.Size() / 2.f, Vec3{least})));
 }
 
 std::shared_ptr<Material> MakeFlareMaterial() {
@@ -271,6 +323,9 @@ void SceneView::DrawShadowMap(const Camera& camera) {
                      nullptr);
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
             glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        // Only the part that the view reads is drawn: a point at the edge must not read the far side's texels.
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
     }
@@ -278,24 +333,54 @@ void SceneView::DrawShadowMap(const Camera& camera) {
     // The square moves in whole texels, or the edges of shadows would crawl.
     const float reach = kShadowReachMetres, texel = 2 * reach / static_cast<float>(wanted);
     const Vec3 middle = Inverse(sun->Rotation()) * (camera.Position() + camera.Object().Forward() * (reach * 0.6f));
-    view.viewProjection = glm::ortho(-reach, reach, -reach, reach, -kShadowDepthMetres, kShadowDepthMetres) *
-                          ViewFrom(sun->Rotation() * (glm::round(middle / texel) * texel), sun->Rotation());
+    const Mat4 fromSun = ViewFrom(sun->Rotation() * (glm::round(middle / texel) * texel), sun->Rotation());
+    view.viewProjection = glm::ortho(-reach, reach, -reach, reach, -kShadowDepthMetres, kShadowDepthMetres) * fromSun;
     view.toShadowMap = kClipToTexture * view.viewProjection;
     view.shadow.x = 0.5f / static_cast<float>(wanted);
+    view.shadow.z = kShadowNormalOffsetMetres;
     SetView(view);
+
+    // Only the part of the map that the view reads is drawn: around what can receive a shadow there, within the view.
+    const Frustum seen(camera.ViewProjection());
+    Bounds receivers;
+    for (Renderer* renderer : ActiveList<Renderer>::All()) {
+        if (!renderer->receiveShadows || !(camera.cullingMask & MaskOf(renderer->Object().GetLayer()))) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!bounds.Empty() && seen.Touches(bounds)) receivers.Add(bounds);
+    }
+    if (receivers.Empty()) return;
+    const Mat4 toTexels = Compose({}, {}, Vec3(static_cast<float>(wanted))) * view.toShadowMap;
+    // A point in the square reads it however far it lies along the light, and all that is drawn is within twice the
+    // view's reach of the square's middle.
+    const float deep = 2 * camera.farClip;
+    const std::array<Mat4, 3> parts{camera.ViewProjection(), BoxToClip(receivers, kShadowNormalOffsetMetres),
+                                    glm::ortho(-reach, reach, -reach, reach, -deep, deep) * fromSun};
+    const Bounds read = Meeting(parts, toTexels);
+    const int margin = kShadowFilterTexels + CeilToInt(kShadowNormalOffsetMetres / texel);
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(Vec2(read.min))) - margin, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(Vec2(read.max))) + margin, wanted);
+    if (read.Empty() || glm::any(glm::greaterThanEqual(low, high))) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    const Bounds drawn{Vec3(low, 0), Vec3(high, 0)};
+
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
-    const Frustum seen(camera.ViewProjection());
     Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, &seen);
     for (const Item& item : solid) {
         if (item.features & kCutout) continue;  // It would cast the shadow of its whole quad.
+        // A caster that falls wholly outside that part is left out.
+        const Bounds covered =
+            Covered(view.viewProjection * Compose(item.bounds.min, {}, item.bounds.Size()), {0, 0, wanted, wanted});
+        if (!covered.Intersects(drawn)) continue;
         const Program& program = Program::For(Pass::Depth, item.features & kSkinned);
         program.Use();
         Submit(item, program);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {

@@ -175,6 +175,32 @@ TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
     EXPECT_LT(At(underPole).r, lit.r - 0.2f);
 }
 
+TEST_F(Render, AShadowComesAndGoesUpToEachCornerOfTheView) {
+    // A slab high over the floor, where it is never in the way of the view, shades a patch round a point. Only the
+    // part of the shadow map that the view reads is drawn, so the patch must come and go wherever the view shows it.
+    const Vec3 shaded{6, 0, 6}, light = scene.sun->Object().Forward();
+    SceneObject& slab = SceneObject::Create("Slab");
+    slab.SetPosition(shaded - light * (8 / -light.y));
+    slab.SetLocalScale({2, 0.2f, 2});
+    auto& renderer = slab.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Cube();
+    renderer.materials = scene.box->materials;
+    Graphics::CurrentQuality().shadowMapSize = 1024;
+    const float lit = At(Showcase::kInTheSun).r;
+    for (const float yaw : {0.f, 100.f, 190.f, 280.f}) {
+        for (const Vec2& corner : {Vec2{0.03f, 0.03f}, {0.97f, 0.03f}, {0.03f, 0.97f}, {0.97f, 0.97f}}) {
+            SCOPED_TRACE(Format("heading {}, corner {} {}", yaw, corner.x, corner.y));
+            scene.camera->Object().SetRotation(Euler(40, yaw, 0));
+            scene.camera->Object().SetPosition(
+                shaded - scene.camera->ScreenPointToRay(corner * scene.camera->TargetSize()).direction * 8.f);
+            slab.SetActive(true);
+            EXPECT_LT(At(shaded).r, lit - 0.2f);
+            slab.SetActive(false);
+            EXPECT_NEAR(At(shaded).r, lit, 0.05f);
+        }
+    }
+}
+
 TEST_F(Render, ANearObjectCastsTheShadowOfItsNextLevelOfDetail) {
     const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
     SceneObject& object = CubeWithACoarserQuad("Near", 5);
