@@ -8,13 +8,36 @@
 namespace ct::art {
 namespace {
 
-/// Adds a node called `name` for each square of the map that the shape reaches, so that most can be culled.
-void AddInChunks(ModelBuilder& builder, const std::string& name, const Shape& shape, float chunkMetres) {
+/// The place of a point of a square along a curve that fills it, in 256 steps each way: points near each other along
+/// the curve are near each other in the square.
+uint32_t AlongCurve(Vec2 shareOfSquare) {
+    constexpr float kSteps = 256;
+    const auto spread = [&](float share) {
+        auto bits = static_cast<uint32_t>(std::clamp(share * kSteps, 0.f, kSteps - 1));
+        bits = (bits | bits << 4) & 0x0f0f;
+        bits = (bits | bits << 2) & 0x3333;
+        return (bits | bits << 1) & 0x5555;
+    };
+    return spread(shareOfSquare.x) | spread(shareOfSquare.y) << 1;
+}
+
+/// Adds a node called `name` for each square of the map that the shape reaches, so that most can be culled. With
+/// `inOrderOfPlace`, each square's faces follow a curve that fills it, so that the renderer can also leave out the runs
+/// of them that a view does not reach.
+void AddInChunks(ModelBuilder& builder, const std::string& name, const Shape& shape, float chunkMetres,
+                 bool inOrderOfPlace = true) {
     std::map<std::pair<int, int>, Shape> chunks;
     for (const Face& face : shape.faces)
         chunks[{FloorToInt(face.Middle().x / chunkMetres), FloorToInt(face.Middle().z / chunkMetres)}].faces.push_back(
             face);
-    for (auto& [key, chunk] : chunks) builder.Add(name, std::move(chunk));
+    for (auto& [key, chunk] : chunks) {
+        const Vec2 corner = Vec2(static_cast<float>(key.first), static_cast<float>(key.second)) * chunkMetres;
+        if (inOrderOfPlace)
+            std::ranges::stable_sort(chunk.faces, {}, [&](const Face& face) {
+                return AlongCurve((Flat(face.Middle()) - corner) / chunkMetres);
+            });
+        builder.Add(name, std::move(chunk));
+    }
 }
 
 Shape PositionsOnly(Shape shape) {
@@ -30,7 +53,8 @@ ModelData Assemble(const Town& town, const Textures& textures) {
     }
     builder.Define({"Glow", "Unlit"});
     AddInChunks(builder, "Ground", town.ground, 150);
-    AddInChunks(builder, "Markings", town.markings, 100);
+    // Where marks cross, the later one lies on top.
+    AddInChunks(builder, "Markings", town.markings, 100, false);
     AddInChunks(builder, "Buildings", town.buildings, 150);
     AddInChunks(builder, "Details", town.details, 75);
     AddInChunks(builder, "Foliage", town.foliage, 100);

@@ -56,6 +56,8 @@ void AddNode(SceneObject& town, const Model& map, const ModelNode& node, const s
     auto& renderer = object.Add<MeshRenderer>();
     renderer.mesh = map.meshes[node.mesh];
     renderer.mesh->KeepOnDeviceOnly();  // Only drawn: the ground and the walls that are hit have meshes of their own.
+    // Most of a square's faces come in order of place, and a view reaches few of them.
+    if (node.name != "Spinner") renderer.mesh->DrawInPieces();
     for (const int material : node.materials) renderer.materials.push_back(map.materials[material]);
     renderer.drawDistance = node.name == "Markings"  ? kMarkingsSeenMetres
                             : node.name == "Details" ? kDetailsSeenMetres

@@ -104,6 +104,7 @@ Mesh::~Mesh() {
 MeshData& Mesh::Edit() {
     uploaded = false;
     bounds.reset();
+    pieces.clear(), firstPieces.clear();  // They are cut again as the changed mesh goes to the device.
     resourcePath.clear();
     return data;
 }
@@ -160,6 +161,7 @@ void Mesh::Bind() const {
     upload(kColor, data.colors, 4, GL_UNSIGNED_BYTE);
     upload(kJoints, data.boneWeights, 4, GL_UNSIGNED_BYTE);
     point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
+    if (inPieces) CutIntoPieces();
     if (!deviceOnly) return;
     LocalBounds();
     released = Uploaded();
@@ -168,6 +170,36 @@ void Mesh::Bind() const {
     const auto drop = [](auto& list) { std::remove_reference_t<decltype(list)>().swap(list); };
     drop(kept.positions), drop(kept.normals), drop(kept.uv), drop(kept.uv2), drop(kept.uv3), drop(kept.uv4);
     drop(kept.colors), drop(kept.boneWeights);
+}
+
+void Mesh::CutIntoPieces() const {
+    // Enough triangles that a piece costs the renderer less than it saves, few enough to lie in a street or so.
+    constexpr uint32_t kTrianglesPerPiece = 64;
+    const auto piecesOf = [&](size_t slot) {
+        return (data.Slot(slot).indexCount / 3 + kTrianglesPerPiece - 1) / kTrianglesPerPiece;
+    };
+    size_t count = 0;
+    for (size_t slot = 0; slot < data.SlotCount(); ++slot) count += piecesOf(slot);
+    // Kept for the mesh's life, so without room to grow.
+    pieces = {}, firstPieces = {};
+    pieces.reserve(count), firstPieces.reserve(data.SlotCount() + 1);
+    for (size_t slot = 0; slot < data.SlotCount(); ++slot) {
+        firstPieces.push_back(pieces.size());
+        const SubMesh all = data.Slot(slot);
+        for (uint32_t first = all.firstIndex; first < all.firstIndex + all.indexCount;
+             first += 3 * kTrianglesPerPiece) {
+            Piece& piece = pieces.emplace_back();
+            piece.triangles = {first, std::min(3 * kTrianglesPerPiece, all.firstIndex + all.indexCount - first)};
+            for (const uint32_t index : std::span(data.indices).subspan(first, piece.triangles.indexCount))
+                piece.bounds.Add(data.positions[index]);
+        }
+    }
+    firstPieces.push_back(pieces.size());
+}
+
+std::span<const Mesh::Piece> Mesh::Pieces(size_t slot) const {
+    if (slot + 1 >= firstPieces.size()) return {};
+    return std::span(pieces).subspan(firstPieces[slot], firstPieces[slot + 1] - firstPieces[slot]);
 }
 
 Mesh::Lists Mesh::Uploaded() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/core/Asset.h"
 #include "platform/core/MeshData.h"
@@ -33,6 +34,16 @@ public:
     /// Lets go of the vertices once the device has them, keeping the triangles' slots and the bounds. For a mesh that
     /// nothing but the renderer reads, and that is never edited.
     void KeepOnDeviceOnly() { deviceOnly = true; }
+    /// Has the renderer draw only the pieces of each slot that a view can reach: for a large mesh whose triangles come
+    /// in order of place, as a map's squares do, so that each run of them lies in a small part of it.
+    void DrawInPieces() { inPieces = true; }
+    /// A run of one slot's triangles, and the box around them.
+    struct Piece {
+        SubMesh triangles;
+        Bounds bounds;
+    };
+    /// The pieces of a slot, in order, once the device has the mesh; none for a mesh that is drawn whole.
+    std::span<const Piece> Pieces(size_t slot) const;
     /// Which lists of the vertices the device is given, also once they have been let go of.
     struct Lists {
         bool normals, uv2, colors;
@@ -43,6 +54,8 @@ public:
     bool ShortIndices() const { return shortIndices; }
 
 private:
+    void CutIntoPieces() const;
+
     MeshData data;
     mutable std::optional<Bounds> bounds;
     mutable uint32_t vertexArray = 0;
@@ -50,7 +63,10 @@ private:
     mutable bool uploaded = false;
     mutable bool shortIndices = false;
     bool deviceOnly = false;
-    mutable std::optional<Lists> released;  ///< What the device has of vertices that were let go of.
+    bool inPieces = false;
+    mutable std::vector<Piece> pieces;
+    mutable std::vector<size_t> firstPieces;  ///< Of each slot, and past the last.
+    mutable std::optional<Lists> released;    ///< What the device has of vertices that were let go of.
 };
 
 }  // namespace ct

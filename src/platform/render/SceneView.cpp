@@ -267,7 +267,7 @@ void SceneView::SetUpLight(Vec3 eye) {
 
 void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers,
                         const Frustum* shadowsSeenBy) {
-    solid.clear(), seeThrough.clear();
+    solid.clear(), seeThrough.clear(), seenPieces.clear();
     const Frustum frustum(viewProjection);
     const Vec3 light = sun ? sun->Object().Forward() : kDown;
     for (Renderer* renderer : ActiveList<Renderer>::All()) {
@@ -286,11 +286,14 @@ void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMas
         }
         const float distance = Distance(Vec3(view.eye), bounds.ClosestPoint(view.eye));
         if (distance > renderer->drawDistance * (renderer->finerDetail ? detailScale : drawDistanceScale)) continue;
-        if (const Mesh* mesh = renderer->MeshFor(viewer, detailScale)) AddItems(*renderer, *mesh, bounds, distance);
+        if (const Mesh* mesh = renderer->MeshFor(viewer, detailScale))
+            AddItems(*renderer, *mesh, bounds, distance, &viewProjection);
     }
 }
 
-void SceneView::AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance) {
+void SceneView::AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance,
+                         const Mat4* viewProjection) {
+    std::optional<Frustum> inMesh;  // The view, in the mesh's own space.
     for (size_t slot = 0; slot < std::min(mesh.Data().SlotCount(), renderer.materials.size()); ++slot) {
         const Material* material = renderer.materials[slot].get();
         if (!material || mesh.Data().Slot(slot).indexCount == 0) continue;
@@ -299,8 +302,20 @@ void SceneView::AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bou
                                   (dynamic_cast<const ParticleSystem*>(&renderer) ? uint32_t{kFacesCamera} : 0);
         // Marks on the ground lie under all else that is see-through, however near their strip comes.
         const float order = dynamic_cast<const SkidTrail*>(&renderer) ? kInfinity : distance;
-        (features & kBlended ? seeThrough : solid)
-            .push_back({&renderer, &mesh, material, mesh.Data().Slot(slot), bounds, order, features});
+        Item item{&renderer, &mesh, material, mesh.Data().Slot(slot), bounds, order, features};
+        if (viewProjection && !mesh.Pieces(slot).empty()) {
+            if (!inMesh) inMesh.emplace(*viewProjection * renderer.MeshToWorld());
+            item.inPieces = true;
+            item.slotNumber = static_cast<uint32_t>(slot);
+            item.firstSeen = static_cast<uint32_t>(seenPieces.size());
+            for (uint32_t piece = 0; const Mesh::Piece& each : mesh.Pieces(slot)) {
+                if (inMesh->Touches(each.bounds)) seenPieces.push_back(piece);
+                ++piece;
+            }
+            item.seenCount = static_cast<uint32_t>(seenPieces.size()) - item.firstSeen;
+            if (item.seenCount == 0) continue;
+        }
+        (features & kBlended ? seeThrough : solid).push_back(item);
     }
 }
 
@@ -406,7 +421,7 @@ void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {
     Submit(item, program);
 }
 
-void SceneView::Submit(const Item& item, const Program& program) {
+void SceneView::Submit(const Item& item, const Program& program, const Bounds* within) {
     const Mat4& toWorld = item.renderer->MeshToWorld();
     if (item.features & kSkinned) {
         const std::span<const Mat4> bones = item.renderer->BoneMatrices();
@@ -415,7 +430,26 @@ void SceneView::Submit(const Item& item, const Program& program) {
     SetMatrix(program.toWorld, toWorld);
     item.material->GetFloat("_TwoSided") > 0 ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(glm::determinant(Mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
-    DrawSlot(*item.mesh, item.slot);
+    DrawTriangles(item, within);
+}
+
+void SceneView::DrawTriangles(const Item& item, const Bounds* within) {
+    if (!item.inPieces) return DrawSlot(*item.mesh, item.slot);
+    const std::span<const Mesh::Piece> pieces = item.mesh->Pieces(item.slotNumber);
+    const Bounds inMesh = within ? within->Transformed(glm::inverse(item.renderer->MeshToWorld())) : Bounds{};
+    // Pieces that follow each other in the slot go in one call.
+    SubMesh run;
+    for (const uint32_t seen : std::span(seenPieces).subspan(item.firstSeen, item.seenCount)) {
+        const Mesh::Piece& piece = pieces[seen];
+        if (within && !piece.bounds.Intersects(inMesh)) continue;
+        if (run.indexCount > 0 && run.firstIndex + run.indexCount == piece.triangles.firstIndex) {
+            run.indexCount += piece.triangles.indexCount;
+            continue;
+        }
+        if (run.indexCount > 0) DrawSlot(*item.mesh, run);
+        run = piece.triangles;
+    }
+    if (run.indexCount > 0) DrawSlot(*item.mesh, run);
 }
 
 std::array<const Light*, 2> SceneView::LampsAt(const Bounds& bounds) const {
@@ -497,7 +531,7 @@ void SceneView::DrawProjector(const Projector& projector) {
         program.SetProperties(*projector.material, {}, 0);
         SetMatrix(program.toProjector, glm::inverse(unitBoxToWorld));
         SetBlend(BlendOf(features));
-        Submit(item, program);
+        Submit(item, program, &reach);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);

@@ -37,19 +37,26 @@ private:
         Bounds bounds;
         float distance;
         uint32_t features;
+        /// For a mesh drawn in pieces: which of the slot's pieces the view reaches, listed in `seenPieces`.
+        bool inPieces = false;
+        uint32_t slotNumber = 0, firstSeen = 0, seenCount = 0;
     };
 
     void Preload(std::chrono::steady_clock::time_point until);
     void SetUpLight(Vec3 eye);
     /// With `shadowsSeenBy`, only the shadow casters whose shadows can fall within that view.
     void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, const Frustum* shadowsSeenBy);
-    void AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance);
+    /// With `viewProjection`, only the pieces of a mesh drawn in pieces that the view reaches.
+    void AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance,
+                  const Mat4* viewProjection = nullptr);
     void DrawShadowMap(const Camera& camera);
     /// Once shadows are turned off: a shadow map at the highest setting holds 8 MB, and is made again if they come
     /// back.
     void LetGoOfShadowMap();
     void DrawItem(const Item& item, bool asIfInLamplight = false);
-    void Submit(const Item& item, const Program& program);
+    /// With `within`, a box in the world, only the pieces that reach into it.
+    void Submit(const Item& item, const Program& program, const Bounds* within = nullptr);
+    void DrawTriangles(const Item& item, const Bounds* within);
     /// The two lamps that matter most there; null where there are fewer.
     std::array<const Light*, 2> LampsAt(const Bounds& bounds) const;
     void SetLamps(const Program& program, const std::array<const Light*, 2>& lamps);
@@ -66,6 +73,7 @@ private:
     float detailScale = 1, drawDistanceScale = 1;  ///< The quality's, for this view.
     std::vector<Item> solid;
     std::vector<Item> seeThrough;
+    std::vector<uint32_t> seenPieces;
     Mesh flares;
     std::shared_ptr<Material> flareMaterial;
     uint32_t shadowFramebuffer = 0;

@@ -151,6 +151,41 @@ TEST_F(Render, TheQualityBringsCoarserLevelsNearerAndHidesWhatIsDrawnOnlySoFarSo
     }
 }
 
+TEST_F(Render, AMeshDrawnInPiecesLeavesOutWhatTheViewAndAProjectorDoNotReachAndLooksTheSame) {
+    // A floor of 2 m squares in rows from behind the camera to far before it, the rows in order.
+    constexpr int kSquares = 32;
+    MeshData data;
+    for (int row = 0; row < kSquares; ++row) {
+        for (int column = 0; column < kSquares; ++column) {
+            const auto first = static_cast<uint32_t>(data.positions.size());
+            const Vec3 corner{2.f * static_cast<float>(column) - kSquares, 0, 2.f * static_cast<float>(row) - 40};
+            for (const Vec3& offset : {Vec3{0, 0, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 0}})
+                data.positions.push_back(corner + offset);
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) data.indices.push_back(first + corner);
+        }
+    }
+    data.RecalculateNormals();
+    scene.floor->mesh = Mesh::Create(data);
+    scene.floor->Object().SetPose({}, {});
+    scene.floor->Object().SetLocalScale(Vec3{1});
+    SceneObject& rig = SceneObject::Create("Rig");
+    rig.SetPose(Showcase::kInTheSun + kUp * 2.f, Euler(90, 0, 0));
+    rig.Add<Projector>().material = Material::Create("Transparent", kBlack.WithAlpha(0.5f));
+    const auto draw = [&] {
+        game.Screenshot();  // The pieces are cut as the mesh goes to the device.
+        const ImageData picture = game.Screenshot();
+        return std::pair(picture, Graphics::Statistics().triangles);
+    };
+    const auto [whole, allTriangles] = draw();
+    scene.floor->mesh = Mesh::Create(data);
+    scene.floor->mesh->DrawInPieces();
+    const auto [inPieces, someTriangles] = draw();
+    EXPECT_EQ(inPieces.pixels, whole.pixels);
+    // The rows behind the camera, and all but those that the projector reaches, are left out: together more than the
+    // whole floor.
+    EXPECT_LT(someTriangles, allTriangles - 2 * kSquares * kSquares);
+}
+
 TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
     Graphics::CurrentQuality().shadowMapSize = 1024;
     const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
