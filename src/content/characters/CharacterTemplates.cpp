@@ -99,11 +99,19 @@ void AddDriverHands(SceneObject& root) {
 
 void AddLook(SceneObject& root) {
     CharacterCustomization& look = root.Add<CharacterCustomization>();
+    std::vector<Ref<SkinnedRenderer>> worn{root.Require("Body").Get<SkinnedRenderer>()};
     for (int i = 0; i < kVariants; ++i) {
         look.hairArea.options.push_back(root.Require(Format("Hair{}", i)).Get<Renderer>());
         look.topArea.options.push_back(root.Require(Format("Top{}", i)).Get<Renderer>());
         look.bottomArea.options.push_back(root.Require(Format("Bottom{}", i)).Get<Renderer>());
+        worn.push_back(root.Require(Format("Top{}", i)).Get<SkinnedRenderer>());
+        worn.push_back(root.Require(Format("Bottom{}", i)).Get<SkinnedRenderer>());
     }
+    // The body and the clothes on it share a material, so they are drawn together, in one call instead of three.
+    CharacterInfo& info = *root.Get<CharacterInfo>();
+    auto& outfit = info.meshParent->AddChild("Outfit").Add<MergedSkin>();
+    outfit.Gather(worn);
+    info.renderers.emplace_back(outfit);
     look.ApplyData(
         {.hairColor = Color::Hex(0x54371f), .purchasedHairs = {0}, .purchasedTops = {0}, .purchasedBottoms = {0}});
 }

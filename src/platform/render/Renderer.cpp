@@ -25,6 +25,27 @@ void AppendSlot(MeshData& to, const MeshData& from, SubMesh slot, const Mat4& pl
         std::swap(to.indices[i], to.indices[i + 1]);
 }
 
+/// Adds the vertices and triangles of `from` to `to`. A list that only one of them has is filled for the other as a
+/// mesh without it is drawn.
+void AppendMesh(MeshData& to, const MeshData& from) {
+    const size_t before = to.positions.size(), after = before + from.positions.size();
+    const auto append = [&](auto& into, const auto& list, auto fallback) {
+        if (into.empty() && list.empty()) return;
+        into.resize(before, fallback);
+        if (list.empty())
+            into.resize(after, fallback);
+        else
+            into.insert(into.end(), list.begin(), list.end());
+    };
+    append(to.positions, from.positions, Vec3{});
+    append(to.normals, from.normals, kUp);
+    append(to.uv, from.uv, Vec2{});
+    append(to.uv2, from.uv2, Vec2{});
+    append(to.colors, from.colors, Color32(kWhite));
+    append(to.boneWeights, from.boneWeights, BoneWeights{});
+    for (const uint32_t index : from.indices) to.indices.push_back(index + static_cast<uint32_t>(before));
+}
+
 /// A list of matrices, saved as the list of their columns.
 const FieldType kMatrixList{.kind = FieldType::Kind::Value,
                             .type = &typeid(std::vector<Mat4>),
@@ -95,6 +116,57 @@ std::span<const Mat4> SkinnedRenderer::BoneMatrices() {
     const size_t count = std::min({bones.size(), inverseBind.size(), kMostBones});
     for (size_t i = 0; i < count; ++i) matrices[i] = bones[i]->LocalToWorld() * inverseBind[i];
     return std::span(matrices).first(count);
+}
+
+void MergedSkin::Fields(FieldList& fields) {
+    SkinnedRenderer::Fields(fields);
+    CT_FIELDS(fields, parts);
+}
+
+void MergedSkin::Gather(std::span<const Ref<SkinnedRenderer>> candidates) {
+    parts.clear();
+    if (candidates.empty()) return Remake();
+    const SkinnedRenderer& first = *candidates.front();
+    Object().SetLayer(first.Object().GetLayer());
+    materials = first.materials;
+    bones = first.bones, inverseBind = first.inverseBind;
+    castShadows = first.castShadows, receiveShadows = first.receiveShadows;
+    drawDistance = first.drawDistance, coarseFrom = first.coarseFrom;
+    properties = first.properties;
+    const std::string values = properties.ToJson().Dump();
+    for (const Ref<SkinnedRenderer>& part : candidates) {
+        if (!part->mesh || part->mesh->Data().SlotCount() != 1 || part->materials != materials ||
+            part->bones != bones || part->inverseBind != inverseBind || part->properties.ToJson().Dump() != values)
+            continue;
+        parts.push_back(part);
+        part->SetEnabled(false);
+    }
+    Remake();
+}
+
+const Mesh* MergedSkin::MeshFor(const Mat4& viewer, float detailScale) {
+    if (shown.size() != parts.size() || !std::ranges::equal(parts, shown, {}, IsShown)) Remake();
+    return mesh->Data().indices.empty() ? nullptr : MeshRenderer::MeshFor(viewer, detailScale);
+}
+
+bool MergedSkin::IsShown(const Ref<SkinnedRenderer>& part) { return part && part->Object().ActiveSelf(); }
+
+void MergedSkin::Remake() {
+    shown.clear();
+    MeshData full, coarse;
+    bool allCoarse = true;
+    for (const Ref<SkinnedRenderer>& part : parts) {
+        shown.push_back(IsShown(part));
+        if (!shown.back()) continue;
+        AppendMesh(full, part->mesh->Data());
+        allCoarse = allCoarse && part->coarseMesh;
+        if (allCoarse) AppendMesh(coarse, part->coarseMesh->Data());
+    }
+    // Only this renderer reads them, and they are made again from the parts.
+    mesh = Mesh::Create(std::move(full));
+    mesh->KeepOnDeviceOnly();
+    coarseMesh = allCoarse && !coarse.indices.empty() ? Mesh::Create(std::move(coarse)) : nullptr;
+    if (coarseMesh) coarseMesh->KeepOnDeviceOnly();
 }
 
 void LodGroup::Fields(FieldList& fields) { CT_FIELDS(fields, levels); }

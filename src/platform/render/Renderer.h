@@ -74,6 +74,28 @@ private:
     std::array<Mat4, kMostBones> matrices;
 };
 
+/// Draws those of its parts that are active themselves as one mesh, and their coarser twins as another: skinned meshes
+/// on one skeleton with one material, such as a figure's body and the clothes that it wears. The parts' own renderers
+/// are switched off. Showing or hiding a part makes the meshes again before they are next drawn, so a change shows at
+/// once.
+class MergedSkin : public SkinnedRenderer {
+public:
+    void Fields(FieldList& fields) override;
+
+    std::vector<Ref<SkinnedRenderer>> parts;
+
+    /// Takes over the drawing of `candidates`, with the skeleton, material, values and distances of the first. One with
+    /// other bones, more than one slot, or another material or values, is left to draw itself.
+    void Gather(std::span<const Ref<SkinnedRenderer>> candidates);
+    const Mesh* MeshFor(const Mat4& viewer, float detailScale) override;
+
+private:
+    static bool IsShown(const Ref<SkinnedRenderer>& part);
+    void Remake();
+
+    std::vector<bool> shown;  ///< Which parts the meshes hold; none in a copy, until it makes its own.
+};
+
 /// Lets a camera see one level's renderers, chosen by its distance; beyond the last level, none.
 class LodGroup : public Component {
 public:

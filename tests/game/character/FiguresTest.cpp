@@ -104,6 +104,31 @@ TEST_F(Figures, FromAfarEveryOutfitIsDrawnCoarserInItsOwnColours) {
     }
 }
 
+TEST_F(Figures, TheBodyAndTheClothesOnItAreOneDrawCallThatShowsAChangeOfClothesAtOnce) {
+    Time::SetScale(0);  // The same pose in every picture.
+    const auto seen = [&](bool apart) {
+        for (const Ref<CharacterComponents>& figure : line) {
+            const Ref<MergedSkin> outfit = figure->Object().GetAllInChildren<MergedSkin>().at(0);
+            outfit->SetEnabled(!apart);
+            for (const Ref<SkinnedRenderer>& part : outfit->parts) part->SetEnabled(apart);
+        }
+        ImageData picture = Screenshot();
+        return std::pair{std::move(picture), Graphics::Statistics().drawCalls};
+    };
+    for (const int outfit : {1, 3}) {
+        SCOPED_TRACE(outfit);
+        Dress(outfit, 20);
+        const auto [together, calls] = seen(false);
+        const auto [apart, callsApart] = seen(true);
+        EXPECT_EQ(calls, callsApart - 2 * static_cast<int>(line.size()));
+        // Drawn apart, which of two surfaces at the same depth wins is as the sorting left them.
+        int unlike = 0;
+        for (size_t i = 0; i < apart.pixels.size(); ++i) unlike += together.pixels[i] != apart.pixels[i];
+        EXPECT_LT(unlike, static_cast<int>(apart.pixels.size()) / 10000);
+    }
+    Time::SetScale(1);
+}
+
 TEST_F(Figures, EveryGesturePlaysOnceAndEnds) {
     Dress(3, -15);
     Frames();
