@@ -170,7 +170,21 @@ void SetTarget(uint32_t framebuffer, glm::ivec2 size) {
 }
 
 void DrawScreenTriangle() {
-    glBindVertexArray(0);
+    static GLuint corners = 0;
+    if (!corners) {
+        // In the target's texture coordinates: the triangle's right angle at the bottom left, its sides twice the
+        // target's.
+        constexpr float kCorners[] = {0, 0, 2, 0, 0, 2};
+        GLuint buffer = 0;
+        glGenVertexArrays(1, &corners);
+        glGenBuffers(1, &buffer);
+        glBindVertexArray(corners);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    glBindVertexArray(corners);
     glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
