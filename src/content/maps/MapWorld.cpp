@@ -51,6 +51,13 @@ void AddNode(SceneObject& town, const Model& map, const ModelNode& node, const s
         auto& collider = object.Add<MeshCollider>();
         collider.mesh = map.meshes[node.mesh];
         collider.material.name = node.extras["surface"].String();
+        // Only hit, never drawn: the model gives them a normal, a texture coordinate and a colour on every corner,
+        // which nothing reads.
+        MeshData& shape = collider.mesh->Edit();
+        shape = {.name = std::move(shape.name),
+                 .positions = std::move(shape.positions),
+                 .indices = std::move(shape.indices),
+                 .subMeshes = std::move(shape.subMeshes)};
         return;
     }
     auto& renderer = object.Add<MeshRenderer>();
