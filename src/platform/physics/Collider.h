@@ -34,6 +34,8 @@ public:
     Ref<RigidBody> AttachedBody() const;
     Bounds WorldBounds() const;
     bool HasTag(std::string_view tag) const { return Object().tag == tag; }
+    /// The middle of its shape in its object's space: read whenever the object moves, so it costs no type test.
+    virtual Vec3 ShapeCenter() const { return {}; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,6 +54,7 @@ private:
 class BoxCollider : public Collider {
 public:
     void Fields(FieldList& fields) override;
+    Vec3 ShapeCenter() const override { return center; }
 
     Vec3 center;
     Vec3 size{1};
@@ -60,6 +63,7 @@ public:
 class SphereCollider : public Collider {
 public:
     void Fields(FieldList& fields) override;
+    Vec3 ShapeCenter() const override { return center; }
 
     Vec3 center;
     float radius = 0.5f;
@@ -69,6 +73,7 @@ public:
 class CapsuleCollider : public Collider {
 public:
     void Fields(FieldList& fields) override;
+    Vec3 ShapeCenter() const override { return center; }
 
     Vec3 center;
     float radius = 0.5f;

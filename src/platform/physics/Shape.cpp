@@ -142,12 +142,7 @@ void Shape::Forget(const Mesh& mesh) {
     PreparedShapes().erase(&mesh);
 }
 
-Vec3 Shape::CenterOf(const Collider& collider) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->center;
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return sphere->center;
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) return capsule->center;
-    return {};
-}
+Vec3 Shape::CenterOf(const Collider& collider) { return collider.ShapeCenter(); }
 
 void Shape::MakeCapsule(float capsuleRadius, float height) {
     const float r = std::max(capsuleRadius, kSmallestSize);
