@@ -84,9 +84,22 @@ TEST(RushHour, ThreeGamesSeeTheTargetFromTheGridAndTheOneWhoDrivesIntoItWinsTheR
     TouchDriver driver(PlayerSpawner::Car(), way);
     ana.Await("the target reached", [&] { return driver.Drive() || round.localPlayerPoints > 0; });
     ana.Await("the points", [&] { return round.localPlayerPoints == 5; });
-    ana.Await("the points on the others' boards", [&] {
-        return budi.TextOf("Leaderboard/Row/Points") == "5" && citra.TextOf("Leaderboard/Row/Points") == "5";
-    });
+    const auto boards = [&] {
+        std::string rows = Format("Ana has {}", round.localPlayerPoints);
+        for (Guest* guest : {&budi, &citra}) {
+            rows += Format("; {}'s board:", guest->options.cloudDir.filename().string());
+            for (const WidgetInfo& widget : guest->Widgets())
+                if (widget.path.find("Leaderboard/Row/") != std::string::npos) rows += " " + widget.text;
+        }
+        return rows;
+    };
+    try {
+        ana.Await("the points on the others' boards", [&] {
+            return budi.TextOf("Leaderboard/Row/Points") == "5" && citra.TextOf("Leaderboard/Row/Points") == "5";
+        });
+    } catch (const std::runtime_error& error) {
+        FAIL() << error.what() << " (" << boards() << ")";
+    }
     EXPECT_EQ(budi.TextOf("Leaderboard/Row/Name"), "Ana");
 
     // The round runs out on its own, and pays by place those who scored.
