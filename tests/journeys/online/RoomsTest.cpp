@@ -233,7 +233,14 @@ TEST(Rooms, TenPlayersFinishARushHourRoundThatItsHostLeft) {
         ana.PutCar(round.target->Position() + kUp);
         ana.Await("the points", [&] { return round.localPlayerPoints >= points; });
     }
-    ana.Await("the points on another board", [&] { return guests[0].TextOf("Leaderboard/Row/Points") == "10"; });
+    try {
+        // A target drawn again where Ana stands scores again.
+        ana.Await("the points on another board", [&] {
+            return guests[0].TextOf("Leaderboard/Row/Points") == std::to_string(round.localPlayerPoints);
+        });
+    } catch (const std::runtime_error& error) {
+        FAIL() << error.what() << " (Ana has " << round.localPlayerPoints << "; " << guests[0].Board() << ")";
+    }
     guests[0].Shot("online-rush-hour");
     MultiplayerManager::UpdateRushHourState(RushHourState::Finished, start, Rooms::NetworkTime(), never);
     ana.Await("the results", [&] {

@@ -83,22 +83,16 @@ TEST(RushHour, ThreeGamesSeeTheTargetFromTheGridAndTheOneWhoDrivesIntoItWinsTheR
     ana.Run(1);
     TouchDriver driver(PlayerSpawner::Car(), way);
     ana.Await("the target reached", [&] { return driver.Drive() || round.localPlayerPoints > 0; });
-    ana.Await("the points", [&] { return round.localPlayerPoints == 5; });
-    const auto boards = [&] {
-        std::string rows = Format("Ana has {}", round.localPlayerPoints);
-        for (Guest* guest : {&budi, &citra}) {
-            rows += Format("; {}'s board:", guest->options.cloudDir.filename().string());
-            for (const WidgetInfo& widget : guest->Widgets())
-                if (widget.path.find("Leaderboard/Row/") != std::string::npos) rows += " " + widget.text;
-        }
-        return rows;
-    };
+    // The next target is drawn from all the places, this one too, so a car still standing in it may score again.
+    ana.Await("the points", [&] { return round.localPlayerPoints >= 5; });
     try {
         ana.Await("the points on the others' boards", [&] {
-            return budi.TextOf("Leaderboard/Row/Points") == "5" && citra.TextOf("Leaderboard/Row/Points") == "5";
+            const std::string points = std::to_string(round.localPlayerPoints);
+            return budi.TextOf("Leaderboard/Row/Points") == points && citra.TextOf("Leaderboard/Row/Points") == points;
         });
     } catch (const std::runtime_error& error) {
-        FAIL() << error.what() << " (" << boards() << ")";
+        FAIL() << error.what() << " (Ana has " << round.localPlayerPoints << "; " << budi.Board() << "; "
+               << citra.Board() << ")";
     }
     EXPECT_EQ(budi.TextOf("Leaderboard/Row/Name"), "Ana");
 

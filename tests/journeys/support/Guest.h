@@ -54,6 +54,14 @@ public:
 
     size_t OtherCars() { return Get("MultiplayerManager.otherPlayerCars").Size(); }
 
+    /// The rush-hour board's texts from the top, as "1 Ana 5 2 Budi 0"; for saying what a failed wait saw.
+    std::string Board() {
+        std::string rows = options.cloudDir.filename().string() + "'s board:";
+        for (const WidgetInfo& widget : Widgets())
+            if (widget.path.find("Leaderboard/Row/") != std::string::npos) rows += " " + widget.text;
+        return rows;
+    }
+
 private:
     static PlayerOptions OptionsFor(const std::string& name, const std::string& server, bool realtime) {
         static const TempFolder clouds;
