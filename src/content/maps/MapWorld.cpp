@@ -58,6 +58,8 @@ void AddNode(SceneObject& town, const Model& map, const ModelNode& node, const s
                  .positions = std::move(shape.positions),
                  .indices = std::move(shape.indices),
                  .subMeshes = std::move(shape.subMeshes)};
+        // Tens of milliseconds each, made while the rest of the map is built rather than before its first query.
+        collider.Prepare();
         return;
     }
     auto& renderer = object.Add<MeshRenderer>();

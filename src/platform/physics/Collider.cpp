@@ -66,4 +66,6 @@ void MeshCollider::Fields(FieldList& fields) {
     CT_FIELDS(fields, mesh, convex);
 }
 
+void MeshCollider::Prepare() const { physics::Shape::Prepare(*this, Object().WorldScale()); }
+
 }  // namespace ct

@@ -89,6 +89,10 @@ public:
 
     std::shared_ptr<Mesh> mesh;
     bool convex = false;
+
+    /// Starts making the shape of a large mesh on another thread, as waking does: a scene that calls it as soon as it
+    /// has set the mesh leaves the shape the rest of its building to be made in.
+    void Prepare() const;
 };
 
 struct ContactPoint {
