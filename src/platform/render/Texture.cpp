@@ -142,19 +142,30 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path, TextureOptions opt
 void Texture::FinishDecoding() const {
     if (!decoding.valid()) return;
     waiting = decoding.get();
-    if (waiting.empty()) Log::Error("Cannot read the picture {}", decodedFile);
+    if (waiting.empty()) Log::Error("Cannot read the picture {}", cube ? resourcePath : decodedFile);
     const glm::ivec2 decodedSize = size / (1 << decodedDrop);
-    if (waiting.empty() || waiting.front().width != decodedSize.x || waiting.front().height != decodedSize.y)
-        waiting = {ImageData(decodedSize.x, decodedSize.y)};
+    const size_t pictures = cube ? kCubeFaces : 1;
+    if (waiting.size() < pictures || waiting.front().width != decodedSize.x || waiting.front().height != decodedSize.y)
+        waiting.assign(pictures, ImageData(decodedSize.x, decodedSize.y));
 }
 
 std::shared_ptr<Texture> Texture::LoadCube(std::string_view path) {
     return LoadShared<Texture>("Textures", path, ".png", [](const Path& file) -> std::shared_ptr<Texture> {
-        const std::optional<ImageData> panorama = ReadPng(file);
-        if (!panorama) return nullptr;
-        auto texture = Create(CubeFace(*panorama, 0), {.repeat = false, .mipmaps = false});
-        for (int face = 1; face < kCubeFaces; ++face) texture->waiting.push_back(CubeFace(*panorama, face));
+        std::string bytes = ReadFile(file).value_or("");
+        const std::optional<glm::ivec2> panoramaSize = PngSize(bytes);
+        if (!panoramaSize) return nullptr;
+        auto texture = std::make_shared<Texture>();
+        texture->size = glm::ivec2(panoramaSize->y / 2);
+        texture->options = {.repeat = false, .mipmaps = false};
         texture->cube = true;
+        // Turning the panorama into faces takes a map's building 10 to 20 ms, so it is done beside it.
+        texture->decoding = Background::Run<std::vector<ImageData>>([bytes = std::move(bytes)] {
+            std::vector<ImageData> faces;
+            const std::optional<ImageData> panorama = DecodePng(bytes);
+            if (!panorama) return faces;
+            for (int face = 0; face < kCubeFaces; ++face) faces.push_back(CubeFace(*panorama, face));
+            return faces;
+        });
         return texture;
     });
 }
