@@ -8,17 +8,22 @@
 #include "game/services/NotificationManager.h"
 #include "game/services/SocialSdkHandler.h"
 #include "platform/render/Model.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Widget.h"
 
 namespace ct {
 namespace {
 
-/// What both scenes stand on: the town at dusk.
+/// What both scenes stand on: the town at dusk. Its picture, which takes tens of milliseconds to decode, is asked for
+/// as the scene is built, so that it decodes on another thread before the scene's first frame draws it, and is kept for
+/// the next scene, which shows it too.
 Widget AddTitlePicture() {
+    constexpr std::string_view kPicture = "Title/Skyline";
+    Scenes::KeepForNextScene(Texture::Load(kPicture));
     SceneObject::Create("AudioListenerManager").Add<AudioListenerManager>();
     const Widget back = Widget::Screen(SceneObject::Create("Title")).Backdrop("Back", Theme::kBackground);
-    Image& picture = back.Picture("Picture", "Title/Skyline").Fill().As<Image>();
+    Image& picture = back.Picture("Picture", std::string(kPicture)).Fill().As<Image>();
     picture.preserveAspect = false;
     picture.cover = true;
     return back;
