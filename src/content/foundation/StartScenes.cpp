@@ -1,3 +1,4 @@
+#include "content/menu/MenuParts.h"
 #include "game/foundation/AudioListenerManager.h"
 #include "game/foundation/CloudSaveManager.h"
 #include "game/foundation/ErrorListener.h"
@@ -7,6 +8,7 @@
 #include "game/services/AnalyticsEventsController.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/SocialSdkHandler.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Model.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
@@ -47,9 +49,10 @@ void BuildLoading() {
     logo.Text("Tagline", FoundationLines::kTagline, TextStyle::Heading).Tint(Theme::kAccent).Shadowed();
     SceneObject::Create("GameLoadingScene").Add<GameLoadingScene>().statusText =
         back.Text("Status", "").At(Anchor::kBottom, {0, 28}).Size(1000, 40);
-    // The menu's garage, whose large pictures then decode while this scene signs in, rather than on the menu's first
-    // frame.
+    // The menu's garage, whose large pictures then decode while this scene signs in, and its music, which took the
+    // menu's first frame 50 ms to read, read on other threads meanwhile.
     Scenes::KeepForNextScene(Model::Require("Garage/Garage"));
+    for (const std::string_view track : MenuParts::kGarageTracks) AudioClip::ReadAhead(track);
 }
 
 const SceneEntry kConsent("Consent", 0, BuildConsent);

@@ -65,7 +65,7 @@ void AddMusic() {
     MenuMusicController& music = player.Add<MenuMusicController>();
     music.source = player.Add<AudioSource>();
     music.source->loop = true;
-    music.tracks = {AudioClip::Load("Music/NightDrive"), AudioClip::Load("Music/Boulevard")};
+    for (const std::string_view track : MenuParts::kGarageTracks) music.tracks.push_back(AudioClip::Load(track));
     music.volumeCurve = {{0, 0}, {3, 0.45f}};
 }
 

@@ -10,6 +10,9 @@ class MenuUI;
 /// The pieces that the menu scene is put together from.
 namespace MenuParts {
 
+/// The music that the garage plays, each track a file of several megabytes.
+inline constexpr std::string_view kGarageTracks[] = {"Music/NightDrive", "Music/Boulevard"};
+
 /// The room with its light, camera and music, and the places of the car and the character.
 void AddGarage(MenuController& menu);
 Widget AddHomeScreen(Widget canvas, MenuController& menu, MenuUI& view);

@@ -10,6 +10,9 @@ class AudioClip : public Asset {
 public:
     /// "Sounds/<path>.wav", read once and shared. Null when there is none.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
+    /// Starts reading "Sounds/<path>.wav" on another thread, for a Load before the next scene has been built, which
+    /// then waits only for what is left of the reading. A sound that is loaded already is not read again.
+    static void ReadAhead(std::string_view path);
     static std::shared_ptr<AudioClip> Restore(const Json& description) { return Load(description.String()); }
 
     explicit AudioClip(const SoundData& sound) : seconds(sound.Seconds()), buffer(sound) {}

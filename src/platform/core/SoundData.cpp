@@ -53,22 +53,25 @@ bool WriteWav(const Path& file, const SoundData& sound) {
     return false;
 }
 
-std::optional<SoundData> ReadWav(const Path& file) {
-    const std::string bytes = ReadFile(file).value_or("");
+std::optional<SoundData> DecodeWav(std::string_view bytes) {
     WavHeader header;
     if (bytes.size() >= sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
     SoundData sound{static_cast<int>(header.sampleRate), header.channels};
     if (sound.channels < 1 || sound.sampleRate < 1 ||
-        header != HeaderFor(sound.channels, sound.sampleRate, bytes.size() - sizeof header)) {
-        Log::Error("Cannot read the sound {}", file.string());
+        header != HeaderFor(sound.channels, sound.sampleRate, bytes.size() - sizeof header))
         return std::nullopt;
-    }
     sound.samples.resize(header.dataBytes / 2);
     for (size_t i = 0; i < sound.samples.size(); ++i) {
         int16_t level = 0;
         std::memcpy(&level, bytes.data() + sizeof header + i * 2, sizeof level);
         sound.samples[i] = level / kFullScale;
     }
+    return sound;
+}
+
+std::optional<SoundData> ReadWav(const Path& file) {
+    std::optional<SoundData> sound = DecodeWav(ReadFile(file).value_or(""));
+    if (!sound) Log::Error("Cannot read the sound {}", file.string());
     return sound;
 }
 

@@ -19,5 +19,7 @@ struct SoundData {
 /// 16-bit WAV. A failure is logged with the file's name.
 [[nodiscard]] bool WriteWav(const Path& file, const SoundData& sound);
 std::optional<SoundData> ReadWav(const Path& file);
+/// The same from a file's bytes, with nothing logged, as on another thread.
+std::optional<SoundData> DecodeWav(std::string_view bytes);
 
 }  // namespace ct

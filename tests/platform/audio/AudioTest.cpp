@@ -5,6 +5,7 @@
 #include <thread>
 #include "platform/audio/EngineSynth.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/Scenes.h"
 #include "support/TestGame.h"
 
 namespace ct {
@@ -73,6 +74,23 @@ TEST(AudioSource, KeepsTimeWithoutADevice) {
     game.Frames();
     source.Object().SetActive(true);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioClip, ASoundReadWhileTheLastSceneShowsIsTheOneThatTheNextSceneLoads) {
+    constexpr std::string_view kHorn = "Car/Horn0";
+    TestGame game;
+    std::shared_ptr<AudioClip> built;
+    const SceneEntry quiet("Quiet", [&] { built = AudioClip::Load(kHorn); });
+    AudioClip::ReadAhead(kHorn);
+    AudioClip::ReadAhead("Car/NoSuchHorn");  // Load says what is missing.
+    game.LoadScene("Quiet");
+
+    const std::optional<SoundData> read = ReadWav(*Resources::File(Format("Sounds/{}.wav", kHorn)));
+    ASSERT_TRUE(built && read);
+    EXPECT_FLOAT_EQ(built->Length(), read->Seconds());
+    // Asked again while it is loaded, nothing is read, and the next load is the same clip.
+    AudioClip::ReadAhead(kHorn);
+    EXPECT_EQ(AudioClip::Load(kHorn), built);
 }
 
 /// A sound device that writes what it hears to a file of the test's own; it plays in real time.
