@@ -135,9 +135,10 @@ void Engine::Pick() {
 }
 
 void Engine::RunPhysics() {
-    Physics::BeginSteps();
-
+    // A frame that owes no step shows its bodies only where the last one left them, and nothing looks at them before.
+    bool first = true;
     while (Time::BeginPhysicsStep()) {
+        if (std::exchange(first, false)) Physics::BeginSteps();
         World::RunPhysicsSteps();
         Physics::Step();
     }

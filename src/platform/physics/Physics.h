@@ -40,7 +40,7 @@ void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 
 // The engine's steps.
 
-/// Puts bodies back at their true poses, before the frame's first OnPhysicsStep.
+/// Puts bodies back at their true poses, before the frame's first OnPhysicsStep; a frame without steps needs none.
 void BeginSteps();
 /// Simulates one step and reports its contacts and triggers.
 void Step();
