@@ -70,8 +70,10 @@ void Gameplay_UI::FadeMarkersUnderArrow() {
         for (const SceneObject* row : map.Children()) {
             const UiRect* rect = UiRect::Of(row);
             CanvasGroup* group = rect ? rect->Siblings().group : nullptr;
-            if (!row->ActiveSelf() || !group || row == &arrow->Object() || !row->Get<MapMarker>()) continue;
-            group->alpha = overlaps(rect->ScreenRectUnder(mapToScreen), under) ? kUnderArrowAlpha : 1;
+            if (!row->ActiveSelf() || !group || row == &arrow->Object()) continue;
+            const float alpha = overlaps(rect->ScreenRectUnder(mapToScreen), under) ? kUnderArrowAlpha : 1;
+            // Finding the row's marker takes longer than the rest: most rows keep their alpha from frame to frame.
+            if (group->alpha != alpha && row->Get<MapMarker>()) group->alpha = alpha;
         }
     }
 }
