@@ -17,6 +17,8 @@ constexpr float kTurnInBody = 0.2f;     // Degrees.
 constexpr float kScaleChange = 0.001f;
 constexpr float kVastSize = 400;   // m across.
 constexpr double kShortSweep = 2;  // m.
+/// How far around a short sweep the leaves are kept for the next ones: a car's wheels lie within this of each other.
+constexpr float kNearLeavesAcross = 3, kNearLeavesUp = 1;  // m.
 
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
@@ -139,8 +141,10 @@ Space& Space::Current() {
         native.pending = false;
     }
     // A whole scene, put in one collider after another, makes lopsided trees.
-    if (space.pending.size() > kManyColliders)
+    if (space.pending.size() > kManyColliders) {
         for (btDbvt* tree : {&space.solids, &space.vast, &space.triggers}) tree->optimizeTopDown(kTreeBottomLeaves);
+        ++space.treesVersion;
+    }
     space.pending.clear();
     return space;
 }
@@ -164,6 +168,7 @@ void Space::Insert(Collider& collider) {
     const Vec3 size = native.bounds.Size();
     native.tree = collider.isTrigger ? &triggers : std::max(size.x, size.z) > kVastSize ? &vast : &solids;
     native.leaf = native.tree->insert(VolumeOf(native.bounds), &collider);
+    ++treesVersion;
 
     // A walker stays a thing of its own, even while it stands below a car in the hierarchy.
     const bool walks = dynamic_cast<CapsuleMover*>(&collider) != nullptr;
@@ -202,7 +207,7 @@ void Space::Move(Collider& collider) {
     if (collider.isTrigger && !turnedInPlace) TriggersChanged();
     native.bounds = native.shape->LocalBounds().Transformed(Compose(pose.position, pose.rotation));
     btDbvtVolume volume = VolumeOf(native.bounds);
-    native.tree->update(native.leaf, volume, kTreeSlack);
+    if (native.tree->update(native.leaf, volume, kTreeSlack)) ++treesVersion;
 
     if (collider.isTrigger) {
         if (!turnedInPlace) SetRoaming(collider);
@@ -228,7 +233,10 @@ void Space::Remove(Collider& collider) {
     native.stale = true;
     native.aloneAmongTriggers = 0;
     if (native.leaf && collider.isTrigger) TriggersChanged();
-    if (native.leaf) native.tree->remove(std::exchange(native.leaf, nullptr));
+    if (native.leaf) {
+        native.tree->remove(std::exchange(native.leaf, nullptr));
+        ++treesVersion;
+    }
     if (std::exchange(native.roams, false)) std::erase(roamers, &collider);
     if (native.fixed) world.removeCollisionObject(native.fixed.get());
     native.fixed.reset();
@@ -290,10 +298,27 @@ void Space::EachAlong(const Sweep& sweep, Triggers withTriggers, Visitor<Collide
         const Vec3 from(sweep.origin), to(sweep.origin + sweep.direction * sweep.reach);
         const Vec3 extent(sweep.radius + kShiftInBody);
         const btDbvtVolume volume = VolumeOf({glm::min(from, to) - extent, glm::max(from, to) + extent});
-        LeafRelay relay(visit);
-        for (const btDbvt* tree : {&solids, &vast, &triggers}) {
-            if (tree == &triggers && withTriggers == Triggers::Ignore) break;
-            tree->collideTVNoStackAlloc(tree->m_root, volume, treeStack, relay);
+        // A leaf that the search for this sweep would reach lies in a tree's order among those around it, and those
+        // that it would not reach are those whose own boxes miss it, as each box in a tree holds those below it.
+        if (nearLeaves.version != treesVersion || !nearLeaves.around.Contain(volume)) {
+            nearLeaves.version = treesVersion;
+            nearLeaves.around = volume;
+            nearLeaves.around.Expand({kNearLeavesAcross, kNearLeavesUp, kNearLeavesAcross});
+            nearLeaves.leaves.clear();
+            struct Keep : btDbvt::ICollide {
+                explicit Keep(std::vector<const btDbvtNode*>& leaves) : leaves(leaves) {}
+                void Process(const btDbvtNode* leaf) override { leaves.push_back(leaf); }
+                std::vector<const btDbvtNode*>& leaves;
+            } keep(nearLeaves.leaves);
+            for (const btDbvt* tree : {&solids, &vast})
+                tree->collideTVNoStackAlloc(tree->m_root, nearLeaves.around, treeStack, keep);
+        }
+        for (const btDbvtNode* leaf : nearLeaves.leaves) {
+            if (Intersect(leaf->volume, volume)) visit(*static_cast<Collider*>(leaf->data));
+        }
+        if (withTriggers == Triggers::Include) {
+            LeafRelay relay(visit);
+            triggers.collideTVNoStackAlloc(triggers.m_root, volume, treeStack, relay);
         }
         return;
     }

@@ -74,6 +74,16 @@ private:
     /// as wide as a map, such as its ground: among the others they would widen every box above them.
     btDbvt solids, vast, triggers;
     btAlignedObjectArray<const btDbvtNode*> treeStack;
+    /// Goes up whenever a leaf comes, goes or changes its box in any of the trees, or a tree is rebuilt.
+    uint64_t treesVersion = 1;
+    /// The leaves of `solids` and `vast` around the last short sweep that found none kept, in the order of a search
+    /// through the trees: a car's four wheels look for the ground one after another, with nothing moved in between, and
+    /// the last three of them take their leaves from here instead of searching the trees from the top.
+    struct NearLeaves {
+        btDbvtVolume around;
+        uint64_t version = 0;
+        std::vector<const btDbvtNode*> leaves;
+    } nearLeaves;
     std::vector<Ref<Collider>> pending;
     std::vector<RigidBody*> bodies;
     std::vector<Collider*> roamers;
