@@ -265,17 +265,21 @@ void SceneView::SetUpLight(Vec3 eye) {
     view.fog = Vec4(air.fogColor.Rgb(), air.fogDensity);
 }
 
-void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers,
-                        const Frustum* shadowsSeenBy) {
+void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, const Frustum* shadowsSeenBy,
+                        Bounds* receivers) {
     solid.clear(), seeThrough.clear(), seenPieces.clear();
     const Frustum frustum(viewProjection);
     const Vec3 light = sun ? sun->Object().Forward() : kDown;
     for (Renderer* renderer : ActiveList<Renderer>::All()) {
-        if (renderer->hiddenByLod || !(layers & MaskOf(renderer->Object().GetLayer())) ||
-            (shadowsSeenBy && !renderer->castShadows))
-            continue;
+        if (!(layers & MaskOf(renderer->Object().GetLayer()))) continue;
+        const bool receives = receivers && renderer->receiveShadows;
+        const bool drawn = !renderer->hiddenByLod && (!shadowsSeenBy || renderer->castShadows);
+        if (!receives && !drawn) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (bounds.Empty() || !frustum.Touches(bounds)) continue;
+        if (bounds.Empty()) continue;
+        // Whichever of its levels of detail shows in the view.
+        if (receives && shadowsSeenBy->Touches(bounds)) receivers->Add(bounds);
+        if (!drawn || !frustum.Touches(bounds)) continue;
         if (shadowsSeenBy) {
             // A caster whose shadow cannot fall where the camera looks is left out: its box drawn out along the light,
             // down to a little below itself, must reach into the view.
@@ -355,14 +359,11 @@ void SceneView::DrawShadowMap(const Camera& camera) {
     view.shadow.z = kShadowNormalOffsetMetres;
     SetView(view);
 
-    // Only the part of the map that the view reads is drawn: around what can receive a shadow there, within the view.
+    // The casters, and with them what can receive a shadow within the view: only the part of the map around that,
+    // within the view, is drawn.
     const Frustum seen(camera.ViewProjection());
     Bounds receivers;
-    for (Renderer* renderer : ActiveList<Renderer>::All()) {
-        if (!renderer->receiveShadows || !(camera.cullingMask & MaskOf(renderer->Object().GetLayer()))) continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (!bounds.Empty() && seen.Touches(bounds)) receivers.Add(bounds);
-    }
+    Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, &seen, &receivers);
     if (receivers.Empty()) return;
     const Mat4 toTexels = Compose({}, {}, Vec3(static_cast<float>(wanted))) * view.toShadowMap;
     // A point in the square reads it however far it lies along the light, and all that is drawn is within twice the
@@ -383,7 +384,6 @@ void SceneView::DrawShadowMap(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
-    Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, &seen);
     for (const Item& item : solid) {
         if (item.features & kCutout) continue;  // It would cast the shadow of its whole quad.
         // A caster that falls wholly outside that part is left out.

@@ -44,8 +44,10 @@ private:
 
     void Preload(std::chrono::steady_clock::time_point until);
     void SetUpLight(Vec3 eye);
-    /// With `shadowsSeenBy`, only the shadow casters whose shadows can fall within that view.
-    void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, const Frustum* shadowsSeenBy);
+    /// With `shadowsSeenBy`, only the shadow casters whose shadows can fall within that view; with `receivers` too, it
+    /// adds to that the box of each renderer that can receive a shadow within the view.
+    void Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMask layers, const Frustum* shadowsSeenBy,
+                 Bounds* receivers = nullptr);
     /// With `viewProjection`, only the pieces of a mesh drawn in pieces that the view reaches.
     void AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance,
                   const Mat4* viewProjection = nullptr);
