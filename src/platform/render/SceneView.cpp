@@ -25,8 +25,6 @@ const Mat4 kClipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
 constexpr float kShadowNormalOffsetMetres = 0.08f;
 /// How far from the point that it looks up a soft shadow reads texels: half a texel each way, and a texel to filter.
 constexpr int kShadowFilterTexels = 2;
-/// How many strips the part of the shadow map that is drawn is cut into.
-constexpr int kShadowStrips = 3;
 
 Mat4 ViewFrom(Vec3 position, Quat rotation) { return glm::mat4_cast(Inverse(rotation)) * Compose(-position); }
 
@@ -91,12 +89,12 @@ void Clip(std::vector<Vec3>& polygon, Vec4 plane, std::vector<Vec3>& scratch) {
     std::swap(polygon, scratch);
 }
 
-/// Where the parts of space that each of `toClip` takes into -1..1 on every axis all meet, as the corners of that
-/// meeting in the space that `toSpace` takes points into. Each part is convex, so those corners are the corners of the
-/// faces of each, cut down to within the others.
-void Meeting(std::span<const Mat4> toClip, const Mat4& toSpace, std::vector<Vec3>& corners) {
+/// Where the parts of space that each of `toClip` takes into -1..1 on every axis all meet, as a box in the space that
+/// `toSpace` takes points into. Each part is convex, so the corners of where they meet are those of the faces of each,
+/// cut down to within the others.
+Bounds Meeting(std::span<const Mat4> toClip, const Mat4& toSpace) {
     static std::vector<Vec3> polygon, scratch;
-    corners.clear();
+    Bounds meeting;
     for (size_t part = 0; part < toClip.size(); ++part) {
         const Mat4 toWorld = glm::inverse(toClip[part]);
         for (int axis = 0; axis < 3; ++axis) {
@@ -115,81 +113,11 @@ void Meeting(std::span<const Mat4> toClip, const Mat4& toSpace, std::vector<Vec3
                     const Frustum within(toClip[other]);
                     for (const Vec4& plane : within.Planes()) Clip(polygon, plane, scratch);
                 }
-                for (const Vec3& corner : polygon) corners.push_back(TransformPoint(toSpace, corner));
+                for (const Vec3& corner : polygon) meeting.Add(TransformPoint(toSpace, corner));
             }
         }
     }
-}
-
-/// The outline of `points` seen along z, counter-clockwise, with z 0.
-void Outline(std::span<const Vec3> points, std::vector<Vec3>& outline) {
-    static std::vector<Vec3> sorted;
-    sorted.assign(points.begin(), points.end());
-    for (Vec3& point : sorted) point.z = 0;
-    outline.clear();
-    if (sorted.size() < 3) return outline.assign(sorted.begin(), sorted.end());
-    std::ranges::sort(sorted, [](Vec3 a, Vec3 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto turnsLeft = [](Vec3 a, Vec3 b, Vec3 c) {
-        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
-    };
-    // The lower side from left to right, then the upper from right to left.
-    for (int pass = 0; pass < 2; ++pass) {
-        const size_t start = outline.size();
-        for (size_t i = 0; i < sorted.size(); ++i) {
-            const Vec3 point = pass == 0 ? sorted[i] : sorted[sorted.size() - 1 - i];
-            while (outline.size() >= start + 2 && !turnsLeft(outline[outline.size() - 2], outline.back(), point))
-                outline.pop_back();
-            outline.push_back(point);
-        }
-        outline.pop_back();  // It starts the other side.
-    }
-}
-
-/// A rectangle of texels, from its lowest one to past its highest.
-struct Texels {
-    glm::ivec2 low, high;
-    int Count() const { return (high.x - low.x) * (high.y - low.y); }
-};
-
-/// Covers the texels that the points of the convex `outline` read, each up to `margin` texels round it, within a map
-/// of `side` texels: `count` strips across one side of the rectangle round them, or across the other, whichever
-/// leaves fewer texels.
-void Strips(std::span<const Vec3> outline, int margin, int side, int count, std::vector<Texels>& strips) {
-    static std::vector<Vec3> band, scratch;
-    static std::vector<Texels> across;
-    strips.clear();
-    Bounds outer;
-    for (const Vec3& corner : outline) outer.Add(corner);
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(Vec2(outer.min))) - margin, 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(Vec2(outer.max))) + margin, side);
-    if (outer.Empty() || glm::any(glm::greaterThanEqual(low, high))) return;
-    if (outline.size() < 3) return strips.push_back({low, high});
-    int fewest = std::numeric_limits<int>::max();
-    for (int axis = 0; axis < 2; ++axis) {
-        const int other = 1 - axis;
-        across.clear();
-        int texels = 0;
-        for (int strip = 0; strip < count; ++strip) {
-            Texels part{low, high};
-            part.low[axis] = low[axis] + (high[axis] - low[axis]) * strip / count;
-            part.high[axis] = low[axis] + (high[axis] - low[axis]) * (strip + 1) / count;
-            // What reads these rows lies within the margin of them.
-            band.assign(outline.begin(), outline.end());
-            Vec4 above{0}, below{0};
-            above[axis] = 1, above.w = static_cast<float>(margin - part.low[axis]);
-            below[axis] = -1, below.w = static_cast<float>(part.high[axis] + margin);
-            Clip(band, above, scratch), Clip(band, below, scratch);
-            if (part.low[axis] >= part.high[axis] || band.empty()) continue;
-            Bounds within;
-            for (const Vec3& corner : band) within.Add(corner);
-            part.low[other] = std::max(FloorToInt(within.min[other]) - margin, low[other]);
-            part.high[other] = std::min(CeilToInt(within.max[other]) + margin, high[other]);
-            if (part.low[other] >= part.high[other]) continue;
-            across.push_back(part);
-            texels += part.Count();
-        }
-        if (texels < fewest) fewest = texels, strips = across;
-    }
+    return meeting;
 }
 
 /// What takes a box into -1..1 on every axis; each side at least `least` from its middle.
@@ -443,38 +371,28 @@ void SceneView::DrawShadowMap(const Camera& camera) {
     const float deep = 2 * camera.farClip;
     const std::array<Mat4, 3> parts{camera.ViewProjection(), BoxToClip(receivers, kShadowNormalOffsetMetres),
                                     glm::ortho(-reach, reach, -reach, reach, -deep, deep) * fromSun};
-    static std::vector<Vec3> corners, outline;
-    Meeting(parts, toTexels, corners);
-    Outline(corners, outline);
+    const Bounds read = Meeting(parts, toTexels);
     const int margin = kShadowFilterTexels + CeilToInt(kShadowNormalOffsetMetres / texel);
-    // The part read is a wedge, from near the eye outwards, and a rectangle round it holds about as much again: a few
-    // strips across the wedge hold less, though a caster that reaches across two of them is drawn in both.
-    static std::vector<Texels> strips;
-    Strips(outline, margin, wanted, kShadowStrips, strips);
-
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(Vec2(read.min))) - margin, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(Vec2(read.max))) + margin, wanted);
+    if (read.Empty() || glm::any(glm::greaterThanEqual(low, high))) return;
     glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    const Bounds drawn{Vec3(low, 0), Vec3(high, 0)};
+
+    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
-    const auto covered = [&](const Mat4& boxToWorld) {
-        return Covered(view.viewProjection * boxToWorld, {0, 0, wanted, wanted});
-    };
-    for (const Texels& strip : strips) {
-        glScissor(strip.low.x, strip.low.y, strip.high.x - strip.low.x, strip.high.y - strip.low.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        const Bounds drawn{Vec3(strip.low, 0), Vec3(strip.high, 0)};
-        for (const Item& item : solid) {
-            if (item.features & kCutout) continue;  // It would cast the shadow of its whole quad.
-            // A caster that falls wholly outside the strip is left out, and so are the pieces of one that do.
-            if (!covered(Compose(item.bounds.min, {}, item.bounds.Size())).Intersects(drawn)) continue;
-            const Program& program = Program::For(Pass::Depth, item.features & kSkinned);
-            program.Use();
-            const Mat4& toWorld = item.renderer->MeshToWorld();
-            SetUp(item, program);
-            DrawTriangles(item, [&](const Bounds& piece) {
-                return covered(toWorld * Compose(piece.min, {}, piece.Size())).Intersects(drawn);
-            });
-        }
+    for (const Item& item : solid) {
+        if (item.features & kCutout) continue;  // It would cast the shadow of its whole quad.
+        // A caster that falls wholly outside that part is left out.
+        const Bounds covered =
+            Covered(view.viewProjection * Compose(item.bounds.min, {}, item.bounds.Size()), {0, 0, wanted, wanted});
+        if (!covered.Intersects(drawn)) continue;
+        const Program& program = Program::For(Pass::Depth, item.features & kSkinned);
+        program.Use();
+        Submit(item, program);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
@@ -503,12 +421,7 @@ void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {
     Submit(item, program);
 }
 
-void SceneView::Submit(const Item& item, const Program& program) {
-    SetUp(item, program);
-    DrawTriangles(item, [](const Bounds&) { return true; });
-}
-
-void SceneView::SetUp(const Item& item, const Program& program) {
+void SceneView::Submit(const Item& item, const Program& program, const Bounds* within) {
     const Mat4& toWorld = item.renderer->MeshToWorld();
     if (item.features & kSkinned) {
         const std::span<const Mat4> bones = item.renderer->BoneMatrices();
@@ -517,17 +430,18 @@ void SceneView::SetUp(const Item& item, const Program& program) {
     SetMatrix(program.toWorld, toWorld);
     item.material->GetFloat("_TwoSided") > 0 ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(glm::determinant(Mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
+    DrawTriangles(item, within);
 }
 
-template <class Keep>
-void SceneView::DrawTriangles(const Item& item, Keep keep) {
+void SceneView::DrawTriangles(const Item& item, const Bounds* within) {
     if (!item.inPieces) return DrawSlot(*item.mesh, item.slot);
     const std::span<const Mesh::Piece> pieces = item.mesh->Pieces(item.slotNumber);
+    const Bounds inMesh = within ? within->Transformed(glm::inverse(item.renderer->MeshToWorld())) : Bounds{};
     // Pieces that follow each other in the slot go in one call.
     SubMesh run;
     for (const uint32_t seen : std::span(seenPieces).subspan(item.firstSeen, item.seenCount)) {
         const Mesh::Piece& piece = pieces[seen];
-        if (!keep(piece.bounds)) continue;
+        if (within && !piece.bounds.Intersects(inMesh)) continue;
         if (run.indexCount > 0 && run.firstIndex + run.indexCount == piece.triangles.firstIndex) {
             run.indexCount += piece.triangles.indexCount;
             continue;
@@ -617,9 +531,7 @@ void SceneView::DrawProjector(const Projector& projector) {
         program.SetProperties(*projector.material, {}, 0);
         SetMatrix(program.toProjector, glm::inverse(unitBoxToWorld));
         SetBlend(BlendOf(features));
-        SetUp(item, program);
-        const Bounds inMesh = reach.Transformed(glm::inverse(item.renderer->MeshToWorld()));
-        DrawTriangles(item, [&](const Bounds& piece) { return piece.Intersects(inMesh); });
+        Submit(item, program, &reach);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);

@@ -56,12 +56,9 @@ private:
     /// back.
     void LetGoOfShadowMap();
     void DrawItem(const Item& item, bool asIfInLamplight = false);
-    void Submit(const Item& item, const Program& program);
-    /// The item's place, bones and faces, for the drawing that follows.
-    void SetUp(const Item& item, const Program& program);
-    /// Of a mesh drawn in pieces, only those whose box, in the mesh's own space, `keep` keeps.
-    template <class Keep>
-    void DrawTriangles(const Item& item, Keep keep);
+    /// With `within`, a box in the world, only the pieces that reach into it.
+    void Submit(const Item& item, const Program& program, const Bounds* within = nullptr);
+    void DrawTriangles(const Item& item, const Bounds* within);
     /// The two lamps that matter most there; null where there are fewer.
     std::array<const Light*, 2> LampsAt(const Bounds& bounds) const;
     void SetLamps(const Program& program, const std::array<const Light*, 2>& lamps);

@@ -212,8 +212,7 @@ TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
 
 TEST_F(Render, AShadowComesAndGoesUpToEachCornerOfTheView) {
     // A slab high over the floor, where it is never in the way of the view, shades a patch round a point. Only the
-    // part of the shadow map that the view reads is drawn, in strips across it, so the patch must come and go wherever
-    // the view shows it: at its corners, and along its sides, which the strips cut across.
+    // part of the shadow map that the view reads is drawn, so the patch must come and go wherever the view shows it.
     const Vec3 shaded{6, 0, 6}, light = scene.sun->Object().Forward();
     SceneObject& slab = SceneObject::Create("Slab");
     slab.SetPosition(shaded - light * (8 / -light.y));
@@ -224,13 +223,7 @@ TEST_F(Render, AShadowComesAndGoesUpToEachCornerOfTheView) {
     Graphics::CurrentQuality().shadowMapSize = 1024;
     const float lit = At(Showcase::kInTheSun).r;
     for (const float yaw : {0.f, 100.f, 190.f, 280.f}) {
-        for (const Vec2& corner : {Vec2{0.03f, 0.03f},
-                                   {0.97f, 0.03f},
-                                   {0.03f, 0.97f},
-                                   {0.97f, 0.97f},
-                                   {0.5f, 0.03f},
-                                   {0.5f, 0.97f},
-                                   {0.03f, 0.5f}}) {
+        for (const Vec2& corner : {Vec2{0.03f, 0.03f}, {0.97f, 0.03f}, {0.03f, 0.97f}, {0.97f, 0.97f}}) {
             SCOPED_TRACE(Format("heading {}, corner {} {}", yaw, corner.x, corner.y));
             scene.camera->Object().SetRotation(Euler(40, yaw, 0));
             scene.camera->Object().SetPosition(
