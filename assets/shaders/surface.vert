@@ -32,7 +32,10 @@ out vec3 worldNormal;
 out vec3 shadowPosition;
 
 void main() {
-#ifdef SKINNED
+#ifdef TWO_BONES
+    // The software renderer shades each vertex on the thread that lays out the frame, and few follow more than two.
+    mat4 place = bones[int(joints.x)] * weights.x + bones[int(joints.y)] * weights.y;
+#elif defined(SKINNED)
     mat4 place = bones[int(joints.x)] * weights.x + bones[int(joints.y)] * weights.y + bones[int(joints.z)] * weights.z +
                  bones[int(joints.w)] * weights.w;
 #else

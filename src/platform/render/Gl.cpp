@@ -11,9 +11,9 @@ namespace ct::gl {
 namespace {
 
 constexpr std::string_view kFeatureNames[] = {
-    "LIT",      "PER_PIXEL", "TEXTURED",       "CUTOUT",          "SHINY",       "PAINT",    "STICKERS",
-    "DIRT",     "CUBE",      "SKINNED",        "SHADOWS",         "LAMPS",       "LIGHTMAP", "BLENDED",
-    "ADDITIVE", "PROJECTED", "TREE_BILLBOARD", "FLARE_BILLBOARD", "FACES_CAMERA"};
+    "LIT",      "PER_PIXEL", "TEXTURED",       "CUTOUT",          "SHINY",        "PAINT",    "STICKERS",
+    "DIRT",     "CUBE",      "SKINNED",        "SHADOWS",         "LAMPS",        "LIGHTMAP", "BLENDED",
+    "ADDITIVE", "PROJECTED", "TREE_BILLBOARD", "FLARE_BILLBOARD", "FACES_CAMERA", "TWO_BONES"};
 /// By Pass.
 constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {
     {"surface.vert", "surface.frag"}, {"surface.vert", "depth.frag"}, {"screen.vert", "sky.frag"},

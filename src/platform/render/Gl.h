@@ -28,6 +28,7 @@ enum Feature : uint32_t {
     kTreeBillboard = 1 << 16,
     kFlareBillboard = 1 << 17,
     kFacesCamera = 1 << 18,  ///< All of it lies at one depth, as a particle does.
+    kTwoBones = 1 << 19,     ///< With kSkinned: each vertex follows at most two bones.
 };
 
 enum class Pass { Surface, Depth, Sky, Grading, Flat, Decal };

@@ -103,7 +103,7 @@ Mesh::~Mesh() {
 
 MeshData& Mesh::Edit() {
     uploaded = false;
-    bounds.reset();
+    bounds.reset(), following.reset();
     pieces.clear(), firstPieces.clear();  // They are cut again as the changed mesh goes to the device.
     resourcePath.clear();
     return data;
@@ -112,6 +112,23 @@ MeshData& Mesh::Edit() {
 Bounds Mesh::LocalBounds() const {
     if (!bounds) bounds = data.ComputeBounds();
     return *bounds;
+}
+
+Mesh::Following Mesh::BonesFollowed() const {
+    if (following) return *following;
+    following.emplace();
+    const std::vector<BoneWeights>& weights = data.boneWeights;
+    // Without weights the device gives every vertex the same default ones, which the blend still reads.
+    if (weights.empty()) return *following;
+    const auto whole = [](const BoneWeights& each) { return each.weights == Vec4{1, 0, 0, 0}; };
+    const auto two = [](const BoneWeights& each) { return each.weights.z == 0 && each.weights.w == 0; };
+    following->bonesEach = std::ranges::all_of(weights, whole) ? 1 : std::ranges::all_of(weights, two) ? 2 : 4;
+    const uint8_t first = weights.front().joints[0];
+    const bool opaque = std::ranges::all_of(data.colors, [](Color32 color) { return color.a == 255; });
+    if (following->bonesEach == 1 && opaque &&
+        std::ranges::all_of(weights, [&](const BoneWeights& each) { return each.joints[0] == first; }))
+        following->onlyBone = first;
+    return *following;
 }
 
 void Mesh::Bind() const {
@@ -163,7 +180,7 @@ void Mesh::Bind() const {
     point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
     if (inPieces) CutIntoPieces();
     if (!deviceOnly) return;
-    LocalBounds();
+    LocalBounds(), BonesFollowed();
     released = Uploaded();
     // The triangles stay, for their slots: they are a small part of a mesh whose corners each face owns.
     MeshData& kept = const_cast<MeshData&>(data);

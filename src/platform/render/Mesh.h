@@ -53,11 +53,23 @@ public:
     /// Whether the device holds the indices in 16 bits, as it does for a mesh of at most 65,536 vertices.
     bool ShortIndices() const { return shortIndices; }
 
+    /// How a skinned mesh's vertices follow its bones, also once they have been let go of. Parts of a machine, drawn
+    /// as one mesh, each follow a single bone, and a tyre's wall two, and need not pay for blending four; where they
+    /// all follow the same one, the mesh moves as a whole.
+    struct Following {
+        int bonesEach = 4;  ///< The most bones that any vertex follows, as the blend counts them: 1, 2 or 4.
+        /// The bone that every vertex follows that way, if they all follow the same one and none is marked as cloth
+        /// (a colour without alpha, which a skinned figure dyes); otherwise -1.
+        int onlyBone = -1;
+    };
+    Following BonesFollowed() const;
+
 private:
     void CutIntoPieces() const;
 
     MeshData data;
     mutable std::optional<Bounds> bounds;
+    mutable std::optional<Following> following;
     mutable uint32_t vertexArray = 0;
     mutable std::array<uint32_t, 9> buffers{};  ///< The indices', and one for each list of the vertices.
     mutable bool uploaded = false;

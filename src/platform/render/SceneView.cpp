@@ -298,15 +298,27 @@ void SceneView::Collect(const Mat4& viewProjection, const Mat4& viewer, LayerMas
 void SceneView::AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance,
                          const Mat4* viewProjection) {
     std::optional<Frustum> inMesh;  // The view, in the mesh's own space.
+    // A skinned mesh pays for blending four bones at each vertex only where some vertex needs it.
+    uint32_t skinning = 0;
+    int bone = -1;
+    if (const size_t bones = renderer.BoneMatrices().size(); bones > 0) {
+        const Mesh::Following following = mesh.BonesFollowed();
+        if (following.onlyBone >= 0 && static_cast<size_t>(following.onlyBone) < bones) {
+            bone = following.onlyBone;
+        } else {
+            // A mesh whose vertices follow one bone each, as parts drawn together do, shares the program of those that
+            // blend two, as a figure's limbs and a tyre's wall do: each program that the rasteriser keeps is dear.
+            skinning = kSkinned | (following.bonesEach <= 2 ? uint32_t{kTwoBones} : 0);
+        }
+    }
     for (size_t slot = 0; slot < std::min(mesh.Data().SlotCount(), renderer.materials.size()); ++slot) {
         const Material* material = renderer.materials[slot].get();
         if (!material || mesh.Data().Slot(slot).indexCount == 0) continue;
-        const uint32_t features = FeaturesOf(*material, renderer.properties) |
-                                  (renderer.BoneMatrices().empty() ? 0 : uint32_t{kSkinned}) |
+        const uint32_t features = FeaturesOf(*material, renderer.properties) | skinning |
                                   (dynamic_cast<const ParticleSystem*>(&renderer) ? uint32_t{kFacesCamera} : 0);
         // Marks on the ground lie under all else that is see-through, however near their strip comes.
         const float order = dynamic_cast<const SkidTrail*>(&renderer) ? kInfinity : distance;
-        Item item{&renderer, &mesh, material, mesh.Data().Slot(slot), bounds, order, features};
+        Item item{&renderer, &mesh, material, mesh.Data().Slot(slot), bounds, order, features, bone};
         if (viewProjection && !mesh.Pieces(slot).empty()) {
             if (!inMesh) inMesh.emplace(*viewProjection * renderer.MeshToWorld());
             item.inPieces = true;
@@ -390,7 +402,7 @@ void SceneView::DrawShadowMap(const Camera& camera) {
         const Bounds covered =
             Covered(view.viewProjection * Compose(item.bounds.min, {}, item.bounds.Size()), {0, 0, wanted, wanted});
         if (!covered.Intersects(drawn)) continue;
-        const Program& program = Program::For(Pass::Depth, item.features & kSkinned);
+        const Program& program = Program::For(Pass::Depth, item.features & (kSkinned | kTwoBones));
         program.Use();
         Submit(item, program);
     }
@@ -427,7 +439,8 @@ void SceneView::Submit(const Item& item, const Program& program, const Bounds* w
         const std::span<const Mat4> bones = item.renderer->BoneMatrices();
         glUniformMatrix4fv(program.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, &bones[0][0].x);
     }
-    SetMatrix(program.toWorld, toWorld);
+    // Its corners are ordered for the renderer, as any skinned mesh is, whatever the pose of its bone.
+    SetMatrix(program.toWorld, item.bone >= 0 ? item.renderer->BoneMatrices()[item.bone] : toWorld);
     item.material->GetFloat("_TwoSided") > 0 ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(glm::determinant(Mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
     DrawTriangles(item, within);
@@ -517,7 +530,7 @@ void SceneView::DrawProjector(const Projector& projector) {
     glPolygonOffset(-1, -2);
     for (const Item& item : solid) {
         if (!(projector.layers & MaskOf(item.renderer->Object().GetLayer())) || item.features & (kSkinned | kCutout) ||
-            !item.bounds.Intersects(reach))
+            item.bone >= 0 || !item.bounds.Intersects(reach))
             continue;
         // Outside the box the drawing leaves the picture as it was, and a flat receiver such as the ground meets
         // only a thin slice of it: so only the part of the screen where the box and the receiver overlap is drawn.

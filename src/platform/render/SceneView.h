@@ -37,6 +37,8 @@ private:
         Bounds bounds;
         float distance;
         uint32_t features;
+        /// For a skinned mesh that moves as a whole: the bone whose matrix places it, drawn as a rigid mesh.
+        int bone = -1;
         /// For a mesh drawn in pieces: which of the slot's pieces the view reaches, listed in `seenPieces`.
         bool inPieces = false;
         uint32_t slotNumber = 0, firstSeen = 0, seenCount = 0;

@@ -67,6 +67,33 @@ TEST_F(Render, ASkinnedMeshFollowsItsBones) {
     EXPECT_TRUE(IsMagenta(At({1.3f, 1, 0})));
 }
 
+TEST_F(Render, ASkinnedMeshFollowsItsBonesHoweverManyEachVertexBlends) {
+    Mesh& mesh = *scene.elbow->Parent()->Get<SkinnedRenderer>()->mesh;
+    for (const int shares : {1, 2, 4}) {
+        SCOPED_TRACE(shares);
+        for (BoneWeights& each : mesh.Edit().boneWeights) {  // Each vertex's one bone, its weight shared out.
+            each.joints.fill(each.joints[0]);
+            each.weights = Vec4{0};
+            for (int i = 0; i < shares; ++i) each.weights[i] = 1.f / static_cast<float>(shares);
+        }
+        scene.elbow->SetLocalEulerAngles({});
+        EXPECT_TRUE(IsMagenta(At({2, 1.7f, 0})));
+        scene.elbow->SetLocalEulerAngles({0, 0, 90});
+        EXPECT_FALSE(IsMagenta(At({2, 1.7f, 0})));
+        EXPECT_TRUE(IsMagenta(At({1.3f, 1, 0})));
+    }
+}
+
+TEST_F(Render, ASkinnedMeshWhoseVerticesAllFollowOneBoneMovesWithIt) {
+    Mesh& mesh = *scene.elbow->Parent()->Get<SkinnedRenderer>()->mesh;
+    for (BoneWeights& each : mesh.Edit().boneWeights) each.joints = {1};
+    EXPECT_TRUE(IsMagenta(At({2, 0.5f, 0})));
+    scene.elbow->SetLocalEulerAngles({0, 0, 90});  // The lower half turns out to the side, about the elbow.
+    EXPECT_FALSE(IsMagenta(At({2, 0.5f, 0})));
+    EXPECT_TRUE(IsMagenta(At({2.7f, 1, 0})));
+    EXPECT_TRUE(IsMagenta(At({1.3f, 1, 0})));
+}
+
 TEST_F(Render, ACopiedOrSavedFigureKeepsItsBindPose) {
     const SceneObject& figure = *scene.elbow->Parent();
     for (const Ref<SceneObject>& twin : {Ref(Instantiate(figure)), LoadSubtree(SaveSubtree(figure))})
