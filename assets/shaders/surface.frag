@@ -29,6 +29,7 @@ uniform float _Strength;
 
 uniform highp sampler2DShadow shadowMap;
 uniform sampler2D lightmap;
+uniform vec3 lightmapLights[2];
 uniform sampler2D cookie;
 uniform mat4 toProjector;
 uniform mat4 toCookie;
@@ -126,7 +127,12 @@ void main() {
     float sunlit = Sunlit();
 #ifdef LIGHTMAP
     // A shadow that is cast now is as dark as one that was baked, and no darker where the two meet.
+#ifdef LIGHT_SHARES
+    vec2 shares = texture(lightmap, lightmapUv).rg;
+    vec3 baked = lightmapLights[0] * shares.r + lightmapLights[1] * shares.g;
+#else
     vec3 baked = texture(lightmap, lightmapUv).rgb * 2.0;
+#endif
 #ifdef SHADOWS
     baked = mix(min(baked, skyLight), baked, sunlit);
 #endif

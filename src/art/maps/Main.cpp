@@ -98,12 +98,16 @@ void MakeMap(const Generator& generator, const std::string& name, const Textures
         lit->EachCorner([&](Corner& it) { it.uv2 = Flat(it.position) / (2 * town.plan.Extent()) + 0.5f; });
 
     const std::string path = "Maps/" + name;
-    const ImageData light = BakeLight(town);
-    auto map = std::async([&] { generator.Write(path + "/Map", PaintMapPicture(town, textures, light, generator)); });
-    auto postcard = std::async([&] { generator.Write(path + "/Postcard", PaintPostcard(town, textures, light)); });
-    generator.Write(path + "/Light", light);
+    const BakedLight light = BakeLight(town);
+    auto map =
+        std::async([&] { generator.Write(path + "/Map", PaintMapPicture(town, textures, light.colors, generator)); });
+    auto postcard =
+        std::async([&] { generator.Write(path + "/Postcard", PaintPostcard(town, textures, light.colors)); });
+    generator.Write(path + "/Light", light.shares);
     generator.Write(path + "/Reflection", PaintReflection(town));
-    generator.Write(path, Assemble(town, textures));
+    ModelData model = Assemble(town, textures);
+    model.extras.Set("lightmapLights", Json::Array({PointToJson(BakedLight::kSky), PointToJson(BakedLight::kSun)}));
+    generator.Write(path, model);
     map.get(), postcard.get();
 }
 

@@ -10,8 +10,8 @@ namespace ct::art {
 namespace {
 
 constexpr int kLightSide = 2048;
-constexpr Vec3 kSkyLight{0.6f, 0.65f, 0.75f};
-constexpr Vec3 kSunLight{0.56f, 0.5f, 0.37f};
+constexpr Vec3 kSkyLight = BakedLight::kSky;
+constexpr Vec3 kSunLight = BakedLight::kSun;
 /// What the map paints the terrain with, in place of its corners' colours.
 const std::string kMapLand = "MapLand";
 
@@ -145,7 +145,7 @@ auto PaintWith(const Textures& textures, const ImageData& light) {
 
 }  // namespace
 
-ImageData BakeLight(const Town& town) {
+BakedLight BakeLight(const Town& town) {
     const float extent = town.plan.Extent(), pixel = 2 * extent / kLightSide;
     const auto placeOf = [&](int x, int y) { return (Vec2(x, y) + 0.5f) * pixel - extent; };
     const auto toPixels = [&](Vec3 point) { return Lift((Flat(point) + extent) / pixel, point.y); };
@@ -184,18 +184,20 @@ ImageData BakeLight(const Town& town) {
     shade.Blur(1);
     covered.Blur(3);
 
-    ImageData image(kLightSide, kLightSide);
+    BakedLight baked{.colors{kLightSide, kLightSide}, .shares{kLightSide, kLightSide}};
     for (int y = 0; y < kLightSide; ++y) {
         for (int x = 0; x < kLightSide; ++x) {
             // Roads are lit by their own slope, not by that of the land beneath them.
             const Vec2 place = placeOf(x, y);
             const Vec3 normal = town.IsFree(place) ? town.terrain.NormalAt(place) : kUp;
-            const Vec3 light = kSkyLight * (1 - 0.3f * std::min(covered.At(x, y), 0.7f)) +
-                               kSunLight * (std::max(Dot(normal, sunward), 0.f) * (1 - shade.At(x, y)));
-            image.At(x, y) = Color(light.r / 2, light.g / 2, light.b / 2);
+            const float sky = 1 - 0.3f * std::min(covered.At(x, y), 0.7f);
+            const float sun = std::max(Dot(normal, sunward), 0.f) * (1 - shade.At(x, y));
+            const Vec3 light = kSkyLight * sky + kSunLight * sun;
+            baked.colors.At(x, y) = Color(light.r / 2, light.g / 2, light.b / 2);
+            baked.shares.At(x, y) = Color(sky, sun, 0);
         }
     }
-    return image;
+    return baked;
 }
 
 ImageData PaintMapPicture(const Town& town, const Textures& textures, const ImageData& light,

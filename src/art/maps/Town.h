@@ -97,7 +97,14 @@ void BuildWayside(Town& town);
 void BuildDistricts(Town& town);
 void FurnishStreets(Town& town);
 void PlantWoods(Town& town);
-ImageData BakeLight(const Town& town);
+/// The light on the town's ground, from the open sky and from the sun, less what buildings and trees shade.
+struct BakedLight {
+    static constexpr Vec3 kSky{0.6f, 0.65f, 0.75f};
+    static constexpr Vec3 kSun{0.56f, 0.5f, 0.37f};
+    ImageData colors;  ///< At half strength, as the pictures that show the town from above are lit.
+    ImageData shares;  ///< How much of the sky's light reaches each pixel, in red, and of the sun's, in green.
+};
+BakedLight BakeLight(const Town& town);
 
 /// The pictures that facades and the ground are drawn with, by the name of their material.
 using Textures = std::map<std::string, ImageData>;

@@ -20,9 +20,10 @@ constexpr float kLampsSeenMetres = 120;
 constexpr float kSignsSeenMetres = 220;
 
 /// It is smooth and covers half the screen, so it does without mipmaps: they would cost memory, and time on each pixel.
+/// It holds how much of the sky's and of the sun's light reaches the ground, in two bytes a texel.
 std::shared_ptr<Texture> LoadLightmap(const std::string& path) {
     const std::optional<Path> file = Resources::File(Format("Textures/{}.png", path));
-    std::shared_ptr<Texture> texture = file ? Texture::Read(*file, {.mipmaps = false}) : nullptr;
+    std::shared_ptr<Texture> texture = file ? Texture::Read(*file, {.mipmaps = false, .redAndGreen = true}) : nullptr;
     if (!texture) throw TracedError(Format("There is no lightmap \"{}\"", path));
     texture->resourcePath = path;
     return texture;
@@ -79,6 +80,10 @@ void AddNode(SceneObject& town, const Model& map, const ModelNode& node, const s
     auto& applier = object.Add<LightmapApplier>();
     applier.targetRenderer = renderer;
     applier.lightmapLight = light;
+    for (const Json& color : map.data.extras["lightmapLights"]) {
+        const Vec3 rgb = PointOf(color);
+        applier.lightmapLights.push_back({rgb.r, rgb.g, rgb.b});
+    }
 }
 
 void AddWoods(const Model& map) {

@@ -7,7 +7,7 @@ namespace ct {
 
 void LightmapApplier::Fields(FieldList& fields) {
     CT_FIELDS(fields, targetRenderer, scaleOffset, lightmapLight);
-    CT_OPTIONAL_FIELDS(fields, lightmapDir);
+    CT_OPTIONAL_FIELDS(fields, lightmapDir, lightmapLights);
     fields.Button("Grab scale offset", [this] { GrabScaleOffset(); });
     fields.Button("Apply", [this] { Apply(); });
     fields.MenuEntry("Check static objects", [this] { CheckStaticObjects(); });
@@ -16,7 +16,7 @@ void LightmapApplier::Fields(FieldList& fields) {
 void LightmapApplier::Apply() {
     std::vector<Lightmap>& table = Graphics::SceneEnvironment().lightmaps;
     const auto index = static_cast<size_t>(std::ranges::find(table, lightmapLight, &Lightmap::color) - table.begin());
-    if (index == table.size()) table.push_back({lightmapLight, lightmapDir});
+    if (index == table.size()) table.push_back({lightmapLight, lightmapDir, lightmapLights});
     targetRenderer->lightmapIndex = static_cast<int>(index);
     targetRenderer->lightmapScaleOffset = scaleOffset;
 }
@@ -27,6 +27,7 @@ void LightmapApplier::GrabScaleOffset() {
     scaleOffset = targetRenderer->lightmapScaleOffset;
     lightmapDir = table[targetRenderer->lightmapIndex].direction;
     lightmapLight = table[targetRenderer->lightmapIndex].color;
+    lightmapLights = table[targetRenderer->lightmapIndex].lights;
 }
 
 void LightmapApplier::CheckStaticObjects() const {

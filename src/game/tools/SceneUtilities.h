@@ -22,6 +22,8 @@ public:
     Vec4 scaleOffset{1, 1, 0, 0};
     std::shared_ptr<Texture> lightmapLight;
     std::shared_ptr<Texture> lightmapDir;
+    /// Two, when `lightmapLight` holds in its red and green how much of each reaches a texel, in half the memory.
+    std::vector<Color> lightmapLights;
 };
 
 /// Merges the meshes at and below its object as it starts.

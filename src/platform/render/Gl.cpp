@@ -11,9 +11,9 @@ namespace ct::gl {
 namespace {
 
 constexpr std::string_view kFeatureNames[] = {
-    "LIT",      "PER_PIXEL", "TEXTURED",       "CUTOUT",          "SHINY",        "PAINT",    "STICKERS",
-    "DIRT",     "CUBE",      "SKINNED",        "SHADOWS",         "LAMPS",        "LIGHTMAP", "BLENDED",
-    "ADDITIVE", "PROJECTED", "TREE_BILLBOARD", "FLARE_BILLBOARD", "FACES_CAMERA", "TWO_BONES"};
+    "LIT",      "PER_PIXEL", "TEXTURED",       "CUTOUT",          "SHINY",        "PAINT",     "STICKERS",
+    "DIRT",     "CUBE",      "SKINNED",        "SHADOWS",         "LAMPS",        "LIGHTMAP",  "BLENDED",
+    "ADDITIVE", "PROJECTED", "TREE_BILLBOARD", "FLARE_BILLBOARD", "FACES_CAMERA", "TWO_BONES", "LIGHT_SHARES"};
 /// By Pass.
 constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {
     {"surface.vert", "surface.frag"}, {"surface.vert", "depth.frag"}, {"screen.vert", "sky.frag"},
@@ -103,6 +103,7 @@ Program::Program(Pass pass, uint32_t features) {
     Use();
     const auto find = [this](const char* name) { return glGetUniformLocation(handle, name); };
     toWorld = find("toWorld"), bones = find("bones"), lightmapScaleOffset = find("lightmapScaleOffset");
+    lightmapLights = find("lightmapLights");
     toProjector = find("toProjector"), toCookie = find("toCookie"), lamps = find("lamps");
     glUniform1i(find("shadowMap"), kShadowUnit);
     glUniform1i(find("lightmap"), kLightmapUnit);

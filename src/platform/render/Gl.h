@@ -29,6 +29,7 @@ enum Feature : uint32_t {
     kFlareBillboard = 1 << 17,
     kFacesCamera = 1 << 18,  ///< All of it lies at one depth, as a particle does.
     kTwoBones = 1 << 19,     ///< With kSkinned: each vertex follows at most two bones.
+    kLightShares = 1 << 20,  ///< The lightmap holds how much of each of two lights reaches it.
 };
 
 enum class Pass { Surface, Depth, Sky, Grading, Flat, Decal };
@@ -52,7 +53,7 @@ public:
     void SetProperties(const PropertyBlock& own, const PropertyBlock& shared, int mipLimit);
 
     // Where the engine's own values go.
-    int toWorld, bones, lightmapScaleOffset, toProjector, toCookie, lamps;
+    int toWorld, bones, lightmapScaleOffset, lightmapLights, toProjector, toCookie, lamps;
 
 private:
     struct Property {

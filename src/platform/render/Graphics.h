@@ -13,6 +13,9 @@ class Mesh;
 struct Lightmap {
     std::shared_ptr<Texture> color;
     std::shared_ptr<Texture> direction;
+    /// When there are two, `color` holds in its red and green how much of each of them reaches a texel; otherwise it
+    /// holds the light itself, at half strength.
+    std::vector<Color> lights;
 };
 
 /// The light and air of the current scene. Loading a scene puts it back to these defaults.

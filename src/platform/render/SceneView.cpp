@@ -418,16 +418,23 @@ void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {
     if (features & kLit) {
         if (shadows && renderer.receiveShadows) features |= kShadows | kPerPixel;
         if (lamps[0] || asIfInLamplight) features |= kLamps | kPerPixel;
-        if (static_cast<size_t>(renderer.lightmapIndex) < lightmaps.size() && lightmaps[renderer.lightmapIndex].color)
+        if (static_cast<size_t>(renderer.lightmapIndex) < lightmaps.size() && lightmaps[renderer.lightmapIndex].color) {
             features |= kLightmap | kPerPixel;
+            if (lightmaps[renderer.lightmapIndex].lights.size() == 2) features |= kLightShares;
+        }
     }
     Program& program = Program::For(Pass::Surface, features);
     program.Use();
     program.SetProperties(renderer.properties, *item.material, Graphics::CurrentQuality().textureMipLimit);
     if (features & kLamps) SetLamps(program, lamps);
     if (features & kLightmap) {
-        lightmaps[renderer.lightmapIndex].color->Bind(kLightmapUnit);
+        const Lightmap& lightmap = lightmaps[renderer.lightmapIndex];
+        lightmap.color->Bind(kLightmapUnit);
         glUniform4fv(program.lightmapScaleOffset, 1, &renderer.lightmapScaleOffset.x);
+        if (features & kLightShares) {
+            const Vec3 lights[] = {lightmap.lights[0].Rgb(), lightmap.lights[1].Rgb()};
+            glUniform3fv(program.lightmapLights, 2, &lights[0].x);
+        }
     }
     SetBlend(BlendOf(features));
     Submit(item, program);

@@ -19,22 +19,33 @@ namespace {
 constexpr int kUploadUnit = 15;
 constexpr int kCubeFaces = 6;
 
-/// What the device is given of a picture: all of it, or its alpha alone.
+/// What the device is given of a picture: all of it, its alpha alone, or its red and green.
 struct Upload {
-    Upload(const ImageData* image, bool alphaOnly) : image(image), alphaOnly(alphaOnly) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, alphaOnly ? 1 : 4);  // Rows of single bytes are packed.
-        if (!alphaOnly || !image) return;
-        alpha.reserve(image->pixels.size());
-        for (const Color32 pixel : image->pixels) alpha.push_back(pixel.a);
+    Upload(const ImageData* image, const TextureOptions& options)
+        : image(image), alphaOnly(options.alphaOnly), redAndGreen(options.redAndGreen && !alphaOnly) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, alphaOnly || redAndGreen ? 1 : 4);  // Rows of fewer bytes are packed.
+        if (!image) return;
+        if (alphaOnly) {
+            bytes.reserve(image->pixels.size());
+            for (const Color32 pixel : image->pixels) bytes.push_back(pixel.a);
+        } else if (redAndGreen) {
+            bytes.reserve(2 * image->pixels.size());
+            for (const Color32 pixel : image->pixels) bytes.push_back(pixel.r), bytes.push_back(pixel.g);
+        }
     }
-    GLenum Format() const { return alphaOnly ? GL_RED : GL_RGBA; }
+    static GLint InnerFormat(const TextureOptions& options) {
+        return options.alphaOnly ? GL_R8 : options.redAndGreen ? GL_RG8 : GL_RGBA8;
+    }
+    GLenum Format() const { return alphaOnly ? GL_RED : redAndGreen ? GL_RG : GL_RGBA; }
     const void* Pixels() const {
-        return !image ? nullptr : alphaOnly ? static_cast<const void*>(alpha.data()) : image->pixels.data();
+        return !image                     ? nullptr
+               : alphaOnly || redAndGreen ? static_cast<const void*>(bytes.data())
+                                          : image->pixels.data();
     }
 
     const ImageData* image;
-    bool alphaOnly;
-    std::vector<uint8_t> alpha;
+    bool alphaOnly, redAndGreen;
+    std::vector<uint8_t> bytes;
 };
 
 ImageData CubeFace(const ImageData& panorama, int face) {
@@ -219,19 +230,19 @@ void Texture::UploadWaiting(int drop) const {
     droppedLevels = drop;
     const int first = std::exchange(decodedDrop, 0);  // Of the levels in `waiting`; never more than `drop`.
     const int count = static_cast<int>(waiting.size()) + first;
-    const GLint format = options.alphaOnly ? GL_R8 : GL_RGBA8;
+    const GLint format = Upload::InnerFormat(options);
     if (levels) {
         // Storage for every level at once: levels given one by one would cost the software renderer more memory.
         glTexStorage2D(kind, count - drop, format, size.x >> drop, size.y >> drop);
         for (int level = drop; level < count; ++level) {
             const ImageData& image = waiting[level - first];
-            const Upload upload(&image, options.alphaOnly);
+            const Upload upload(&image, options);
             glTexSubImage2D(kind, level - drop, 0, 0, image.width, image.height, upload.Format(), GL_UNSIGNED_BYTE,
                             upload.Pixels());
         }
     }
     for (int face = 0; face < (cube ? kCubeFaces : 1) && !levels; ++face) {
-        const Upload upload(waiting.empty() ? nullptr : &waiting[face], options.alphaOnly);
+        const Upload upload(waiting.empty() ? nullptr : &waiting[face], options);
         glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, format, size.x, size.y, 0, upload.Format(),
                      GL_UNSIGNED_BYTE, upload.Pixels());
     }
@@ -269,7 +280,7 @@ void Texture::RestoreDroppedLevels() const {
 void Texture::Write(const ImageData& image, int x, int y) {
     Bind(kUploadUnit);
     RestoreDroppedLevels();
-    const Upload upload(&image, options.alphaOnly);
+    const Upload upload(&image, options);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, upload.Format(), GL_UNSIGNED_BYTE,
                     upload.Pixels());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -14,6 +14,8 @@ struct TextureOptions {
     bool smooth = true;
     /// Keeps only the alpha of what is written, in a quarter of the memory, and reads as white with that alpha.
     bool alphaOnly = false;
+    /// Keeps only the red and green of what is written, in half the memory, as a lightmap that holds two shares.
+    bool redAndGreen = false;
     /// Drawn on surfaces in the scene, at the chosen texture quality: a picture from a file is decoded without the
     /// levels that the quality leaves out, since it may wait long for its first use, as a house's finishes do.
     bool inScene = false;

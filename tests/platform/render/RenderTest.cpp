@@ -284,6 +284,24 @@ TEST_F(Render, AMeshKeptOnTheDeviceAloneDrawsTheSameOnceItHasLetGoOfItsVertices)
     }
 }
 
+TEST_F(Render, ALightmapOfTwoLightsSharesLightsAsOneOfTheirSumDoes) {
+    const Color sky{0.6f, 0.65f, 0.75f}, sun{0.56f, 0.5f, 0.37f};
+    const Vec3 light = sky.Rgb() * 0.8f + sun.Rgb() * 0.6f;
+    Graphics::SceneEnvironment().lightmaps = {
+        {Texture::Create(ImageData(1, 1, Color(light.r / 2, light.g / 2, light.b / 2)), {.mipmaps = false})},
+        {Texture::Create(ImageData(1, 1, Color(0.8f, 0.6f, 0)), {.mipmaps = false, .redAndGreen = true}),
+         nullptr,
+         {sky, sun}}};
+    const Color unlit = At(kBoxFront);
+    std::vector<Color> lit;
+    for (const int lightmap : {0, 1}) {
+        scene.box->lightmapIndex = lightmap;
+        lit.push_back(At(kBoxFront));
+    }
+    EXPECT_GT(std::abs(lit[0].g - unlit.g), 0.05f);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(lit[1].Rgb()[channel], lit[0].Rgb()[channel], 0.01f);
+}
+
 TEST_F(Render, AMeshOfMoreVerticesThanSixteenBitIndicesReachDrawsTheSame) {
     const Color before = At(kBoxFront);
     constexpr uint32_t kUnused = 70'000;  // Before the box's own corners, which are numbered past them.

@@ -69,5 +69,24 @@ TEST(Texture, OneOfAlphaAloneKeepsWhatIsWrittenAtAnyWidthAndReadsAsWhite) {
     EXPECT_EQ(back.At(0, 0).a, 0);
 }
 
+TEST(Texture, OneOfRedAndGreenKeepsThemFromAFileAndAWriteAtAnyWidth) {
+    TestGame game;
+    const TempFolder folder;
+    ImageData image(7, 3, {10, 20, 30, 40});  // Rows of an odd number of pairs.
+    image.At(4, 1) = {200, 100, 50, 255};
+    ASSERT_TRUE(WritePng(folder / "Shares.png", image));
+    const std::shared_ptr<Texture> texture = Texture::Read(folder / "Shares.png", {.redAndGreen = true});
+    texture->Bind(0);
+    ImageData patch(3, 1, {70, 80, 90, 100});
+    texture->Write(patch, 1, 2);
+    const ImageData back = texture->ReadPixels();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Color32 written = y == 2 && x >= 1 && x < 4 ? patch.At(0, 0) : image.At(x, y);
+            EXPECT_EQ(back.At(x, y), Color32(written.r, written.g, 0, 255)) << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ct
