@@ -44,12 +44,13 @@ void ReleaseFreedMemory() {
 #endif
 }
 
-/// Large pictures, as a map's lightmap, go straight back to the system when freed. Without a fixed bound the C library
-/// raises it after the first large free, and keeps what the threads that decoded pictures have freed. Smaller ones,
-/// which the sticker editor makes and drops by the dozen, reuse the heap.
+/// Large pictures, as a map's lightmap or the screen read back, 3.5 MB at 1280x720, go straight back to the system when
+/// freed: a freed one left in the heap stays resident until the next trim. Without a fixed bound the C library raises
+/// it after the first large free, and keeps what the threads that decoded pictures have freed. Smaller ones, which the
+/// sticker editor makes and drops by the dozen, reuse the heap.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
-    constexpr int kLargeBytes = 4 << 20;
+    constexpr int kLargeBytes = 3 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBytes);
 #endif
 }
