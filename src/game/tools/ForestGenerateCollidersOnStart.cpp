@@ -7,6 +7,9 @@ namespace ct {
 
 void ForestGenerateCollidersOnStart::OnStart() {
     constexpr float kTrunkHeightMetres = 20;
+    // Every tree looks for the ground before any trunk is added: a collider added between two casts would have its
+    // shape made at the next one, on this thread, where once all are added their shapes are made on others.
+    std::vector<std::pair<std::string, MeshData>> chunks;
     for (const Ref<MeshRenderer>& chunk :
          GetComponentsInChildrenUtil::GetMeshFiltersInChildrenMemSafe(Object(), false)) {
         const std::vector<Vec3>& vertices = chunk->mesh->Data().positions;
@@ -16,9 +19,9 @@ void ForestGenerateCollidersOnStart::OnStart() {
             if (ChunkMeshes::IsOverGround(base, MaskOf(Layer::kDefault)))
                 ChunkMeshes::AddTrunk(trunks, base, kTrunkHeightMetres);
         }
-        if (!trunks.indices.empty())
-            ChunkMeshes::AddCollider(Object(), chunk->Object().name, Mesh::Create(std::move(trunks)));
+        if (!trunks.indices.empty()) chunks.emplace_back(chunk->Object().name, std::move(trunks));
     }
+    for (auto& [name, trunks] : chunks) ChunkMeshes::AddCollider(Object(), name, Mesh::Create(std::move(trunks)));
 }
 
 }  // namespace ct

@@ -119,7 +119,8 @@ std::shared_ptr<Shape> Shape::Of(const Collider& collider, Vec3 scale) {
 }
 
 void Shape::Prepare(const Collider& collider, Vec3 scale) {
-    constexpr size_t kLargeIndices = 3 * 20'000;  // The town's ground and walls, which take tens of milliseconds each.
+    // The town's ground and walls take tens of milliseconds each, and the trunks of a square of forest a millisecond.
+    constexpr size_t kLargeIndices = 3 * 500;
     const auto* mesh = dynamic_cast<const MeshCollider*>(&collider);
     if (!mesh || !mesh->mesh || mesh->convex || mesh->isTrigger || mesh->mesh->Data().indices.size() < kLargeIndices)
         return;
