@@ -1,12 +1,13 @@
 // What the city costs: a drive round a downtown block at 1280x720, with the densest traffic. With CROSSTOWN_SHOTS
-// naming a folder, the last frame of each lap is kept there, so that a change to the drawing can be compared picture by
-// picture.
+// naming a folder, the last frame of each lap is kept there, and the drawn frame of the first lap with the most smoke
+// and sparks, so that a change to the drawing can be compared picture by picture.
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 
 #include "game/menu/SettingsController.h"
+#include "platform/render/Effects.h"
 #include "platform/render/Graphics.h"
 #include "support/LaneDriver.h"
 #include "support/MapGame.h"
@@ -32,11 +33,20 @@ struct Lap {
     std::vector<double> logicMs;
     double drawnMs = 0, worstMs = 0;
     int drawn = 0, triangles = 0, drawCalls = 0;
+    ImageData thickestSmoke;  ///< Kept only when pictures are asked for.
+    int mostParticles = 0;
 
     double Fps() const { return 1000 * drawn / drawnMs; }
 };
 
+int ParticleCount() {
+    int count = 0;
+    for (const Ref<ParticleSystem>& system : World::FindAll<ParticleSystem>()) count += system->ParticleCount();
+    return count;
+}
+
 Lap DriveLap(MapGame& game) {
+    const bool keepsPictures = std::getenv("CROSSTOWN_SHOTS");
     LaneDriver driver(game.Car(), kDowntownLane);
     game.PutCar(driver.LastPoint(), driver.Heading());
     game.Run(8);  // Traffic and walkers gather.
@@ -55,6 +65,8 @@ Lap DriveLap(MapGame& game) {
         lap.triangles += Graphics::Statistics().triangles;
         lap.drawCalls += Graphics::Statistics().drawCalls;
         ++lap.drawn;
+        if (const int particles = keepsPictures ? ParticleCount() : 0; particles > lap.mostParticles)
+            lap.mostParticles = particles, lap.thickestSmoke = picture;
     }
     std::ranges::sort(lap.logicMs);
     return lap;
@@ -83,8 +95,13 @@ int main() {
     });
     game.Run(1);
     game.StartDriving();
-    const Lap plain = DriveLap(game);
+    Lap plain = DriveLap(game);
     game.Screenshot("city-bench");
+    if (plain.mostParticles > 0) {
+        if (!WritePng(Path(std::getenv("CROSSTOWN_SHOTS")) / "city-bench-smoke.png",
+                      std::exchange(plain.thickestSmoke, {})))
+            std::fputs("Cannot keep the picture of the smoke\n", stderr);
+    }
     const double resident = ResidentMegabytes();
 
     SaveManager::SetInt("ShadowsQuality", kHighestShadows);
