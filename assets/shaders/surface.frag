@@ -1,8 +1,10 @@
-in vec4 tint;
-in float fogDepth;
 #ifdef FACES_CAMERA
-in float clearness;
+flat in vec4 tint;
+flat in float clearness;
+#else
+in vec4 tint;
 #endif
+in float fogDepth;
 in vec2 uv;
 in vec2 lightmapUv;
 in vec3 skyLight;

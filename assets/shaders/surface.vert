@@ -18,11 +18,15 @@ uniform vec4 _Tiling;
 uniform vec4 _Emission;
 uniform float _Size;
 
-out vec4 tint;
-out float fogDepth;
 #ifdef FACES_CAMERA
-out float clearness;
+// A particle's corners share its colour and, all at one depth, the clearness of the air: a software renderer works out
+// at each pixel what is not flat.
+flat out vec4 tint;
+flat out float clearness;
+#else
+out vec4 tint;
 #endif
+out float fogDepth;
 out vec2 uv;
 out vec2 lightmapUv;
 out vec3 skyLight;
