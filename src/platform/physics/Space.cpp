@@ -41,6 +41,21 @@ bool SmoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
     return true;
 }
 
+/// The box from `min` to `max` in the world as a shape at `pose` holds it in its own space, and `slack` more.
+Bounds InShapeSpace(const Pose& pose, const btVector3& min, const btVector3& max, float slack) {
+    const Vec3 middle = FromBullet((min + max) / 2), half = FromBullet(max) - middle;
+    // A shape that is not turned, as the town's meshes are not, gives the same box without the turns.
+    if (pose.rotation == Quat{}) {
+        const Vec3 centre = middle - pose.position, reach = half + slack;
+        return {centre - reach, centre + reach};
+    }
+    const Quat inverse = Inverse(pose.rotation);
+    const Mat3 turn = glm::mat3_cast(inverse);
+    const Vec3 centre = inverse * (middle - pose.position);
+    const Vec3 reach = Mat3(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2])) * half + slack;
+    return {centre - reach, centre + reach};
+}
+
 /// Whether a body that is awake may touch a fixed mesh whose bounds its own overlap, or would change what the solver
 /// keeps of the pair: as a car over the ground or beside a row of walls, the body is almost always clear of every
 /// triangle, which the mesh's grid tells more quickly than the solver's search through its tree. Only a pair that holds
@@ -66,14 +81,17 @@ bool MayTouch(const btBroadphasePair& pair, const btCollisionObject& body, const
     for (int i = 0; i < manifolds.size(); ++i) {
         if (manifolds[i]->getNumContacts() > 0) return true;
     }
-    // The body's box as the mesh's own space holds it, and a little more.
     const Collider::Native& surface = Solid::Of(mesh).colliders.front()->Internals();
-    const Vec3 middle = FromBullet((near.m_aabbMin + near.m_aabbMax) / 2), half = FromBullet(near.m_aabbMax) - middle;
-    const Quat inverse = Inverse(surface.pose.rotation);
-    const Mat3 turn = glm::mat3_cast(inverse);
-    const Vec3 centre = inverse * (middle - surface.pose.position);
-    const Vec3 reach = Mat3(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2])) * half + kSlack;
-    return surface.shape->MayMeet({centre - reach, centre + reach});
+    return surface.shape->MayMeet(InShapeSpace(surface.pose, near.m_aabbMin, near.m_aabbMax, kSlack));
+}
+
+/// Whether no sweep that lies within `around` can meet the collider: a fixed mesh, such as the town's ground of one
+/// kind, none of whose triangles lies there. Such a mesh stretches over the whole town, and lies around every wheel.
+bool OutOfReach(const Collider& collider, const btDbvtVolume& around) {
+    constexpr float kSlack = 0.01f;  // m, for rounding.
+    const Collider::Native& native = collider.Internals();
+    if (!native.fixed || !native.shape || native.shape->IsConvex()) return false;
+    return !native.shape->MayMeet(InShapeSpace(native.pose, around.Mins(), around.Maxs(), kSlack));
 }
 
 /// A pair of which at least one is awake. Kept out of the callback below, which then needs no stack of its own.
@@ -207,7 +225,9 @@ void Space::Move(Collider& collider) {
     if (collider.isTrigger && !turnedInPlace) TriggersChanged();
     native.bounds = native.shape->LocalBounds().Transformed(Compose(pose.position, pose.rotation));
     btDbvtVolume volume = VolumeOf(native.bounds);
-    if (native.tree->update(native.leaf, volume, kTreeSlack)) ++treesVersion;
+    // The near leaves leave out a fixed mesh that has no triangle near, which may change without a change to its leaf.
+    if (native.tree->update(native.leaf, volume, kTreeSlack) || (native.fixed && !native.shape->IsConvex()))
+        ++treesVersion;
 
     if (collider.isTrigger) {
         if (!turnedInPlace) SetRoaming(collider);
@@ -306,10 +326,12 @@ void Space::EachAlong(const Sweep& sweep, Triggers withTriggers, Visitor<Collide
             nearLeaves.around.Expand({kNearLeavesAcross, kNearLeavesUp, kNearLeavesAcross});
             nearLeaves.leaves.clear();
             struct Keep : btDbvt::ICollide {
-                explicit Keep(std::vector<const btDbvtNode*>& leaves) : leaves(leaves) {}
-                void Process(const btDbvtNode* leaf) override { leaves.push_back(leaf); }
-                std::vector<const btDbvtNode*>& leaves;
-            } keep(nearLeaves.leaves);
+                explicit Keep(NearLeaves& near) : near(near) {}
+                void Process(const btDbvtNode* leaf) override {
+                    if (!OutOfReach(*static_cast<Collider*>(leaf->data), near.around)) near.leaves.push_back(leaf);
+                }
+                NearLeaves& near;
+            } keep(nearLeaves);
             for (const btDbvt* tree : {&solids, &vast})
                 tree->collideTVNoStackAlloc(tree->m_root, nearLeaves.around, treeStack, keep);
         }

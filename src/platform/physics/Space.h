@@ -74,11 +74,13 @@ private:
     /// as wide as a map, such as its ground: among the others they would widen every box above them.
     btDbvt solids, vast, triggers;
     btAlignedObjectArray<const btDbvtNode*> treeStack;
-    /// Goes up whenever a leaf comes, goes or changes its box in any of the trees, or a tree is rebuilt.
+    /// Goes up whenever a leaf comes, goes or changes its box in any of the trees, a tree is rebuilt, or a fixed mesh
+    /// moves.
     uint64_t treesVersion = 1;
     /// The leaves of `solids` and `vast` around the last short sweep that found none kept, in the order of a search
     /// through the trees: a car's four wheels look for the ground one after another, with nothing moved in between, and
-    /// the last three of them take their leaves from here instead of searching the trees from the top.
+    /// the last three of them take their leaves from here instead of searching the trees from the top. A fixed mesh
+    /// none of whose triangles lies around is left out, as the town's ground of the kinds that a road is not.
     struct NearLeaves {
         btDbvtVolume around;
         uint64_t version = 0;

@@ -101,6 +101,27 @@ TEST(Physics, CastsSkipWhatTheyStartInAndSeePosesAtOnce) {
     EXPECT_EQ(Physics::SphereCast({20, 3.5f, -0.2f}, 0.3f, kDown, 10)->collider, Ref(floor));
 }
 
+// A short cast is spared a wide mesh none of whose triangles lies near it, as a wheel is the town's grass, and must
+// find the mesh once it turns a triangle under the cast, though its bounds stay the same.
+TEST(Physics, AShortCastFindsAWideMeshThatTurnsATriangleUnderIt) {
+    TestGame game;
+    MeshData data;
+    for (const Vec3& middle : {Vec3{0, 0, 20}, Vec3{20, 0, 8}, Vec3{0, 0, -20}, Vec3{-20, 0, 0}}) {
+        const auto first = static_cast<uint32_t>(data.positions.size());
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}})
+            data.positions.push_back(middle + Vec3{corner.x, 0, corner.y});
+        data.indices.insert(data.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    }
+    auto& ring = SceneObject::Create("Ring").Add<MeshCollider>();
+    ring.mesh = Mesh::Create(std::move(data));
+    const Vec3 above{8, 1, -20};
+    EXPECT_TRUE(Physics::Raycast(Vec3{0, 1, 20}, kDown, 2));
+    ring.Object().SetPosition({0, 0, 0.001f});  // Its place in the tree now has room around it.
+    EXPECT_FALSE(Physics::Raycast(above, kDown, 2));
+    ring.Object().SetRotation(Euler(0, 90, 0));  // What lay at (20, 8) now lies at (8, -20).
+    EXPECT_NEAR(Physics::Raycast(above, kDown, 2)->distance, 1, 1e-3f);
+}
+
 TEST(Physics, AForceLastsOneStepAndDragIsARate) {
     TestGame game;
     RigidBody& body = Crate({}, 10);
