@@ -70,6 +70,7 @@ bool SurfaceGrid::EachNear(const Bounds& box, std::span<const Vec3> vertices, st
     if (columns == 0 || !IsFinite(box.min) || !IsFinite(box.max)) return false;
     const int left = Column(box.min.x), right = Column(box.max.x), near = Row(box.min.z), far = Row(box.max.z);
     if ((right - left + 1) * (far - near + 1) > kMostCellsSearched) return false;
+    const bool oneCell = left == right && near == far;  // As for a wheel's look at the ground.
     for (int row = near; row <= far; ++row) {
         for (int column = left; column <= right; ++column) {
             const size_t cell = static_cast<size_t>(row) * columns + column;
@@ -78,7 +79,8 @@ bool SurfaceGrid::EachNear(const Bounds& box, std::span<const Vec3> vertices, st
                 const Bounds& around = bounds[triangle];
                 if (!around.Intersects(box)) continue;
                 // A triangle in several of the searched cells is visited in the first of them.
-                if (std::max(Column(around.min.x), left) != column || std::max(Row(around.min.z), near) != row)
+                if (!oneCell &&
+                    (std::max(Column(around.min.x), left) != column || std::max(Row(around.min.z), near) != row))
                     continue;
                 const int* corner = &indices[3 * triangle];
                 visit({Point(vertices[corner[0]]), Point(vertices[corner[1]]), Point(vertices[corner[2]])});
