@@ -22,8 +22,10 @@ std::function<bool(const void*)> eventFilter;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(Format("{}: {}", what, SDL_GetError())); }
 
-void Create(const std::string& title, Uint32 flags) {
+/// A window shown on a desktop has no alpha, which a compositor could take for see-through.
+void Create(const std::string& title, Uint32 flags, int alphaBits = 0) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alphaBits);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -122,7 +124,9 @@ void RequireContext() {
     if (context) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Create("", SDL_WINDOW_HIDDEN);
+    // Nothing shows it, so it keeps its alpha: with it, the screen is read back in the order that it is kept in,
+    // without a conversion of each pixel.
+    Create("", SDL_WINDOW_HIDDEN, 8);
 }
 
 void PumpEvents() {

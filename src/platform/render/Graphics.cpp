@@ -1,6 +1,8 @@
 #include "platform/render/Graphics.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 #include <bit>
 #include <cstring>
@@ -112,21 +114,30 @@ void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 s
     ++gl::Statistics().drawCalls;
 }
 
-/// What blending left in the screen's alpha is no part of the picture. In blocks of whole words, which the compiler
-/// turns into a few vector instructions: pixel by pixel, this took longer than reading a 1280x720 screen back.
+/// What blending left in the screen's alpha is no part of the picture, and a screen read blue first has its red and
+/// blue swapped back. In blocks of whole words, which the compiler turns into a few vector instructions: pixel by
+/// pixel, this took longer than reading a 1280x720 screen back.
+template <bool kBlueFirst>
 void MakeOpaque(std::span<Color32> pixels) {
     static_assert(std::endian::native == std::endian::little, "Alpha is the highest byte of a pixel read as a word.");
-    constexpr uint32_t kOpaque = 0xFF000000;
+    constexpr uint32_t kOpaque = 0xFF000000, kGreen = 0x0000FF00, kLowest = 0x000000FF;
     constexpr size_t kBlock = 8;
+    const auto finish = [](uint32_t word) {
+        return kOpaque | (kBlueFirst ? (word & kGreen) | (word & kLowest) << 16 | (word >> 16 & kLowest) : word);
+    };
     const std::span<std::byte> bytes = std::as_writable_bytes(pixels);
     std::array<uint32_t, kBlock> words;
     size_t i = 0;
     for (; i + kBlock <= pixels.size(); i += kBlock) {
         std::memcpy(words.data(), &bytes[i * sizeof(Color32)], sizeof words);
-        for (uint32_t& word : words) word |= kOpaque;
+        for (uint32_t& word : words) word = finish(word);
         std::memcpy(&bytes[i * sizeof(Color32)], words.data(), sizeof words);
     }
-    for (; i < pixels.size(); ++i) pixels[i].a = 255;
+    for (; i < pixels.size(); ++i) {
+        std::memcpy(words.data(), &bytes[i * sizeof(Color32)], sizeof(uint32_t));
+        words[0] = finish(words[0]);
+        std::memcpy(&bytes[i * sizeof(Color32)], words.data(), sizeof(uint32_t));
+    }
 }
 
 }  // namespace
@@ -272,11 +283,26 @@ void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Tex
 }
 
 ImageData ReadScreen(ImageData reused) {
+    // A band of rows at a time, still in the cache as it is made opaque.
+    constexpr int kBandBytes = 256 * 1024;
     const glm::ivec2 size = Window::Size();
     ImageData image = reused.width == size.x && reused.height == size.y ? std::move(reused) : ImageData(size.x, size.y);
     gl::SetTarget(0, size);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    MakeOpaque(image.pixels);
+    // Asked for in the order that the screen is kept in, the pixels are copied as they are; in any other, the
+    // software rasteriser converts them one by one, which took longer than drawing a third of a frame.
+    GLint format = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    const bool blueFirst = format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
+    const int rows = std::max(kBandBytes / std::max(image.width * 4, 1), 1);
+    for (int first = 0; first < image.height; first += rows) {
+        const int count = std::min(rows, image.height - first);
+        const std::span band =
+            std::span(image.pixels)
+                .subspan(static_cast<size_t>(first) * image.width, static_cast<size_t>(count) * image.width);
+        glReadPixels(0, first, image.width, count, blueFirst ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        blueFirst ? MakeOpaque<true>(band) : MakeOpaque<false>(band);
+    }
     return image;
 }
 

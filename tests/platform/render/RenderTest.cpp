@@ -430,6 +430,19 @@ TEST_F(Render, TheScreenReadIntoAnOldPictureIsAsReadIntoANewOne) {
     }
 }
 
+TEST_F(Render, TheScreenIsReadInItsOwnColoursAndOpaqueWhateverItsAlpha) {
+    scene.camera->background = Camera::Background::Color;
+    scene.camera->backgroundColor = {1, 0.5f, 0, 0.2f};
+    const ImageData picture = game.engine->Screenshot();
+    for (const glm::ivec2& corner : {glm::ivec2{0, picture.height - 1}, {picture.width - 1, picture.height - 1}}) {
+        const Color32 pixel = picture.At(corner.x, corner.y);
+        EXPECT_EQ(pixel.r, 255);
+        EXPECT_NEAR(pixel.g, 128, 1);
+        EXPECT_EQ(pixel.b, 0);
+        EXPECT_EQ(pixel.a, 255);
+    }
+}
+
 TEST_F(Render, ACameraGradesItsPictureAndDrawsIntoATextureThatCanBeReadBack) {
     const Color plain = At(kBoxFront);
     // Twice: a frame that grades nothing lets go of what grading draws through.
