@@ -9,12 +9,18 @@
 #include "content/world/Activities.h"
 #include "game/gameplay/ScreenMapInfo.h"
 #include "game/gameplay/SpawnPosition.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 
 namespace ct {
 namespace {
+
+/// The sounds that a map's air is made of: the wind everywhere, and those that its plan puts about the town. Each is
+/// 1.4 MB, and the four together took a map's building about 20 ms to read; one that a map does not place costs only
+/// another thread's reading.
+constexpr std::array kAmbience{"Ambience/Wind", "Ambience/City", "Ambience/Birds", "Ambience/Sea"};
 
 std::vector<Vec3> PointsOf(const Json& route) {
     std::vector<Vec3> points;
@@ -53,7 +59,7 @@ void AddLife(const Model& map) {
     for (const Json& route : map.data.extras["routes"]) AddTrafficRoute(PointsOf(route));
     for (const Json& path : map.data.extras["footpaths"]) AddFootpath(PointsOf(path), path["open"].Bool());
     for (int variant = 0; const MapMark& mark : MarksOf(map, "parkedCars")) AddParkedCar(mark.at, mark.yaw, variant++);
-    AddAmbientSound("Ambience/Wind", 0.12f);
+    AddAmbientSound(kAmbience[0], 0.12f);
     for (const MapMark& mark : MarksOf(map, "sounds"))
         AddAmbientSound(mark.entry["clip"].String(), 0.4f, mark.at, mark.entry["radius"].Float());
 }
@@ -99,8 +105,13 @@ void BuildMap() {
     AddAuthored();
 }
 
-const SceneEntry kHarbourside("Harbourside", 3, BuildMap, ReadMapWorldAhead);
-const SceneEntry kHighpass("Highpass", 4, BuildMap, ReadMapWorldAhead);
+void ReadMapAhead(const std::string& name) {
+    ReadMapWorldAhead(name);
+    for (const char* clip : kAmbience) AudioClip::ReadAhead(clip);
+}
+
+const SceneEntry kHarbourside("Harbourside", 3, BuildMap, ReadMapAhead);
+const SceneEntry kHighpass("Highpass", 4, BuildMap, ReadMapAhead);
 
 }  // namespace
 }  // namespace ct
