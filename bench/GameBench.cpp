@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "apps/common/BuiltInServer.h"
 #include "game/foundation/FadeScreenController.h"
 #include "game/foundation/LoadingScreen.h"
 #include "game/foundation/SceneLoader.h"
@@ -70,6 +71,9 @@ double LongestLoadingFrame(TestGame& game, Done done) {
 
 int main() {
     MapGame game;  // A returning player who owns a car.
+    // As the game runs one: with no server to answer, the menu would try to connect again every second, and on the
+    // simulated clock each try waits 15 ms a frame for half a second for an answer that never comes.
+    const std::unique_ptr<Server> server = StartBuiltInServer(0);
     SaveManager::SetInt("LanguageId", 0);
     SaveManager::SetInt("NetworkRegion", 0);
     SaveManager::SetLastPlayedVersion(kGameVersion);
