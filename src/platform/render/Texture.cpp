@@ -223,6 +223,10 @@ void Texture::Bind(int unit, int mipLimit) const {
         glTexParameteri(kind, GL_TEXTURE_BASE_LEVEL, mipLimit - droppedLevels);
 }
 
+bool Texture::Decoded() const {
+    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Texture::UploadWaiting(int drop) const {
     const GLenum kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     const bool levels = options.mipmaps && !cube && !waiting.empty();

@@ -50,6 +50,8 @@ public:
 
     /// For the renderer: binds it to a texture unit, uploading it if need be, without its `mipLimit` finest levels.
     void Bind(int unit, int mipLimit = 0) const;
+    /// Whether the picture is decoded, so that its first Bind waits for nothing.
+    bool Decoded() const;
 
 protected:
     glm::ivec2 size{0};

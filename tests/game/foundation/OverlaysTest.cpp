@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "content/foundation/DebugMenu.h"
 #include "game/foundation/DelayedFunctionCall.h"
 #include "game/foundation/ErrorListener.h"
@@ -5,6 +7,7 @@
 #include "game/foundation/LoadingScreen.h"
 #include "game/foundation/MessageController.h"
 #include "game/foundation/SaveManager.h"
+#include "platform/render/Texture.h"
 #include "support/TestGame.h"
 
 namespace ct {
@@ -66,6 +69,14 @@ TEST_F(Overlays, AFadeHidesDuringAPauseAndGoesOnFromWhereItWas) {
 TEST_F(Overlays, TheLoadingScreenNamesTheMapUntilItIsHidden) {
     LoadingScreen::Appear("Maps/Harbourside/Postcard", "Harbourside", "Free play", "Loading...");
     game.Frames();
+    EXPECT_TRUE(game.Shows("Harbourside"));  // At once, and its picture once decoded on another thread.
+    const Ref<Image> picture = LoadingScreen::Instance->loadingBackgroundImage;
+    const std::shared_ptr<Texture> postcard = picture->sprite.texture;
+    ASSERT_TRUE(postcard);
+    EXPECT_TRUE(postcard->Decoded() || !picture->IsActiveAndEnabled());
+    while (!postcard->Decoded()) std::this_thread::yield();
+    game.Frames();
+    EXPECT_TRUE(picture->IsActiveAndEnabled());
     game.Screenshot("loading-screen");
     EXPECT_TRUE(game.Shows("Harbourside"));
     LoadingScreen::Hide();
