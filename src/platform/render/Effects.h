@@ -62,6 +62,8 @@ private:
 /// Tyre marks: strips on the ground, of which the oldest give way to new ones.
 class SkidTrail : public Renderer {
 public:
+    /// Its quads come in the order that they were laid, along the ground, and a view reaches few of them.
+    SkidTrail() { mesh.DrawInPieces(); }
     void Fields(FieldList& fields) override;
     Bounds WorldBounds() const override;
 

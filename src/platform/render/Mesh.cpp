@@ -104,7 +104,7 @@ Mesh::~Mesh() {
 MeshData& Mesh::Edit() {
     uploaded = false;
     bounds.reset(), following.reset();
-    pieces.clear(), firstPieces.clear();  // They are cut again as the changed mesh goes to the device.
+    pieces.clear(), firstPieces.clear();  // They are cut again when next asked for.
     resourcePath.clear();
     return data;
 }
@@ -178,7 +178,7 @@ void Mesh::Bind() const {
     upload(kColor, data.colors, 4, GL_UNSIGNED_BYTE);
     upload(kJoints, data.boneWeights, 4, GL_UNSIGNED_BYTE);
     point(kWeights, data.boneWeights, 4, GL_FLOAT, offsetof(BoneWeights, weights));
-    if (inPieces) CutIntoPieces();
+    if (inPieces && firstPieces.empty()) CutIntoPieces();
     if (!deviceOnly) return;
     LocalBounds(), BonesFollowed();
     released = Uploaded();
@@ -215,6 +215,8 @@ void Mesh::CutIntoPieces() const {
 }
 
 std::span<const Mesh::Piece> Mesh::Pieces(size_t slot) const {
+    // A mesh that changes as it is drawn, as a trail does, is cut before it goes to the device again.
+    if (inPieces && firstPieces.empty() && !data.positions.empty()) CutIntoPieces();
     if (slot + 1 >= firstPieces.size()) return {};
     return std::span(pieces).subspan(firstPieces[slot], firstPieces[slot + 1] - firstPieces[slot]);
 }

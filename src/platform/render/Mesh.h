@@ -42,7 +42,7 @@ public:
         SubMesh triangles;
         Bounds bounds;
     };
-    /// The pieces of a slot, in order, once the device has the mesh; none for a mesh that is drawn whole.
+    /// The pieces of a slot, in order; none for a mesh that is drawn whole.
     std::span<const Piece> Pieces(size_t slot) const;
     /// Which lists of the vertices the device is given, also once they have been let go of.
     struct Lists {

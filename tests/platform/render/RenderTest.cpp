@@ -213,6 +213,25 @@ TEST_F(Render, AMeshDrawnInPiecesLeavesOutWhatTheViewAndAProjectorDoNotReachAndL
     EXPECT_LT(someTriangles, allTriangles - 2 * kSquares * kSquares);
 }
 
+TEST_F(Render, ATrailLaidWhileItIsDrawnDrawsOnlyWhatTheViewReaches) {
+    const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
+    const int without = triangles();
+    SkidTrail& trail = SceneObject::Create("Trail").Add<SkidTrail>();
+    trail.materials = {Material::Create("Transparent", kBlack)};
+    // From before the camera to far behind it, a mark every half metre, and one more before each frame.
+    const Vec3 back = Normalized(Vec3{-scene.camera->Object().Forward().x, 0, -scene.camera->Object().Forward().z});
+    const Vec3 start = scene.camera->Position() * Vec3{1, 0, 1} - back * 6.f;
+    int previous = -1, marks = 0;
+    const auto lay = [&] { previous = trail.AddMark(start + back * (0.5f * marks++), kUp, 1, previous, 0.3f); };
+    while (marks < 200) lay();
+    for (int frame = 0; frame < 3; ++frame) {
+        lay();
+        const int drawn = triangles() - without;
+        EXPECT_GT(drawn, 0);
+        EXPECT_LT(drawn, trail.MarkCount() / 2);
+    }
+}
+
 TEST_F(Render, OnlyWhatCanShadowTheViewCastsAShadow) {
     Graphics::CurrentQuality().shadowMapSize = 1024;
     const auto triangles = [&] { return game.Screenshot(), Graphics::Statistics().triangles; };
