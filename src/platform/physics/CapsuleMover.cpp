@@ -119,7 +119,8 @@ Vec3 CapsuleMover::SlideAlongWalls(Vec3 feet, Vec3 step) const {
             if (!overlapRecovery) depth = std::min(depth, Dot(feet - next, out));
             if (depth > Length(deepest)) deepest = out * depth;
         };
-        Space::Current().EachNear({Vec3(axis.from) - radius, Vec3(axis.to) + radius}, [&](Collider& other) {
+        // The probe for the ground below comes next, and finds the leaves that this search keeps.
+        Space::Current().EachSolidNear({Vec3(axis.from) - radius, Vec3(axis.to) + radius}, [&](Collider& other) {
             if (Blocks(*this, other)) EachGap(other, axis, radius, measure);
         });
         if (Length(deepest) < kSkin / 100) return next;

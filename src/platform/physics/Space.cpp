@@ -311,6 +311,35 @@ void Space::EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&
     tree.collideTVNoStackAlloc(tree.m_root, VolumeOf(bounds), treeStack, relay);
 }
 
+const std::vector<const btDbvtNode*>& Space::LeavesAround(const btDbvtVolume& volume) {
+    // A leaf that a search for the volume would reach lies in a tree's order among those around it, and those that it
+    // would not reach are those whose own boxes miss it, as each box in a tree holds those below it.
+    if (nearLeaves.version != treesVersion || !nearLeaves.around.Contain(volume)) {
+        nearLeaves.version = treesVersion;
+        nearLeaves.around = volume;
+        nearLeaves.around.Expand({kNearLeavesAcross, kNearLeavesUp, kNearLeavesAcross});
+        nearLeaves.leaves.clear();
+        struct Keep : btDbvt::ICollide {
+            explicit Keep(NearLeaves& near) : near(near) {}
+            void Process(const btDbvtNode* leaf) override {
+                if (!OutOfReach(*static_cast<Collider*>(leaf->data), near.around)) near.leaves.push_back(leaf);
+            }
+            NearLeaves& near;
+        } keep(nearLeaves);
+        for (const btDbvt* tree : {&solids, &vast})
+            tree->collideTVNoStackAlloc(tree->m_root, nearLeaves.around, treeStack, keep);
+    }
+    return nearLeaves.leaves;
+}
+
+void Space::EachSolidNear(const Bounds& bounds, Visitor<Collider&> visit) {
+    const btDbvtVolume volume = VolumeOf(bounds);
+    for (const btDbvtNode* leaf : LeavesAround(volume)) {
+        Collider& collider = *static_cast<Collider*>(leaf->data);
+        if (Intersect(leaf->volume, volume) && collider.Internals().bounds.Intersects(bounds)) visit(collider);
+    }
+}
+
 void Space::EachAlong(const Sweep& sweep, Triggers withTriggers, Visitor<Collider&> visit) {
     // The box around a short sweep, such as a wheel's or a walker's look at the ground, is about as tight as the sweep
     // itself, and cheaper to test against the tree; the leaves come in the same order either way.
@@ -318,24 +347,7 @@ void Space::EachAlong(const Sweep& sweep, Triggers withTriggers, Visitor<Collide
         const Vec3 from(sweep.origin), to(sweep.origin + sweep.direction * sweep.reach);
         const Vec3 extent(sweep.radius + kShiftInBody);
         const btDbvtVolume volume = VolumeOf({glm::min(from, to) - extent, glm::max(from, to) + extent});
-        // A leaf that the search for this sweep would reach lies in a tree's order among those around it, and those
-        // that it would not reach are those whose own boxes miss it, as each box in a tree holds those below it.
-        if (nearLeaves.version != treesVersion || !nearLeaves.around.Contain(volume)) {
-            nearLeaves.version = treesVersion;
-            nearLeaves.around = volume;
-            nearLeaves.around.Expand({kNearLeavesAcross, kNearLeavesUp, kNearLeavesAcross});
-            nearLeaves.leaves.clear();
-            struct Keep : btDbvt::ICollide {
-                explicit Keep(NearLeaves& near) : near(near) {}
-                void Process(const btDbvtNode* leaf) override {
-                    if (!OutOfReach(*static_cast<Collider*>(leaf->data), near.around)) near.leaves.push_back(leaf);
-                }
-                NearLeaves& near;
-            } keep(nearLeaves);
-            for (const btDbvt* tree : {&solids, &vast})
-                tree->collideTVNoStackAlloc(tree->m_root, nearLeaves.around, treeStack, keep);
-        }
-        for (const btDbvtNode* leaf : nearLeaves.leaves) {
+        for (const btDbvtNode* leaf : LeavesAround(volume)) {
             if (Intersect(leaf->volume, volume)) visit(*static_cast<Collider*>(leaf->data));
         }
         if (withTriggers == Triggers::Include) {

@@ -24,6 +24,9 @@ public:
     /// The colliders whose bounds meet `bounds`.
     void EachNear(const Bounds& bounds, Visitor<Collider&> visit);
     void EachTriggerNear(const Bounds& bounds, Visitor<Collider&> visit) { EachNear(triggers, bounds, visit); }
+    /// Those of them that are not triggers, in the same order, but for a fixed mesh none of whose triangles lies near:
+    /// for what looks for the surfaces around a place, as a walker for walls.
+    void EachSolidNear(const Bounds& bounds, Visitor<Collider&> visit);
     std::optional<CastHit> Cast(const Sweep& whole, Triggers triggers, ColliderFilter accept);
     /// At least those that the sweep could meet.
     void EachAlong(const Sweep& sweep, Triggers triggers, Visitor<Collider&> visit);
@@ -42,6 +45,8 @@ public:
 
 private:
     void EachNear(const btDbvt& tree, const Bounds& bounds, Visitor<Collider&> visit);
+    /// The near leaves, kept anew unless they hold all that lies around `volume`.
+    const std::vector<const btDbvtNode*>& LeavesAround(const btDbvtVolume& volume);
 
     /// Does not predict the motion of what sleeps, such as a city's hundreds of lamp posts.
     class SolverWorld : public btDiscreteDynamicsWorld {
@@ -77,10 +82,11 @@ private:
     /// Goes up whenever a leaf comes, goes or changes its box in any of the trees, a tree is rebuilt, or a fixed mesh
     /// moves.
     uint64_t treesVersion = 1;
-    /// The leaves of `solids` and `vast` around the last short sweep that found none kept, in the order of a search
-    /// through the trees: a car's four wheels look for the ground one after another, with nothing moved in between, and
-    /// the last three of them take their leaves from here instead of searching the trees from the top. A fixed mesh
-    /// none of whose triangles lies around is left out, as the town's ground of the kinds that a road is not.
+    /// The leaves of `solids` and `vast` around the last short sweep or search that found none kept, in the order of a
+    /// search through the trees: a car's four wheels look for the ground one after another, with nothing moved in
+    /// between, and the last three of them take their leaves from here instead of searching the trees from the top, as
+    /// a walker's look at the ground takes those of its search for walls. A fixed mesh none of whose triangles lies
+    /// around is left out, as the town's ground of the kinds that a road is not.
     struct NearLeaves {
         btDbvtVolume around;
         uint64_t version = 0;
