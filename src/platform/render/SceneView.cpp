@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <set>
-#include <tuple>
 
 #include "platform/render/Effects.h"
 #include "platform/render/Frustum.h"
@@ -206,12 +205,7 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     if (!shown) return;
 
     Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, nullptr);
-    // Near to far, so that what is hidden costs no shading; but only roughly, in bands each twice as deep as the one
-    // nearer, and within a band those that share a program and a material follow each other: the rasteriser copies
-    // the whole state of its shading for each draw whose program, pictures or values differ from the last one's.
-    std::ranges::sort(solid, {}, [](const Item& item) {
-        return std::tuple(std::ilogb(std::max(item.distance, 1.f)), item.features, item.material, item.distance);
-    });
+    std::ranges::sort(solid, {}, &Item::distance);
     std::ranges::sort(seeThrough, std::greater(), &Item::distance);
     for (const Item& item : solid) DrawItem(item);
     if (camera.background == Camera::Background::Sky) DrawSky(camera);
