@@ -1,10 +1,8 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/audio/EngineSynth.h"
-#include "platform/core/Background.h"
 #include "platform/scene/ActiveList.h"
 #include "platform/scene/AssetCache.h"
-#include "platform/scene/Scenes.h"
 
 namespace ct {
 namespace {
@@ -13,49 +11,32 @@ constexpr float kInaudible = 0.001f;
 
 float masterVolume = 1;
 
-/// A sound file that another thread reads for a scene soon to be built.
-struct ReadingAhead {
-    std::string path;
-    std::future<std::optional<SoundData>> sound;
-};
+AssetCache<AudioClip>& Clips() {
+    static AssetCache<AudioClip> clips;
+    return clips;
+}
 
-/// Held by the scenes until the next one has been built, and by nothing else.
-std::vector<std::weak_ptr<ReadingAhead>> readingAhead;
-/// Those loaded, so as not to read one ahead that is.
-std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> held;
-
-/// What was read ahead of `path`; nothing when it was not, or when it could not be read, which the caller then reads
-/// again itself, so that the error is logged where it is heard.
-std::optional<SoundData> TakeReadAhead(std::string_view path) {
-    std::erase_if(readingAhead, [](const std::weak_ptr<ReadingAhead>& it) { return it.expired(); });
-    for (const std::weak_ptr<ReadingAhead>& entry : readingAhead) {
-        const std::shared_ptr<ReadingAhead> reading = entry.lock();
-        if (reading->path == path && reading->sound.valid()) return reading->sound.get();
-    }
-    return std::nullopt;
+/// The sounds that the next scene will want first.
+ReadingAhead<SoundData>& SoundsAhead() {
+    static ReadingAhead<SoundData> sounds;
+    return sounds;
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
-    std::shared_ptr<AudioClip> clip = LoadShared<AudioClip>("Sounds", path, ".wav", [&](const Path& file) {
-        std::optional<SoundData> sound = TakeReadAhead(path);
+    return Clips().Load("Sounds", path, ".wav", [&](const Path& file) {
+        std::optional<SoundData> sound = SoundsAhead().Take(path);
         if (!sound) sound = ReadWav(file);
         return sound ? std::make_shared<AudioClip>(*sound) : nullptr;
     });
-    if (clip) held.insert_or_assign(std::string(path), clip);
-    return clip;
 }
 
 void AudioClip::ReadAhead(std::string_view path) {
-    if (const auto found = held.find(path); found != held.end() && !found->second.expired()) return;
+    if (Clips().Held(path)) return;
     const std::optional<Path> file = Resources::File(Format("Sounds/{}.wav", path));
     if (!file) return;  // Load says what is missing.
-    auto reading = std::make_shared<ReadingAhead>(ReadingAhead{
-        std::string(path),
-        Background::Run<std::optional<SoundData>>([file = *file] { return DecodeWav(ReadFile(file).value_or("")); })});
-    readingAhead.push_back(reading);
-    Scenes::KeepForNextScene(std::move(reading));
+    SoundsAhead().Start(path, [file = *file] { return DecodeWav(ReadFile(file).value_or("")); });
 }
 
 void AudioSource::Fields(FieldList& fields) {

@@ -1,74 +1,45 @@
 #include "platform/render/Model.h"
 
-#include "platform/core/Background.h"
 #include "platform/scene/AssetCache.h"
-#include "platform/scene/Scenes.h"
 
 namespace ct {
 namespace {
 
-/// A model file that another thread reads for a scene soon to be built.
-struct ReadingAhead {
-    std::string path;
-    std::future<std::optional<ModelData>> data;
-};
-
-/// Held by the scenes until the next one has been built, and by nothing else.
-std::vector<std::weak_ptr<ReadingAhead>> readingAhead;
-/// Those loaded, so as not to read one ahead that is.
-std::map<std::string, std::weak_ptr<Model>, std::less<>> held;
-
-/// The reading of `path` that the scenes still hold, if any.
-std::shared_ptr<ReadingAhead> FindReadingAhead(std::string_view path) {
-    std::erase_if(readingAhead, [](const std::weak_ptr<ReadingAhead>& it) { return it.expired(); });
-    for (const std::weak_ptr<ReadingAhead>& entry : readingAhead) {
-        if (std::shared_ptr<ReadingAhead> reading = entry.lock(); reading->path == path) return reading;
-    }
-    return nullptr;
+AssetCache<Model>& Models() {
+    static AssetCache<Model> models;
+    return models;
 }
 
-/// What was read ahead of `path`; nothing when it was not, or when it could not be read, which the caller then reads
-/// again itself, so that the error is logged where it is heard.
-std::optional<ModelData> TakeReadAhead(std::string_view path) {
-    const std::shared_ptr<ReadingAhead> reading = FindReadingAhead(path);
-    return reading && reading->data.valid() ? reading->data.get() : std::nullopt;
+/// The models that the next scene will want first.
+ReadingAhead<ModelData>& ModelsAhead() {
+    static ReadingAhead<ModelData> models;
+    return models;
 }
 
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(std::string_view path) {
-    std::shared_ptr<Model> model =
-        LoadShared<Model>("Models", path, ".glb", [&](const Path& file) -> std::shared_ptr<Model> {
-            std::optional<ModelData> data = TakeReadAhead(path);
-            if (!data) data = ReadModel(file);
-            if (!data) return nullptr;
-            auto made = std::make_shared<Model>();
-            const auto add = [&](auto& list, auto part) {
-                part->resourcePath = Format("{}#{}", path, list.size());
-                list.push_back(std::move(part));
-            };
-            for (MeshData& mesh : std::exchange(data->meshes, {})) add(made->meshes, Mesh::Create(std::move(mesh)));
-            for (const MaterialData& material : data->materials) add(made->materials, Material::Create(material));
-            made->data = std::move(*data);
-            return made;
-        });
-    if (const auto found = held.find(path); model && found != held.end()) {
-        found->second = model;
-    } else if (model) {
-        held.emplace(path, model);
-    }
-    return model;
+    return Models().Load("Models", path, ".glb", [&](const Path& file) -> std::shared_ptr<Model> {
+        std::optional<ModelData> data = ModelsAhead().Take(path);
+        if (!data) data = ReadModel(file);
+        if (!data) return nullptr;
+        auto made = std::make_shared<Model>();
+        const auto add = [&](auto& list, auto part) {
+            part->resourcePath = Format("{}#{}", path, list.size());
+            list.push_back(std::move(part));
+        };
+        for (MeshData& mesh : std::exchange(data->meshes, {})) add(made->meshes, Mesh::Create(std::move(mesh)));
+        for (const MaterialData& material : data->materials) add(made->materials, Material::Create(material));
+        made->data = std::move(*data);
+        return made;
+    });
 }
 
 void Model::ReadAhead(std::string_view path) {
-    if (const auto found = held.find(path); found != held.end() && !found->second.expired()) return;
-    if (FindReadingAhead(path)) return;
+    if (Models().Held(path)) return;
     const std::optional<Path> file = Resources::File(Format("Models/{}.glb", path));
     if (!file) return;  // Load says what is missing.
-    auto reading = std::make_shared<ReadingAhead>(ReadingAhead{
-        std::string(path), Background::Run<std::optional<ModelData>>([file = *file] { return ReadModel(file); })});
-    readingAhead.push_back(reading);
-    Scenes::KeepForNextScene(std::move(reading));
+    ModelsAhead().Start(path, [file = *file] { return ReadModel(file); });
 }
 
 std::shared_ptr<Model> Model::Require(std::string_view path) {
