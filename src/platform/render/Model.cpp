@@ -16,6 +16,27 @@ ReadingAhead<ModelData>& ModelsAhead() {
     return models;
 }
 
+/// The meshes made from each model file, while anything draws them. A model that nothing holds but what was made from
+/// it, as with each parked car and each marker, is read again by the next that wants it, which then shares them rather
+/// than sending the device another copy.
+std::map<std::string, std::vector<std::weak_ptr<Mesh>>, std::less<>>& MadeMeshes() {
+    static std::map<std::string, std::vector<std::weak_ptr<Mesh>>, std::less<>> made;
+    return made;
+}
+
+/// The mesh of `path` numbered `index`, as another reading of the file made it, or else one made of `read`.
+std::shared_ptr<Mesh> MeshOf(std::string_view path, size_t index, MeshData read) {
+    const auto before = MadeMeshes().find(path);
+    std::shared_ptr<Mesh> alive =
+        before != MadeMeshes().end() && index < before->second.size() ? before->second[index].lock() : nullptr;
+    // One that was changed since is no longer the file's, and says so; one that has let go of its vertices would not
+    // give them to whoever reads the model for them.
+    if (alive && alive->resourcePath == Format("{}#{}", path, index) &&
+        alive->Data().positions.size() == read.positions.size())
+        return alive;
+    return Mesh::Create(std::move(read));
+}
+
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(std::string_view path) {
@@ -28,9 +49,14 @@ std::shared_ptr<Model> Model::Load(std::string_view path) {
             part->resourcePath = Format("{}#{}", path, list.size());
             list.push_back(std::move(part));
         };
-        for (MeshData& mesh : std::exchange(data->meshes, {})) add(made->meshes, Mesh::Create(std::move(mesh)));
+        for (MeshData& mesh : std::exchange(data->meshes, {}))
+            add(made->meshes, MeshOf(path, made->meshes.size(), std::move(mesh)));
         for (const MaterialData& material : data->materials) add(made->materials, Material::Create(material));
         made->data = std::move(*data);
+        std::erase_if(MadeMeshes(), [](const auto& entry) {
+            return std::ranges::all_of(entry.second, &std::weak_ptr<Mesh>::expired);
+        });
+        MadeMeshes()[std::string(path)] = {made->meshes.begin(), made->meshes.end()};
         return made;
     });
 }
