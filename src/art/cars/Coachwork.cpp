@@ -183,8 +183,10 @@ void Coachwork::CutArch(float z) {
             return OnSide(at.x, Clamp(at.y, Underside(design, at.x) + 0.015f, design.Belt(at.x) - 0.012f));
         };
         const Vec3 edge = onSkin(radius - 0.004f), crest = onSkin(radius + lipWidth * 0.4f);
-        lip.push_back({edge - kRight * 0.03f, edge + kRight * lipHeight, crest + kRight * lipHeight,
-                       onSkin(radius + lipWidth) - kRight * 0.002f});
+        // The lip turns out from the edge where the liner ends, rather than lying over the liner's first strip: two
+        // faces in one plane would trade pixels by the order in which they are drawn.
+        lip.push_back(
+            {edge, edge + kRight * lipHeight, crest + kRight * lipHeight, onSkin(radius + lipWidth) - kRight * 0.002f});
         well.push_back({edge, {inner, edge.y, edge.z}, {inner, design.clearance, z}});
     }
     Shape flare = Loft(lip, false, false).Smooth(60), housing = Loft(well, false, false).Paint(kShadowed);
