@@ -19,6 +19,8 @@ constexpr float kVastSize = 400;   // m across.
 constexpr double kShortSweep = 2;  // m.
 /// How far around a short sweep the leaves are kept for the next ones: a car's wheels lie within this of each other.
 constexpr float kNearLeavesAcross = 3, kNearLeavesUp = 1;  // m.
+/// How far the broadphase's box of a moving thing reaches ahead of it, as a share of its half size along each axis.
+constexpr float kBoxAheadShare = 1;
 
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
@@ -139,6 +141,10 @@ Space::Space() {
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = -0.005f;
     gContactAddedCallback = SmoothSeams;
     dispatcher.setNearCallback(NearCallback);
+    // A car goes farther in a step than the broadphase's slack around its box, and a walker in a few frames, so each
+    // such move put its box anew into the broadphase's tree, which then searched both of its trees around it. Its box
+    // there reaches ahead along its motion by half its own size, so that it is put anew only every few steps.
+    broadphase.setVelocityPrediction(kBoxAheadShare);
 }
 
 Space& Space::AsItIs() {
