@@ -129,8 +129,15 @@ MeshData ReadMesh(const gltf::Model& file, const gltf::Mesh& source) {
     mesh.uv2 = Converted(attribute("TEXCOORD_1", Vec2()));
     mesh.colors = attribute("COLOR_0", Color32());
     const std::vector<Vec4> weights = attribute("WEIGHTS_0", Vec4());
-    for (const Joints& joints : attribute("JOINTS_0", Joints()))
-        mesh.boneWeights.push_back({joints, weights.at(mesh.boneWeights.size())});
+    const std::vector<Joints> joints = attribute("JOINTS_0", Joints());
+    // Lists that a mesh may keep for its life are made to measure: grown as they are filled, they would hold up to
+    // twice what they need.
+    mesh.boneWeights.reserve(joints.size());
+    for (const Joints& each : joints) mesh.boneWeights.push_back({each, weights.at(mesh.boneWeights.size())});
+    size_t indexCount = 0;
+    for (const gltf::Primitive& primitive : source.primitives)
+        indexCount += primitive.indices >= 0 ? file.accessors.at(primitive.indices).count : 0;
+    mesh.indices.reserve(indexCount);
     for (const gltf::Primitive& primitive : source.primitives) {
         const std::vector<uint32_t> indices = Converted(ReadList<uint32_t>(file, primitive.indices));
         if (!indices.empty() && std::ranges::max(indices) >= mesh.positions.size())
