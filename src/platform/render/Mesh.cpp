@@ -182,11 +182,12 @@ void Mesh::Bind() const {
     if (!deviceOnly) return;
     LocalBounds(), BonesFollowed();
     released = Uploaded();
-    // The triangles stay, for their slots: they are a small part of a mesh whose corners each face owns.
+    releasedIndices = data.indices.size();
     MeshData& kept = const_cast<MeshData&>(data);
+    if (kept.subMeshes.empty()) kept.subMeshes.push_back(kept.Slot(0));  // A single slot was all of the triangles.
     const auto drop = [](auto& list) { std::remove_reference_t<decltype(list)>().swap(list); };
     drop(kept.positions), drop(kept.normals), drop(kept.uv), drop(kept.uv2), drop(kept.uv3), drop(kept.uv4);
-    drop(kept.colors), drop(kept.boneWeights);
+    drop(kept.colors), drop(kept.boneWeights), drop(kept.indices);
 }
 
 void Mesh::CutIntoPieces() const {

@@ -31,9 +31,11 @@ public:
 
     /// For the renderer: makes the mesh the one that is drawn from, uploading it if need be.
     void Bind() const;
-    /// Lets go of the vertices once the device has them, keeping the triangles' slots and the bounds. For a mesh that
-    /// nothing but the renderer reads, and that is never edited.
+    /// Lets go of the vertices and the triangles once the device has them, keeping the triangles' slots and the
+    /// bounds. For a mesh that nothing but the renderer reads, and that is never edited.
     void KeepOnDeviceOnly() { deviceOnly = true; }
+    /// Of the triangles' corners, also once they have been let go of.
+    size_t IndexCount() const { return released ? releasedIndices : data.indices.size(); }
     /// Has the renderer draw only the pieces of each slot that a view can reach: for a large mesh whose triangles come
     /// in order of place, as a map's squares do, so that each run of them lies in a small part of it.
     void DrawInPieces() { inPieces = true; }
@@ -79,6 +81,7 @@ private:
     mutable std::vector<Piece> pieces;
     mutable std::vector<size_t> firstPieces;  ///< Of each slot, and past the last.
     mutable std::optional<Lists> released;    ///< What the device has of vertices that were let go of.
+    mutable size_t releasedIndices = 0;
 };
 
 }  // namespace ct

@@ -146,7 +146,7 @@ void MergedSkin::Gather(std::span<const Ref<SkinnedRenderer>> candidates) {
 
 const Mesh* MergedSkin::MeshFor(const Mat4& viewer, float detailScale) {
     if (shown.size() != parts.size() || !std::ranges::equal(parts, shown, {}, IsShown)) Remake();
-    return mesh->Data().indices.empty() ? nullptr : MeshRenderer::MeshFor(viewer, detailScale);
+    return mesh->IndexCount() == 0 ? nullptr : MeshRenderer::MeshFor(viewer, detailScale);
 }
 
 bool MergedSkin::IsShown(const Ref<SkinnedRenderer>& part) { return part && part->Object().ActiveSelf(); }

@@ -222,7 +222,7 @@ void SceneView::Preload(std::chrono::steady_clock::time_point until) {
     solid.clear(), seeThrough.clear();
     for (const Ref<Renderer>& renderer : World::FindAll<Renderer>(Inactive::Include)) {
         const Mesh* mesh = renderer->MeshFor({}, 1);
-        AddItems(*renderer, mesh && !mesh->Data().indices.empty() ? *mesh : *Mesh::Quad(), {}, 0);
+        AddItems(*renderer, mesh && mesh->IndexCount() > 0 ? *mesh : *Mesh::Quad(), {}, 0);
         if (const auto* meshes = dynamic_cast<const MeshRenderer*>(&*renderer); meshes && meshes->coarseMesh)
             AddItems(*renderer, *meshes->coarseMesh, {}, 0);
     }

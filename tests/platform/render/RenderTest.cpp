@@ -294,11 +294,13 @@ TEST_F(Render, ANearObjectCastsTheShadowOfItsNextLevelOfDetail) {
 TEST_F(Render, AMeshKeptOnTheDeviceAloneDrawsTheSameOnceItHasLetGoOfItsVertices) {
     const Color before = At(kBoxFront);
     const Bounds bounds = scene.box->WorldBounds();
+    const size_t corners = scene.box->mesh->Data().indices.size();
     scene.box->mesh = Mesh::Create(scene.box->mesh->Data());
     scene.box->mesh->KeepOnDeviceOnly();
     for (int frame = 0; frame < 2; ++frame) {  // As it is uploaded, and then drawn from the device's copy.
         EXPECT_NEAR(At(kBoxFront).g, before.g, 0.01f);
-        EXPECT_TRUE(scene.box->mesh->Data().positions.empty());
+        EXPECT_TRUE(scene.box->mesh->Data().positions.empty() && scene.box->mesh->Data().indices.empty());
+        EXPECT_EQ(scene.box->mesh->IndexCount(), corners);
         EXPECT_TRUE(scene.box->WorldBounds().min == bounds.min && scene.box->WorldBounds().max == bounds.max);
     }
 }
