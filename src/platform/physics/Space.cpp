@@ -305,6 +305,16 @@ bool Space::Dispatcher::needsCollision(const btCollisionObject* a, const btColli
     return false;
 }
 
+void Space::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                                  btDispatcher* dispatcher) {
+    // Bullet calls the near callback through two others for each of about 1,500 pairs in every step, most of them of a
+    // resting prop and what it stands on; sorted pairs and another callback take its own way.
+    if (info.m_deterministicOverlappingPairs || getNearCallback() != NearCallback)
+        return btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i) NearCallback(all[i], *this, info);
+}
+
 void Space::EachNear(const Bounds& bounds, Visitor<Collider&> visit) {
     for (const btDbvt* tree : {&solids, &vast, &triggers}) EachNear(*tree, bounds, visit);
 }

@@ -59,6 +59,9 @@ private:
     public:
         using btCollisionDispatcher::btCollisionDispatcher;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+        /// Goes through the pairs in Bullet's own order, passing over those of two sleepers without a call for each.
+        void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                       btDispatcher* dispatcher) override;
     };
 
     Space();
