@@ -32,7 +32,12 @@ void UiRect::Fields(FieldList& fields) {
 void UiRect::InvalidateLayout() { ++layoutVersion; }
 void UiRect::SetAnchors(Vec2 min, Vec2 max) { Change(anchorMin, min), Change(anchorMax, max); }
 void UiRect::SetPivot(Vec2 value) { Change(pivot, value); }
-void UiRect::SetAnchoredPosition(Vec2 value) { Change(anchoredPosition, value); }
+void UiRect::SetAnchoredPosition(Vec2 value) {
+    // Its children are placed within it, a layout places its children by their sizes alone, and a parent's size depends
+    // on the sizes of what it holds: so where one stands changes only its own place, as a map's markers move each
+    // frame, which would otherwise lay out the whole of the screen again in every frame.
+    if (std::exchange(anchoredPosition, value) != value) placedVersion = 0;
+}
 void UiRect::SetSizeDelta(Vec2 value) { Change(sizeDelta, value); }
 
 UiRect* UiRect::Of(const SceneObject* object) {

@@ -95,6 +95,23 @@ TEST_F(UiTest, TextWrapsThenShrinksAndIsMarkupOnlyWhenAsked) {
     EXPECT_LT(label.FittedScale(), 1);
 }
 
+TEST_F(UiTest, AMovedWidgetTakesWhatItHoldsAlongAndLeavesTheRestWhereTheyWere) {
+    UiRect& panel = screen.Panel("Panel").Size(300, 200).As<UiRect>();
+    UiRect& inner = Widget(panel.Object()).Panel("Inner").Size(100, 50).At(Anchor::kTopRight).As<UiRect>();
+    Widget row = screen.Row("Row").At(Anchor::kBottomLeft);
+    row.Button("First", "First");
+    UiRect& last = row.Button("Second", "Second").As<UiRect>();
+    const Rect panelBefore = panel.ScreenRect(), innerBefore = inner.ScreenRect(), lastBefore = last.ScreenRect();
+
+    constexpr Vec2 kMove{40, -30};
+    panel.SetAnchoredPosition(panel.AnchoredPosition() + kMove);
+    last.SetAnchoredPosition(last.AnchoredPosition() + kMove);  // A row places its children itself.
+    const Vec2 pixels = kMove * Canvas::PixelsPerUnit();
+    EXPECT_LT(Distance(panel.ScreenRect().Min(), panelBefore.Min() + pixels), 0.01f);
+    EXPECT_LT(Distance(inner.ScreenRect().Min(), innerBefore.Min() + pixels), 0.01f);
+    EXPECT_LT(Distance(last.ScreenRect().Min(), lastBefore.Min()), 0.01f);
+}
+
 TEST(Ui, AnchorsHoldFromFourByThreeToUltraWide) {
     for (const glm::ivec2& size : {glm::ivec2{1024, 768}, glm::ivec2{2520, 1080}}) {
         TestGame game(size);
