@@ -73,7 +73,8 @@ struct RigidBody::Native : physics::Solid {
     uint32_t followedVersion = 0;     ///< Of the object's pose, when it was last looked at.
     bool simulated = false;
     bool stale = true;
-    bool resting = false;  ///< Asleep after the last step, and shown where it lies.
+    bool resting = false;      ///< Asleep after the last step, and shown where it lies.
+    bool quietInStep = false;  ///< Quiet as the last step began, so that the step left it alone.
 
     /// Resting still: nothing has woken, moved or changed it since, so a step has nothing to do for it.
     bool Quiet() const {

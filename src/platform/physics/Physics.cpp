@@ -23,7 +23,8 @@ std::optional<Sweep> SweepOf(Vec3 origin, float radius, Vec3 direction, float re
 
 void Prepare(RigidBody& body) {
     RigidBody::Native& native = body.Internals();
-    if (native.Quiet() && native.solver.getGravity() == ToBullet(body.useGravity ? kGravity : Vec3{})) {
+    native.quietInStep = native.Quiet() && native.solver.getGravity() == ToBullet(body.useGravity ? kGravity : Vec3{});
+    if (native.quietInStep) {
         native.velocityBefore = native.spinBefore = {};  // As the solver leaves a sleeping body.
         return;
     }
@@ -141,6 +142,8 @@ void Step() {
     if (!space.Bodies().empty()) space.Solver().stepSimulation(Time::kPhysicsStep, 0);
     for (RigidBody* body : space.Bodies()) {
         RigidBody::Native& native = body->Internals();
+        // One that was quiet and that nothing woke rests where it did, as most of a city's bodies do.
+        if (native.quietInStep && !native.solver.isActive()) continue;
         native.resting = !body->IsKinematic() && !native.solver.isActive() && native.previous == native.current &&
                          native.shown == native.current;
         if (body->IsKinematic() || !native.solver.isActive()) continue;
