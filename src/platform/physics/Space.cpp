@@ -115,6 +115,8 @@ bool OutOfReach(const Collider& collider, const btDbvtVolume& around) {
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // The most common pair, asleep on both sides, is told at once.
+    if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING) return;
     if (a->isActive() || b->isActive()) NearAwake(pair, dispatcher, info);
 }
 
