@@ -40,6 +40,9 @@ bool IsSound(const MeshData& data) {
 std::shared_ptr<Mesh> Mesh::Create(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
     mesh->data = std::move(data);
+    // Most keep their lists for life, and many were made a corner at a time, in lists that grew to up to twice that.
+    EachList(mesh->data, [](const char*, auto& list, auto) { list.shrink_to_fit(); });
+    mesh->data.boneWeights.shrink_to_fit();
     return mesh;
 }
 
