@@ -204,6 +204,7 @@ void Shape::MakeHull(const std::vector<Vec3>& points) {
 }
 
 void Shape::MakeSurface(const MeshData& data, Vec3 scale) {
+    vertices.reserve(data.positions.size());  // Kept for the shape's life, so without room to grow.
     for (const Vec3& position : data.positions) bounds.Add(vertices.emplace_back(position * scale));
     indices.assign(data.indices.begin(), data.indices.end());
     if (scale.x * scale.y * scale.z < 0) std::ranges::reverse(indices);
