@@ -11,6 +11,9 @@ namespace ct::Glyphs {
 namespace {
 
 constexpr int kAtlasSide = 2048;
+/// Of the atlas's rows, at first: a drive's HUD takes about 330 of them, and the way from the start to a drive about
+/// 750. Once full, it grows twice as high, up to a square.
+constexpr int kFirstAtlasRows = 1024;
 constexpr int kLargestPixels = 400;
 constexpr int kDiscFont = -1;
 /// By Font.
@@ -27,6 +30,16 @@ struct Shelves {
 
 Shelves shelves;
 int generation = 0;
+int atlasRows = kFirstAtlasRows;
+
+std::shared_ptr<Texture> NewAtlas() {
+    return Texture::Create(ImageData(kAtlasSide, atlasRows), {.repeat = false, .mipmaps = false, .alphaOnly = true});
+}
+
+std::shared_ptr<Texture>& TheAtlas() {
+    static std::shared_ptr<Texture> atlas = NewAtlas();
+    return atlas;
+}
 
 FT_Library Library() {
     static FT_Library library = nullptr;
@@ -71,14 +84,20 @@ Glyph Store(std::tuple<int, int, int> key, glm::ivec2 corner, glm::ivec2 size,
         for (int x = 0; x < size.x; ++x) image.At(x + 1, y + 1).a = coverage(x, y);
     }
     if (shelves.next.x + image.width > kAtlasSide) shelves.next = {0, shelves.top};
-    if (shelves.next.y + image.height > kAtlasSide) shelves = {}, ++generation;
+    if (shelves.next.y + image.height > atlasRows) {
+        shelves = {}, ++generation;
+        if (atlasRows < kAtlasSide) {
+            atlasRows = std::min(2 * atlasRows, kAtlasSide);
+            TheAtlas() = NewAtlas();
+        }
+    }
     const glm::ivec2 at = shelves.next;
     shelves.next.x += image.width;
     shelves.top = std::max(shelves.top, at.y + image.height);
-    Atlas()->Write(image, at.x, at.y);
-    const Vec2 low = corner, extent = size, uv = Vec2(at + 1) / float{kAtlasSide};
+    TheAtlas()->Write(image, at.x, at.y);
+    const Vec2 low = corner, extent = size, texels(kAtlasSide, atlasRows), uv = Vec2(at + 1) / texels;
     return shelves.glyphs[key] = {{low.x, low.y, extent.x, extent.y},
-                                  {uv.x, uv.y, extent.x / kAtlasSide, extent.y / kAtlasSide}};
+                                  {uv.x, uv.y, extent.x / texels.x, extent.y / texels.y}};
 }
 
 }  // namespace
@@ -178,11 +197,7 @@ Glyph Disc(int radiusPixels, int ringPixels) {
     });
 }
 
-const std::shared_ptr<Texture>& Atlas() {
-    static const std::shared_ptr<Texture> atlas =
-        Texture::Create(ImageData(kAtlasSide, kAtlasSide), {.repeat = false, .mipmaps = false, .alphaOnly = true});
-    return atlas;
-}
+const std::shared_ptr<Texture>& Atlas() { return TheAtlas(); }
 
 int Generation() { return generation; }
 

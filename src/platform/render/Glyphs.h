@@ -34,6 +34,7 @@ ImageData Lettering(Font font, std::string_view text, int side);
 Glyph Find(Font font, char32_t letter, int pixelSize);
 /// A filled circle around the pen, or with `ringPixels` only its rim.
 Glyph Disc(int radiusPixels, int ringPixels = 0);
+/// Another texture, twice as high, once the first has run full: ask for it again after the generation changes.
 const std::shared_ptr<Texture>& Atlas();
 /// Changes when the atlas ran full and started anew: every Glyph taken before is then void.
 int Generation();
