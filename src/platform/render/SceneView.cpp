@@ -205,7 +205,7 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     if (!shown) return;
 
     Collect(view.viewProjection, Compose(camera.Position(), camera.Rotation()), camera.cullingMask, nullptr);
-    std::ranges::sort(solid, {}, &Item::distance);
+    OrderSolid();
     std::ranges::sort(seeThrough, std::greater(), &Item::distance);
     for (const Item& item : solid) DrawItem(item);
     if (camera.background == Camera::Background::Sky) DrawSky(camera);
@@ -247,6 +247,24 @@ void SceneView::Preload(std::chrono::steady_clock::time_point until) {
         }
     }
     preloadDone = true;
+}
+
+// The rasteriser copies the whole state of its shading, tens of kilobytes, for each draw whose program, pictures or
+// values differ from the last one's. The order among the kinds in a band is that of the nearest of each, never of
+// where their materials lie in memory, so that a frame is drawn the same in every run.
+void SceneView::OrderSolid() {
+    constexpr int kPlaceBits = 21;
+    std::ranges::sort(solid, {}, &Item::distance);
+    nearestOfKind.clear();
+    for (uint64_t place = 0; Item & item : solid) {
+        const int band = std::ilogb(std::max(item.distance, 1.f));
+        const auto nearest = [&](const Material* material) {
+            return uint64_t{nearestOfKind.try_emplace({band, item.features, material}, place).first->second};
+        };
+        item.order = (nearest(nullptr) << kPlaceBits | nearest(item.material)) << kPlaceBits | place;
+        ++place;
+    }
+    std::ranges::sort(solid, {}, &Item::order);
 }
 
 void SceneView::SetUpLight(Vec3 eye) {

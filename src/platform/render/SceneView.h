@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
@@ -42,6 +44,8 @@ private:
         /// For a mesh drawn in pieces: which of the slot's pieces the view reaches, listed in `seenPieces`.
         bool inPieces = false;
         uint32_t slotNumber = 0, firstSeen = 0, seenCount = 0;
+        /// Where it comes among the solid things drawn; see OrderSolid.
+        uint64_t order = 0;
     };
 
     void Preload(std::chrono::steady_clock::time_point until);
@@ -54,6 +58,9 @@ private:
     void AddItems(Renderer& renderer, const Mesh& mesh, const Bounds& bounds, float distance,
                   const Mat4* viewProjection = nullptr);
     void DrawShadowMap(const Camera& camera);
+    /// Near to far, so that what is hidden costs no shading, but only by bands each twice as deep as the one nearer;
+    /// within a band, those that share a program follow each other, and among them those that share a material.
+    void OrderSolid();
     /// Once shadows are turned off: a shadow map at the highest setting holds 8 MB, and is made again if they come
     /// back.
     void LetGoOfShadowMap();
@@ -78,6 +85,9 @@ private:
     std::vector<Item> solid;
     std::vector<Item> seeThrough;
     std::vector<uint32_t> seenPieces;
+    /// For each band of depth, program and material (or none, for the program alone): the place, near to far, of
+    /// the nearest solid thing that has them.
+    std::map<std::tuple<int, uint32_t, const Material*>, uint32_t> nearestOfKind;
     Mesh flares;
     std::shared_ptr<Material> flareMaterial;
     uint32_t shadowFramebuffer = 0;
