@@ -75,7 +75,23 @@ Ref<Renderer> ArmsOf(SceneObject& parent, const SkinnedRenderer& source) {
         if (!arms.subMeshes.empty()) arms.subMeshes[slot] = {first, static_cast<uint32_t>(indices.size()) - first};
     }
     if (indices.empty()) return nullptr;
-    arms.indices = std::move(indices);
+    // Only the corners that the arms use, in the order of first use: the rest of the figure is most of them.
+    MeshData kept{.name = arms.name, .subMeshes = std::move(arms.subMeshes)};
+    std::unordered_map<uint32_t, uint32_t> renumbered;
+    for (uint32_t& index : indices) {
+        const auto [entry, isNew] = renumbered.try_emplace(index, static_cast<uint32_t>(kept.positions.size()));
+        if (isNew) {
+            const auto take = [&](auto& to, const auto& from) {
+                if (!from.empty()) to.push_back(from[index]);
+            };
+            take(kept.positions, arms.positions), take(kept.normals, arms.normals), take(kept.uv, arms.uv);
+            take(kept.uv2, arms.uv2), take(kept.uv3, arms.uv3), take(kept.uv4, arms.uv4);
+            take(kept.colors, arms.colors), take(kept.boneWeights, arms.boneWeights);
+        }
+        index = entry->second;
+    }
+    kept.indices = std::move(indices);
+    arms = std::move(kept);
     SceneObject& object = parent.AddChild(source.Object().name);
     object.SetPose(source.Position(), source.Rotation());
     auto& renderer = object.Add<SkinnedRenderer>();
