@@ -513,7 +513,11 @@ void SceneView::DrawSoft(const Item& item, bool preloading) {
     const auto inTarget = [&](glm::ivec2 texel) {
         return glm::min(glm::ivec2(glm::round(Vec2(texel) / toLayer)), extent);
     };
+    // The copy waits until the target's depth is drawn, and the layer is drawn before it is read; waiting for the rest
+    // too costs no more, and the rasteriser, given the next part while some set of its bins is still busy, would make
+    // another and keep it: a lap ended with 2.5 MB more held.
     glDisable(GL_SCISSOR_TEST);
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer->Framebuffer());
     const glm::ivec2 from = corner + inTarget(low), to = corner + inTarget(high);
@@ -530,6 +534,7 @@ void SceneView::DrawSoft(const Item& item, bool preloading) {
     DrawItem(item);
     intoLayer = false;
 
+    glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(corner.x, corner.y, extent.x, extent.y);
     glDisable(GL_SCISSOR_TEST);
