@@ -6,7 +6,6 @@
 
 #include "platform/render/Effects.h"
 #include "platform/render/Frustum.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 
 namespace ct::gl {
@@ -57,11 +56,6 @@ uint32_t FeaturesOf(const Material& material, const PropertyBlock& own) {
 
 Blend BlendOf(uint32_t features) {
     return features & kAdditive ? Blend::Additive : features & kBlended ? Blend::Alpha : Blend::Opaque;
-}
-
-bool IsSoft(const Renderer& renderer) {
-    const auto* particles = dynamic_cast<const ParticleSystem*>(&renderer);
-    return particles && particles->soft;
 }
 
 /// The part of the target, in pixels, that a box covers; the whole area where the box reaches behind the eye.
@@ -189,7 +183,6 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     const float farDepth = view.fog.a * camera.farClip;
     view.shadow.y = farDepth > 0 ? 1 / (farDepth * farDepth) : 0;
     SetTarget(framebuffer, size);
-    target = framebuffer;
     SetView(view);
     const glm::ivec2 corner = glm::round(camera.viewport.Min() * Vec2(size));
     const glm::ivec2 extent = glm::round(camera.viewport.Size() * Vec2(size));
@@ -217,7 +210,7 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     for (const Item& item : solid) DrawItem(item);
     if (camera.background == Camera::Background::Sky) DrawSky(camera);
     for (const Projector* projector : ActiveList<Projector>::All()) DrawProjector(*projector);
-    for (const Item& item : seeThrough) IsSoft(*item.renderer) && !camera.target ? DrawSoft(item) : DrawItem(item);
+    for (const Item& item : seeThrough) DrawItem(item);
     DrawFlares(camera);
     if (camera.cullingMask & MaskOf(Layer::kDefault)) DrawLoose();
 }
@@ -250,7 +243,6 @@ void SceneView::Preload(std::chrono::steady_clock::time_point until) {
                 DrawItem(item, false);
                 DrawItem(item, true);
             }
-            if (IsSoft(renderer)) DrawSoft(item, true);
             drewOne = true;
         }
     }
@@ -462,97 +454,8 @@ void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {
             glUniform3fv(program.lightmapLights, 2, &lights[0].x);
         }
     }
-    const Blend blend = BlendOf(features);
-    SetBlend(!intoLayer ? blend : blend == Blend::Additive ? Blend::AdditiveIntoLayer : Blend::AlphaIntoLayer);
+    SetBlend(BlendOf(features));
     Submit(item, program);
-}
-
-void SceneView::DrawSoft(const Item& item, bool preloading) {
-    // The layer's depth is copied from the target's, which must be of the same kind, with one sample a pixel.
-    GLint samples = 0, depthBits = 0;
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target ? GL_DEPTH_ATTACHMENT : GL_DEPTH,
-                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    if (samples > 0 || depthBits != 24) return DrawItem(item);
-
-    const glm::ivec2 corner(area.x, area.y), extent(area.z, area.w), size = (extent + 1) / 2;
-    // The texels of the layer that the particles cover: a rectangle, and how many they cover in all, counting each
-    // time over.
-    Bounds covered = preloading ? Bounds{{}, {2, 2, 0}} : Bounds{};
-    float texels = preloading ? kInfinity : 0;
-    const MeshData& mesh = item.mesh->Data();
-    const uint32_t end = preloading ? 0 : item.slot.firstIndex + item.slot.indexCount;
-    for (uint32_t first = item.slot.firstIndex; first + 3 <= end && texels < kInfinity; first += 3) {
-        std::array<Vec2, 3> at;
-        for (size_t vertex = 0; vertex < at.size(); ++vertex) {
-            const Vec4 clip = view.viewProjection * Vec4(mesh.positions[mesh.indices[first + vertex]], 1);
-            if (clip.w <= 0) {
-                covered = Bounds{{}, Vec3(size, 0)}, texels = kInfinity;  // It reaches behind the eye.
-                break;
-            }
-            at[vertex] = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec2(size);
-            covered.Add(Vec3(at[vertex], 0));
-        }
-        const Vec2 along = at[1] - at[0], across = at[2] - at[0];
-        texels += std::abs(along.x * across.y - along.y * across.x) / 2;
-    }
-    if (covered.Empty()) return;
-    const glm::ivec2 low = glm::floor(Vec2(covered.min)), high = glm::ceil(Vec2(covered.max));
-    const glm::ivec2 part = high - low;
-    // Laying the layer over costs about what drawing its part of the target twice over does.
-    constexpr float kLeastOverdraw = 2;
-    if (part.x <= 0 || part.y <= 0) return;
-    if (texels < kLeastOverdraw * static_cast<float>(part.x * part.y)) return DrawItem(item);
-
-    if (!layer || layer->Width() != size.x || layer->Height() != size.y) {
-        layer = RenderTexture::Create(size.x, size.y);
-        glEnable(GL_DEPTH_TEST);  // As the view had it: making a target leaves the drawing in it plain.
-    }
-    layerUsed = true;
-    const Vec2 toLayer = Vec2(size) / Vec2(extent);
-    const auto inTarget = [&](glm::ivec2 texel) {
-        return glm::min(glm::ivec2(glm::round(Vec2(texel) / toLayer)), extent);
-    };
-    // The copy waits until the target's depth is drawn, and the layer is drawn before it is read; waiting for the rest
-    // too costs no more, and the rasteriser, given the next part while some set of its bins is still busy, would make
-    // another and keep it: a lap ended with 2.5 MB more held.
-    glDisable(GL_SCISSOR_TEST);
-    glFinish();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer->Framebuffer());
-    const glm::ivec2 from = corner + inTarget(low), to = corner + inTarget(high);
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    // Cleared whole, which the rasteriser does tile by tile as it draws, where a part would be cleared by drawing; and
-    // filtering reads the clear texels around the part.
-    glBindFramebuffer(GL_FRAMEBUFFER, layer->Framebuffer());
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, part.x, part.y);
-    intoLayer = true;
-    DrawItem(item);
-    intoLayer = false;
-
-    glFinish();
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(corner.x, corner.y, extent.x, extent.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    std::array<Vertex2D, 6> quad;
-    for (size_t i = 0; const Vec2& share : {Vec2{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
-        const Vec2 pixel = glm::mix(Vec2(inTarget(low)), Vec2(inTarget(high)), share);
-        quad[i++] = {pixel, pixel / Vec2(extent), Color32(kWhite)};
-    }
-    gl::DrawFlat(quad, *layer, Vec2(extent), Blend::Layer);
-    glEnable(GL_DEPTH_TEST);
-    if (!preloading) return;
-    glEnable(GL_SCISSOR_TEST);  // As the preloading left it.
-    glScissor(corner.x, corner.y, extent.x, extent.y);
-}
-
-void SceneView::LetGoOfUnusedLayer() {
-    if (!std::exchange(layerUsed, false)) layer.reset();
 }
 
 void SceneView::Submit(const Item& item, const Program& program, const Bounds* within) {
