@@ -35,16 +35,21 @@ constexpr float kMassKg = 1250;
 constexpr float kWheelsDrawMetres = 40, kParkedDrawMetres = 120, kShadowDrawMetres = 90;
 constexpr float kFloorMetres = 0.28f;  // The collider clears kerbs.
 
-/// Adds the model with a solid box, and returns the bounds of its body.
-Bounds AddBody(SceneObject& root, std::string_view model) {
-    Model::Require(model)->AddTo(root);
-    Bounds body = root.Require("Paint").Get<MeshRenderer>()->mesh->LocalBounds();
-    body.Add(root.Require("Trim").Get<MeshRenderer>()->mesh->LocalBounds());
+/// Gives `root` a solid box around the body that `car` holds, and returns the bounds of that body.
+Bounds AddBox(SceneObject& root, const SceneObject& car) {
+    Bounds body = car.Require("Paint").Get<MeshRenderer>()->mesh->LocalBounds();
+    body.Add(car.Require("Trim").Get<MeshRenderer>()->mesh->LocalBounds());
     body.min.y = kFloorMetres;
     BoxCollider& box = root.Add<BoxCollider>();
     box.center = body.Center();
     box.size = body.Size() - Vec3{0.22f, 0, 0};  // Without the mirrors.
     return body;
+}
+
+/// Adds the model with a solid box, and returns the bounds of its body.
+Bounds AddBody(SceneObject& root, std::string_view model) {
+    Model::Require(model)->AddTo(root);
+    return AddBox(root, root);
 }
 
 MeshRenderer& AddShadow(SceneObject& carrier, const Bounds& body) {
@@ -130,11 +135,21 @@ void AddTrafficRoute(std::vector<Vec3> points, bool oneWay) {
 }
 
 SceneObject& AddParkedCar(Vec3 place, float yaw, int variant) {
+    // Only the body and its far shape, with the meshes of the traffic car of that model, which lives as long as the
+    // game: each car made from the model read its file again, and made a trim and wheels only to let go of them.
+    const SceneObject& traffic = *Resources::Template(kModels[static_cast<size_t>(variant) % kModels.size()]);
     SceneObject& root = SceneObject::Create("ParkedCar");
     root.SetPose(place, Euler(0, yaw, 0));
-    const Bounds body = AddBody(root, kModels[static_cast<size_t>(variant) % kModels.size()]);
-    DestroyNow(root.Find("Trim"));
-    for (int i = 0; i < kWheels; ++i) DestroyNow(root.Find(Format("Wheel{}", i)));
+    for (const char* part : {"Paint", "Far"}) {
+        const SceneObject& shape = traffic.Require(part);
+        SceneObject& object = root.AddChild(part, shape.LocalPosition(), shape.LocalRotation());
+        object.SetLocalScale(shape.LocalScale());
+        const Ref<MeshRenderer> from = shape.Get<MeshRenderer>();
+        MeshRenderer& renderer = object.Add<MeshRenderer>();
+        renderer.mesh = from->mesh;
+        renderer.materials = from->materials;
+    }
+    const Bounds body = AddBox(root, traffic);
     StaticTrafficCar& car = root.Add<StaticTrafficCar>();
     for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
         renderer->drawDistance = kParkedDrawMetres;
