@@ -26,10 +26,10 @@ public:
         for (std::thread& thread : threads) thread.join();
     }
 
-    void Post(std::function<void()> job) {
+    void Post(std::function<void()> job, Place place) {
         {
             const std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
+            (place == Place::First ? firstJobs : jobs).push_back(std::move(job));
         }
         wake.notify_one();
     }
@@ -38,10 +38,11 @@ private:
     void Serve() {
         for (;;) {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-            if (jobs.empty()) return;
-            std::function<void()> job = std::move(jobs.front());
-            jobs.pop_front();
+            wake.wait(lock, [this] { return stopping || !firstJobs.empty() || !jobs.empty(); });
+            std::deque<std::function<void()>>& from = firstJobs.empty() ? jobs : firstJobs;
+            if (from.empty()) return;
+            std::function<void()> job = std::move(from.front());
+            from.pop_front();
             lock.unlock();
             job();
         }
@@ -49,16 +50,16 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::function<void()>> jobs;
+    std::deque<std::function<void()>> firstJobs, jobs;
     bool stopping = false;
     std::vector<std::thread> threads;
 };
 
 }  // namespace
 
-void Post(std::function<void()> job) {
+void Post(std::function<void()> job, Place place) {
     static Pool pool;
-    pool.Post(std::move(job));
+    pool.Post(std::move(job), place);
 }
 
 }  // namespace ct::Background

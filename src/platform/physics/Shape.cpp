@@ -128,14 +128,18 @@ void Shape::Prepare(const Collider& collider, Vec3 scale) {
     const Mesh* key = mesh->mesh.get();
     if (PreparedShapes().contains(key) || SharedShapes().contains(key)) return;
     // The copy is the thread's own, and the shape has no mesh to hold yet: whichever thread lets go of it last, it
-    // touches nothing but itself.
+    // touches nothing but itself. The first query after a map is built waits for its walls, where the map's pictures
+    // wait only for their first drawing, so it goes before them.
     MeshData triangles{.positions = mesh->mesh->Data().positions, .indices = mesh->mesh->Data().indices};
     PreparedShapes()[key] = {mesh->mesh, scale,
-                             Background::Run<std::shared_ptr<Shape>>([triangles = std::move(triangles), scale] {
-                                 std::shared_ptr<Shape> shape(new Shape);
-                                 shape->MakeSurface(triangles, scale);
-                                 return shape;
-                             }).share()};
+                             Background::Run<std::shared_ptr<Shape>>(
+                                 [triangles = std::move(triangles), scale] {
+                                     std::shared_ptr<Shape> shape(new Shape);
+                                     shape->MakeSurface(triangles, scale);
+                                     return shape;
+                                 },
+                                 Background::Place::First)
+                                 .share()};
 }
 
 void Shape::Forget(const Mesh& mesh) {
