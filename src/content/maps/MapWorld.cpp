@@ -9,6 +9,7 @@
 #include "platform/render/Effects.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/Scenes.h"
 
 namespace ct {
 namespace {
@@ -21,11 +22,13 @@ constexpr float kSignsSeenMetres = 220;
 
 /// It is smooth and covers half the screen, so it does without mipmaps: they would cost memory, and time on each pixel.
 /// It holds how much of the sky's and of the sun's light reaches the ground, in two bytes a texel.
+constexpr TextureOptions kLightmap{.mipmaps = false, .redAndGreen = true};
+
+std::string LightmapPath(const std::string& sceneName) { return Format("Maps/{}/Light", sceneName); }
+
 std::shared_ptr<Texture> LoadLightmap(const std::string& path) {
-    const std::optional<Path> file = Resources::File(Format("Textures/{}.png", path));
-    std::shared_ptr<Texture> texture = file ? Texture::Read(*file, {.mipmaps = false, .redAndGreen = true}) : nullptr;
+    std::shared_ptr<Texture> texture = Texture::Load(path, kLightmap);
     if (!texture) throw TracedError(Format("There is no lightmap \"{}\"", path));
-    texture->resourcePath = path;
     return texture;
 }
 
@@ -170,11 +173,16 @@ std::vector<MapMark> MarksOf(const Model& map, std::string_view list) {
     return {map.data.extras[list].begin(), map.data.extras[list].end()};
 }
 
-void ReadMapWorldAhead(const std::string& sceneName) { Model::ReadAhead("Maps/" + sceneName); }
+void ReadMapWorldAhead(const std::string& sceneName) {
+    Model::ReadAhead("Maps/" + sceneName);
+    // Decoding it takes 110 ms on another thread, which the first frame that drew the map could wait for.
+    if (const std::shared_ptr<Texture> light = Texture::Load(LightmapPath(sceneName), kLightmap))
+        Scenes::KeepForNextScene(light);
+}
 
 std::shared_ptr<Model> AddMapWorld(const std::string& sceneName) {
     std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
-    const std::shared_ptr<Texture> light = LoadLightmap(Format("Maps/{}/Light", sceneName));
+    const std::shared_ptr<Texture> light = LoadLightmap(LightmapPath(sceneName));
     AddLight(*map);
     SceneObject& town = SceneObject::Create("Town");
     town.Add<CarReflectionInfo>().probe = Texture::LoadCube(Format("Maps/{}/Reflection", sceneName));
