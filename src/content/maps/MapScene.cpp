@@ -1,5 +1,7 @@
 // A map scene: the generated world, and everything that the game puts at the places which its plan names.
 
+#include <set>
+
 #include "content/characters/Crowd.h"
 #include "content/gameplay/Rig.h"
 #include "content/maps/MapWorld.h"
@@ -17,10 +19,9 @@
 namespace ct {
 namespace {
 
-/// The sounds that a map's air is made of: the wind everywhere, and those that its plan puts about the town. Each is
-/// 1.4 MB, and the four together took a map's building about 20 ms to read; one that a map does not place costs only
-/// another thread's reading.
-constexpr std::array kAmbience{"Ambience/Wind", "Ambience/City", "Ambience/Birds", "Ambience/Sea"};
+/// What a map's air is made of everywhere; its plan puts other sounds about the town. Each is 1.4 MB, and those of a
+/// map took its building about 20 ms to read.
+constexpr const char* kWind = "Ambience/Wind";
 
 std::vector<Vec3> PointsOf(const Json& route) {
     std::vector<Vec3> points;
@@ -59,7 +60,7 @@ void AddLife(const Model& map) {
     for (const Json& route : map.data.extras["routes"]) AddTrafficRoute(PointsOf(route));
     for (const Json& path : map.data.extras["footpaths"]) AddFootpath(PointsOf(path), path["open"].Bool());
     for (int variant = 0; const MapMark& mark : MarksOf(map, "parkedCars")) AddParkedCar(mark.at, mark.yaw, variant++);
-    AddAmbientSound(kAmbience[0], 0.12f);
+    AddAmbientSound(kWind, 0.12f);
     for (const MapMark& mark : MarksOf(map, "sounds"))
         AddAmbientSound(mark.entry["clip"].String(), 0.4f, mark.at, mark.entry["radius"].Float());
 }
@@ -107,7 +108,11 @@ void BuildMap() {
 
 void ReadMapAhead(const std::string& name) {
     ReadMapWorldAhead(name);
-    for (const char* clip : kAmbience) AudioClip::ReadAhead(clip);
+    // The map's model places the sounds that its plan names, some of them more than once.
+    const Json plan = Resources::JsonFile(Format("maps/{}.json", name));
+    std::set<std::string> clips{kWind};
+    for (const Json& sound : plan["sounds"]) clips.insert(sound["clip"].String());
+    for (const std::string& clip : clips) AudioClip::ReadAhead(clip);
 }
 
 const SceneEntry kHarbourside("Harbourside", 3, BuildMap, ReadMapAhead);
