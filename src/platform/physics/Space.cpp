@@ -1,6 +1,7 @@
 #include "platform/physics/Space.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include "platform/physics/CapsuleMover.h"
@@ -297,6 +298,40 @@ void Space::SolverWorld::predictUnconstraintMotion(btScalar seconds) {
     }
 }
 
+void Space::SolverWorld::calculateSimulationIslands() {
+    // Joints and predicted contacts join islands too, which only Bullet's own pass takes in; the game uses neither.
+    const bool plain = m_constraints.size() == 0 && m_predictiveManifolds.size() == 0 &&
+                       m_islandManager->getSplitIslands() && !getDispatchInfo().m_deterministicOverlappingPairs;
+    if (plain) return islands.Find(*this, m_islandManager->getUnionFind());
+    islands.ForgetJoins();
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+void Space::SolverWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    islands.Renumber();
+}
+
+void Space::SolverWorld::removeCollisionObject(btCollisionObject* object) {
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    islands.Renumber();
+}
+
+void Space::SolverWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    islands.Renumber();
+}
+
+void Space::SolverWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    islands.Renumber();
+}
+
+void Space::SolverWorld::removeRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    islands.Renumber();
+}
+
 bool Space::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     if (!btCollisionDispatcher::needsCollision(a, b)) return false;
     for (const Collider* first : Solid::Of(*a).colliders) {
@@ -314,7 +349,16 @@ void Space::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
     if (info.m_deterministicOverlappingPairs || getNearCallback() != NearCallback)
         return btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
     btBroadphasePairArray& all = pairs->getOverlappingPairArray();
-    for (int i = 0; i < all.size(); ++i) NearCallback(all[i], *this, info);
+    islands.BeginJoins();
+    for (int i = 0; i < all.size(); ++i) {
+        const btBroadphasePair& pair = all[i];
+        const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (a.mergesSimulationIslands() && b.mergesSimulationIslands()) islands.Join(a, b);
+        if (a.getActivationState() == ISLAND_SLEEPING && b.getActivationState() == ISLAND_SLEEPING) continue;
+        if (a.isActive() || b.isActive()) NearAwake(all[i], *this, info);
+    }
+    islands.EndJoins();
 }
 
 void Space::EachNear(const Bounds& bounds, Visitor<Collider&> visit) {

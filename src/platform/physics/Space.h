@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/Bullet.h"
+#include "platform/physics/Islands.h"
 #include "platform/physics/Physics.h"
 
 namespace ct::physics {
@@ -48,20 +49,36 @@ private:
     /// The near leaves, kept anew unless they hold all that lies around `volume`.
     const std::vector<const btDbvtNode*>& LeavesAround(const btDbvtVolume& volume);
 
-    /// Does not predict the motion of what sleeps, such as a city's hundreds of lamp posts.
+    /// Does not predict the motion of what sleeps, such as a city's hundreds of lamp posts, nor put it into islands.
     class SolverWorld : public btDiscreteDynamicsWorld {
     public:
-        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        SolverWorld(Islands& islands, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                    btConstraintSolver* constraints, btCollisionConfiguration* configuration)
+            : btDiscreteDynamicsWorld(dispatcher, broadphase, constraints, configuration), islands(islands) {}
         void predictUnconstraintMotion(btScalar seconds) override;
+        void calculateSimulationIslands() override;
+        void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+        void removeCollisionObject(btCollisionObject* object) override;
+        void addRigidBody(btRigidBody* body) override;
+        void addRigidBody(btRigidBody* body, int group, int mask) override;
+        void removeRigidBody(btRigidBody* body) override;
+
+    private:
+        Islands& islands;
     };
 
     class Dispatcher : public btCollisionDispatcher {
     public:
-        using btCollisionDispatcher::btCollisionDispatcher;
+        Dispatcher(Islands& islands, btCollisionConfiguration* configuration)
+            : btCollisionDispatcher(configuration), islands(islands) {}
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
-        /// Goes through the pairs in Bullet's own order, passing over those of two sleepers without a call for each.
+        /// Goes through the pairs in Bullet's own order, passing over those of two sleepers without a call for each,
+        /// and tells the islands those that join two.
         void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                        btDispatcher* dispatcher) override;
+
+    private:
+        Islands& islands;
     };
 
     Space();
@@ -74,10 +91,11 @@ private:
     static btDefaultCollisionConstructionInfo PoolSizes();
 
     btDefaultCollisionConfiguration configuration{PoolSizes()};
-    Dispatcher dispatcher{&configuration};
+    Islands islands;
+    Dispatcher dispatcher{islands, &configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
-    SolverWorld world{&dispatcher, &broadphase, &constraints, &configuration};
+    SolverWorld world{islands, &dispatcher, &broadphase, &constraints, &configuration};
     /// Triggers are few and looked for by everything that roams, so they have a tree apart. So do the few colliders
     /// as wide as a map, such as its ground: among the others they would widen every box above them.
     btDbvt solids, vast, triggers;

@@ -273,6 +273,39 @@ TEST(Physics, AFastBodyIsStoppedByAThinWallUnlessThePairIsIgnored) {
     }
 }
 
+// Bodies that touch are solved together, fall asleep together and wake together, while the rest sleep on: a stack that
+// has come to rest wakes as a kinematic body pushes its bottom out, and the crates above it fall.
+TEST(Physics, AStackSleepsAndWakesAsOneWhileACrateApartSleepsOn) {
+    TestGame game;
+    Floor();
+    const std::array stack{&Crate({0, 0.5f, 0}), &Crate({0, 1.5f, 0}), &Crate({0, 2.5f, 0})};
+    RigidBody& apart = Crate({10, 0.5f, 0});
+    const auto asleep = [](const RigidBody* body) {
+        return body->Velocity() == Vec3{} && body->AngularVelocity() == Vec3{};
+    };
+    game.Run(4);
+    EXPECT_TRUE(std::ranges::all_of(stack, asleep));
+    EXPECT_TRUE(asleep(&apart));
+    const Vec3 rest = apart.Position();
+
+    RigidBody& pusher = Box({-2, 0.4f, 0}, {1, 0.6f, 3}).Object().Add<RigidBody>();
+    pusher.SetKinematic(true);
+    float deepest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        pusher.Object().SetPosition(pusher.Object().Position() + kRight * 0.05f);
+        game.Frames();
+        deepest = std::max(deepest, pusher.Object().Position().x + 0.5f - (stack[0]->Position().x - 0.5f));
+    }
+    EXPECT_LT(deepest, 0.03f);  // The crate woke in the step in which the pusher met it, and was solved in that step.
+    EXPECT_GT(stack[0]->Position().x, 1.5f);
+    EXPECT_LT(stack[2]->Position().y, 2);
+    EXPECT_TRUE(asleep(&apart));
+    EXPECT_EQ(apart.Position(), rest);
+
+    game.Run(5);
+    EXPECT_TRUE(std::ranges::all_of(stack, asleep));
+}
+
 // Bodies awake that pass over a mesh well within its bounds, and clear of its triangles for a while, as cars over the
 // town's ground, are not looked at by the solver until they come near a triangle, and must meet it then.
 TEST(Physics, BodiesOverAWideMeshComeDownOnItAndRestThere) {
