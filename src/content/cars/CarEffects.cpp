@@ -16,6 +16,7 @@ ParticleSystem& AddSmoke(SceneObject& root, Color color, float size, float growt
     auto& smoke = root.Add<ParticleSystem>();
     smoke.materials = {Textured("Transparent", "Effects/Smoke")};
     smoke.castShadows = false;
+    smoke.soft = true;
     smoke.startColor = color;
     smoke.startSize = {size * 0.8f, size * 1.2f};
     smoke.sizeOverLife = {{0, 1}, {1, growth}};

@@ -90,7 +90,7 @@ MeshData& Refill(Mesh& mesh) {
 void ParticleSystem::Fields(FieldList& fields) {
     Renderer::Fields(fields);
     CT_FIELDS(fields, maxParticles, rate, playOnStart, lifetime, startSpeed, startSpeedMultiplier, startSize,
-              startColor, coneAngle, gravityScale, drag, stretch, sizeOverLife, alphaOverLife);
+              startColor, coneAngle, gravityScale, drag, stretch, soft, sizeOverLife, alphaOverLife);
 }
 
 void ParticleSystem::OnCreate() {

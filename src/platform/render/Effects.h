@@ -25,6 +25,8 @@ public:
     float gravityScale = 0;
     float drag = 0;     ///< Per second.
     float stretch = 0;  ///< Seconds of motion that a particle is drawn out over, for sparks.
+    /// Blurred enough, as smoke is, to be drawn at half the resolution where that is cheaper.
+    bool soft = false;
     Curve sizeOverLife{{0, 1}, {1, 1}};
     Curve alphaOverLife{{0, 1}, {1, 0}};
 

@@ -149,8 +149,46 @@ void SetBlend(Blend blend) {
     glDepthMask(blend == Blend::Opaque);
     if (blend == Blend::Opaque) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                        GL_ONE_MINUS_SRC_ALPHA);
+    switch (blend) {
+        case Blend::Alpha:
+            return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::AlphaIntoLayer:
+            return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::AdditiveIntoLayer: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Layer: return glBlendFuncSeparate(GL_ONE, GL_SRC_ALPHA, GL_ZERO, GL_ONE);
+        case Blend::Opaque: break;
+    }
+}
+
+void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 size, Blend blend) {
+    static GLuint vertexArray = 0, buffer = 0;
+    const Program& program = Program::For(Pass::Flat);
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &buffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        const auto point = [](GLuint attribute, int count, GLenum type, size_t member) {
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribPointer(attribute, count, type, GL_TRUE, sizeof(Vertex2D),
+                                  reinterpret_cast<const void*>(member));
+        };
+        point(0, 2, GL_FLOAT, offsetof(Vertex2D, position));
+        point(2, 2, GL_FLOAT, offsetof(Vertex2D, uv));
+        point(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex2D, color));
+    }
+    program.Use();
+    const Mat4 toClip = glm::ortho(0.f, size.x, 0.f, size.y);
+    glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &toClip[0].x);
+    texture.Bind(kFirstMaterialUnit);
+    SetBlend(blend);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    Statistics().triangles += static_cast<int>(vertices.size() / 3);
+    ++Statistics().drawCalls;
 }
 
 void SetView(const ViewValues& values) {

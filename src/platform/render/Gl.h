@@ -72,9 +72,20 @@ private:
     std::vector<Property> properties;
 };
 
-enum class Blend { Opaque, Alpha, Additive };
+enum class Blend {
+    Opaque,
+    Alpha,
+    Additive,
+    /// Into a layer that is laid over the target later: its alpha, from 1, keeps how much of what lies below shows.
+    AlphaIntoLayer,
+    AdditiveIntoLayer,
+    /// Such a layer over the target: its colours, already multiplied by their alpha, added to what its alpha leaves.
+    Layer
+};
 
 void SetBlend(Blend blend);
+/// Flat triangles given in pixels of a target `size` pixels wide and high, as the UI is drawn.
+void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 size, Blend blend = Blend::Alpha);
 void SetView(const ViewValues& values);
 /// Whether the pixels are drawn by the processor, by a rasteriser that starts on a batch of work only when it is
 /// flushed. Given the whole frame at once it lays it all out on this thread first, then shades it on the others.

@@ -84,36 +84,6 @@ void Grade(const std::shared_ptr<RenderTexture>& picture, const ColorGrading& gr
     values.SetTexture("_MainTex", nullptr);  // The picture is let go of once no frame grades.
 }
 
-void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 size) {
-    static GLuint vertexArray = 0, buffer = 0;
-    const gl::Program& program = gl::Program::For(gl::Pass::Flat);
-    if (!vertexArray) {
-        glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(1, &buffer);
-        glBindVertexArray(vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        const auto point = [](GLuint attribute, int count, GLenum type, size_t member) {
-            glEnableVertexAttribArray(attribute);
-            glVertexAttribPointer(attribute, count, type, GL_TRUE, sizeof(Vertex2D),
-                                  reinterpret_cast<const void*>(member));
-        };
-        point(0, 2, GL_FLOAT, offsetof(Vertex2D, position));
-        point(2, 2, GL_FLOAT, offsetof(Vertex2D, uv));
-        point(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex2D, color));
-    }
-    program.Use();
-    const Mat4 toClip = glm::ortho(0.f, size.x, 0.f, size.y);
-    glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, &toClip[0].x);
-    texture.Bind(gl::kFirstMaterialUnit);
-    gl::SetBlend(gl::Blend::Alpha);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    gl::Statistics().triangles += static_cast<int>(vertices.size() / 3);
-    ++gl::Statistics().drawCalls;
-}
-
 /// What blending left in the screen's alpha is no part of the picture, and a screen read blue first has its red and
 /// blue swapped back. In blocks of whole words, which the compiler turns into a few vector instructions: pixel by
 /// pixel, this took longer than reading a 1280x720 screen back.
@@ -226,6 +196,7 @@ void DrawCameras() {
     std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
     for (Camera* camera : cameras) DrawCamera(*camera);
     if (!std::exchange(pictureUsed, false)) picture.reset();
+    View().LetGoOfUnusedLayer();
     if (!std::exchange(multisampledUsed, false)) multisampled.LetGo();
     // A scene that no camera draws to the screen has nothing to preload.
     if (std::ranges::none_of(cameras, [](const Camera* camera) {
@@ -255,10 +226,10 @@ void LetGoOfWhatWasDrawn() {
     for (int cover = 0; cover < kCovers; ++cover) {
         for (const Vec2& corner : kCorners) covers.push_back({corner, corner, {}});
     }
-    DrawFlat(covers, *Texture::White(), {1, 1});
+    gl::DrawFlat(covers, *Texture::White(), {1, 1});
     glFlush();
     for (int set = 1; set < kMostSets; ++set) {
-        DrawFlat(std::span(covers).first(std::size(kCorners)), *Texture::White(), {1, 1});
+        gl::DrawFlat(std::span(covers).first(std::size(kCorners)), *Texture::White(), {1, 1});
         glFlush();
     }
     glFinish();
@@ -271,7 +242,7 @@ void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture,
                                return Vertex2D{area.Min() + corner * area.Size(), corner, tint};
                            });
     gl::SetTarget(target.Framebuffer(), {target.Width(), target.Height()});
-    DrawFlat(vertices, *texture, {1, 1});
+    gl::DrawFlat(vertices, *texture, {1, 1});
 }
 
 void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Texture>& texture, Rect clip) {
@@ -279,7 +250,7 @@ void DrawTriangles(std::span<const Vertex2D> vertices, const std::shared_ptr<Tex
     glEnable(GL_SCISSOR_TEST);
     glScissor(RoundToInt(clip.x), RoundToInt(clip.y), std::max(RoundToInt(clip.width), 0),
               std::max(RoundToInt(clip.height), 0));
-    DrawFlat(vertices, *texture, Window::Size());
+    gl::DrawFlat(vertices, *texture, Window::Size());
 }
 
 ImageData ReadScreen(ImageData reused) {

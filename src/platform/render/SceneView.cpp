@@ -6,6 +6,7 @@
 
 #include "platform/render/Effects.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 
 namespace ct::gl {
@@ -56,6 +57,11 @@ uint32_t FeaturesOf(const Material& material, const PropertyBlock& own) {
 
 Blend BlendOf(uint32_t features) {
     return features & kAdditive ? Blend::Additive : features & kBlended ? Blend::Alpha : Blend::Opaque;
+}
+
+bool IsSoft(const Renderer& renderer) {
+    const auto* particles = dynamic_cast<const ParticleSystem*>(&renderer);
+    return particles && particles->soft;
 }
 
 /// The part of the target, in pixels, that a box covers; the whole area where the box reaches behind the eye.
@@ -183,6 +189,7 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     const float farDepth = view.fog.a * camera.farClip;
     view.shadow.y = farDepth > 0 ? 1 / (farDepth * farDepth) : 0;
     SetTarget(framebuffer, size);
+    target = framebuffer;
     SetView(view);
     const glm::ivec2 corner = glm::round(camera.viewport.Min() * Vec2(size));
     const glm::ivec2 extent = glm::round(camera.viewport.Size() * Vec2(size));
@@ -210,7 +217,7 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     for (const Item& item : solid) DrawItem(item);
     if (camera.background == Camera::Background::Sky) DrawSky(camera);
     for (const Projector* projector : ActiveList<Projector>::All()) DrawProjector(*projector);
-    for (const Item& item : seeThrough) DrawItem(item);
+    for (const Item& item : seeThrough) IsSoft(*item.renderer) && !camera.target ? DrawSoft(item) : DrawItem(item);
     DrawFlares(camera);
     if (camera.cullingMask & MaskOf(Layer::kDefault)) DrawLoose();
 }
@@ -243,6 +250,7 @@ void SceneView::Preload(std::chrono::steady_clock::time_point until) {
                 DrawItem(item, false);
                 DrawItem(item, true);
             }
+            if (IsSoft(renderer)) DrawSoft(item, true);
             drewOne = true;
         }
     }
@@ -454,8 +462,94 @@ void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {
             glUniform3fv(program.lightmapLights, 2, &lights[0].x);
         }
     }
-    SetBlend(BlendOf(features));
+    const Blend blend = BlendOf(features);
+    SetBlend(!intoLayer ? blend : blend == Blend::Additive ? Blend::AdditiveIntoLayer : Blend::AlphaIntoLayer);
     Submit(item, program);
+}
+
+void SceneView::DrawSoft(const Item& item, bool preloading) {
+    // The layer's depth is copied from the target's, which must be of the same kind, with one sample a pixel.
+    GLint samples = 0, depthBits = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target ? GL_DEPTH_ATTACHMENT : GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    if (samples > 0 || depthBits != 24) return DrawItem(item);
+
+    const glm::ivec2 corner(area.x, area.y), extent(area.z, area.w), size = (extent + 1) / 2;
+    // The texels of the layer that the particles cover: a rectangle, and how many they cover in all, counting each
+    // time over.
+    Bounds covered = preloading ? Bounds{{}, {2, 2, 0}} : Bounds{};
+    float texels = preloading ? kInfinity : 0;
+    const MeshData& mesh = item.mesh->Data();
+    const uint32_t end = preloading ? 0 : item.slot.firstIndex + item.slot.indexCount;
+    for (uint32_t first = item.slot.firstIndex; first + 3 <= end; first += 3) {
+        std::array<Vec2, 3> at;
+        for (size_t vertex = 0; vertex < at.size(); ++vertex) {
+            const Vec4 clip = view.viewProjection * Vec4(mesh.positions[mesh.indices[first + vertex]], 1);
+            // Smoke that reaches behind the eye is mostly out of the view, as the camera drives through what is
+            // left of it, yet its part of the layer would be the whole view.
+            if (clip.w <= 0) return DrawItem(item);
+            at[vertex] = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec2(size);
+            covered.Add(Vec3(at[vertex], 0));
+        }
+        const Vec2 along = at[1] - at[0], across = at[2] - at[0];
+        texels += std::abs(along.x * across.y - along.y * across.x) / 2;
+    }
+    if (covered.Empty()) return;
+    const glm::ivec2 low = glm::floor(Vec2(covered.min)), high = glm::ceil(Vec2(covered.max));
+    const glm::ivec2 part = high - low;
+    // Laying the layer over costs about what drawing its part of the target twice over does; and copying the depth and
+    // reading the layer each wait until the rasteriser has drawn what it was given, which in a frame that keeps this
+    // thread busy, as a room of ten does, cost more than a little smoke saves.
+    constexpr float kLeastOverdraw = 2;
+    if (part.x <= 0 || part.y <= 0) return;
+    if (texels < kLeastOverdraw * static_cast<float>(part.x * part.y) || texels < static_cast<float>(size.x * size.y))
+        return DrawItem(item);
+
+    if (!layer || layer->Width() != size.x || layer->Height() != size.y) {
+        layer = RenderTexture::Create(size.x, size.y);
+        glEnable(GL_DEPTH_TEST);  // As the view had it: making a target leaves the drawing in it plain.
+    }
+    layerUsed = true;
+    const Vec2 toLayer = Vec2(size) / Vec2(extent);
+    const auto inTarget = [&](glm::ivec2 texel) {
+        return glm::min(glm::ivec2(glm::round(Vec2(texel) / toLayer)), extent);
+    };
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer->Framebuffer());
+    const glm::ivec2 from = corner + inTarget(low), to = corner + inTarget(high);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // Cleared whole, which the rasteriser does tile by tile as it draws, where a part would be cleared by drawing; and
+    // filtering reads the clear texels around the part.
+    glBindFramebuffer(GL_FRAMEBUFFER, layer->Framebuffer());
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, part.x, part.y);
+    intoLayer = true;
+    DrawItem(item);
+    intoLayer = false;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(corner.x, corner.y, extent.x, extent.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    std::array<Vertex2D, 6> quad;
+    for (size_t i = 0; const Vec2& share : {Vec2{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
+        const Vec2 pixel = glm::mix(Vec2(inTarget(low)), Vec2(inTarget(high)), share);
+        quad[i++] = {pixel, pixel / Vec2(extent), Color32(kWhite)};
+    }
+    gl::DrawFlat(quad, *layer, Vec2(extent), Blend::Layer);
+    glEnable(GL_DEPTH_TEST);
+    if (!preloading) return;
+    glEnable(GL_SCISSOR_TEST);  // As the preloading left it.
+    glScissor(corner.x, corner.y, extent.x, extent.y);
+}
+
+void SceneView::LetGoOfUnusedLayer() {
+    if (!std::exchange(layerUsed, false)) layer.reset();
 }
 
 void SceneView::Submit(const Item& item, const Program& program, const Bounds* within) {

@@ -28,6 +28,9 @@ public:
     void RestartPreload() { preloaded.clear(); }
     /// Whether the last preload drew all that was left.
     bool Preloaded() const { return preloadDone; }
+    /// After a frame: the layer that soft particles are drawn into, a quarter of the screen with its depth, is let go
+    /// of once a frame has drawn none in it.
+    void LetGoOfUnusedLayer();
 
 private:
     /// One material slot of one renderer.
@@ -75,6 +78,12 @@ private:
     void DrawProjector(const Projector& projector);
     void DrawFlares(const Camera& camera);
     void DrawLoose();
+    /// Soft particles cover many pixels, each many times over, and a software rasteriser pays for every one: drawn
+    /// into a layer of half the view's size, against its depth at that size, and laid over the view within the part
+    /// that they cover, they cost about a quarter. Where they would cover too little for that to pay, or the target's
+    /// depth cannot be copied, they are drawn as the rest is. `preloading` draws a corner of the layer, whatever it
+    /// costs, so that the device makes what it draws with.
+    void DrawSoft(const Item& item, bool preloading = false);
 
     ViewValues view;
     glm::ivec4 area{0};  ///< The viewport: corner and size, in pixels.
@@ -93,6 +102,9 @@ private:
     uint32_t shadowFramebuffer = 0;
     uint32_t shadowMap = 0;
     int shadowMapSize = 0;
+    uint32_t target = 0;  ///< The framebuffer drawn into.
+    std::shared_ptr<RenderTexture> layer;
+    bool layerUsed = false, intoLayer = false;
     /// What tells one compiled program from another: the features, the material's samplers, and the mesh's lists.
     std::set<std::tuple<uint32_t, const Material*, bool, bool, Mesh::Lists>> preloaded;
     bool preloadDone = false;

@@ -442,6 +442,63 @@ TEST_F(Render, AParticleDrawnOnlyWhereItsPictureCanShowLeavesThePictureAsItsWhol
     }
 }
 
+TEST_F(Render, SoftSmokeDrawnAtHalfTheResolutionLooksAsAtTheWholeAndStaysBehindWhatIsBeforeIt) {
+    ImageData blob(32, 32);
+    for (int y = 0; y < blob.height; ++y) {
+        for (int x = 0; x < blob.width; ++x)
+            blob.At(x, y) =
+                Color32(kWhite.WithAlpha(SmoothStep(1, 0, Distance((Vec2(x, y) + 0.5f) / 32.f, Vec2{0.5f}) * 2)));
+    }
+    scene.smoke->SetEnabled(false);
+    auto& smoke = SceneObject::Create("Thick smoke").Add<ParticleSystem>();
+    smoke.materials = {Material::Create("Transparent", {0.9f, 0.8f, 1})};
+    smoke.materials[0]->SetTexture("_MainTex", Texture::Create(blob));
+    smoke.startSize = {3, 3};  // Thick enough, a screen of texels or more, to go through the layer.
+    smoke.lifetime = {100, 100};
+    smoke.alphaOverLife = {{0, 1}, {1, 1}};
+    // Behind the box and round its edges, and over the open floor.
+    constexpr Vec3 kBoxFace{-3.5f, 1, -1}, kOpenSmoke{0.5f, 0.8f, -3};
+    for (int i = 0; i < 25; ++i) {
+        const Vec2 spread{static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 2};
+        smoke.Emit(Vec3{-3.5f, 1, 2.5f} + Vec3(spread * 0.6f, 0), kWhite.WithAlpha(0.4f), Vec3{});
+        smoke.Emit(kOpenSmoke + Vec3(spread * 0.3f, 0), kWhite.WithAlpha(0.3f), Vec3{});
+    }
+
+    struct Case {
+        const char* name;
+        Quality quality;
+        Rect viewport;
+        bool layered;
+    };
+    for (const Case& each :
+         {Case{"screen", {}, {0, 0, 1, 1}, true},
+          Case{"smaller picture", {.resolutionScale = 0.7f, .smoothScaling = false}, {0, 0, 1, 1}, true},
+          Case{"part of the screen", {}, {0.15f, 0.1f, 0.7f, 0.75f}, true},
+          Case{"multisampled", {.samples = 4}, {0, 0, 1, 1}, false}}) {
+        SCOPED_TRACE(each.name);
+        Graphics::CurrentQuality() = each.quality;
+        scene.camera->viewport = each.viewport;
+        smoke.soft = true;
+        const ImageData soft = game.Screenshot();
+        const int softCalls = Graphics::Statistics().drawCalls;
+        const Color softBox = At(kBoxFace), softOpen = At(kOpenSmoke);
+        smoke.soft = false;
+        const ImageData whole = game.Screenshot();
+        EXPECT_EQ(softCalls, Graphics::Statistics().drawCalls + (each.layered ? 1 : 0));  // The layer laid over.
+        // The same but for a texel's width along the box's edges, where the smoke behind it is cut more coarsely.
+        int apart = 0;
+        for (size_t i = 0; i < soft.pixels.size(); ++i) {
+            const Color32 a = soft.pixels[i], b = whole.pixels[i];
+            apart += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+        }
+        EXPECT_LT(apart, static_cast<int>(soft.pixels.size()) / 200);
+        EXPECT_NEAR(softBox.g, At(kBoxFace).g, 2 / 255.f);
+        EXPECT_NEAR(softOpen.r, At(kOpenSmoke).r, 3 / 255.f);
+        EXPECT_NEAR(softOpen.b, At(kOpenSmoke).b, 3 / 255.f);
+        EXPECT_GT(softOpen.b, softOpen.g + 0.05f);  // It is smoke that shows there.
+    }
+}
+
 TEST_F(Render, TheScreenReadIntoAnOldPictureIsAsReadIntoANewOne) {
     const ImageData fresh = game.engine->Screenshot();
     for (ImageData old : {ImageData(fresh.width, fresh.height, Color32(kWhite)), ImageData(2, 2)}) {
