@@ -17,7 +17,8 @@ constexpr std::string_view kFeatureNames[] = {
 /// By Pass.
 constexpr std::pair<std::string_view, std::string_view> kShaderFiles[] = {
     {"surface.vert", "surface.frag"}, {"surface.vert", "depth.frag"}, {"screen.vert", "sky.frag"},
-    {"screen.vert", "grading.frag"},  {"flat.vert", "flat.frag"},     {"decal.vert", "decal.frag"}};
+    {"screen.vert", "grading.frag"},  {"flat.vert", "flat.frag"},     {"decal.vert", "decal.frag"},
+    {"screen.vert", "scaling.frag"}};
 
 Vec4 DefaultOf(std::string_view property) {
     if (property == "_Tiling") return {1, 1, 0, 0};

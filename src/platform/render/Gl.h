@@ -32,7 +32,7 @@ enum Feature : uint32_t {
     kLightShares = 1 << 20,  ///< The lightmap holds how much of each of two lights reaches it.
 };
 
-enum class Pass { Surface, Depth, Sky, Grading, Flat, Decal };
+enum class Pass { Surface, Depth, Sky, Grading, Flat, Decal, Scaling };
 
 enum TextureUnit { kShadowUnit, kLightmapUnit, kCookieUnit, kFirstMaterialUnit };
 

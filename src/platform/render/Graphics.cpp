@@ -70,6 +70,32 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, bool s
                       smooth && fromSize != toSize ? GL_LINEAR : GL_NEAREST);
 }
 
+/// Takes the scene's picture up to a larger target, each pixel the texel nearest to its middle, as a blit that does not
+/// filter does. The software rasteriser's blit works out each pixel's texel along a general path, and took a fifth
+/// longer over this pass, which waits for the whole scene and which the rest of the frame waits for; fetching each
+/// texel by its number in the program is slower than either.
+void TakeUp(const std::shared_ptr<RenderTexture>& picture, GLuint to, glm::ivec2 toSize) {
+    static PropertyBlock values;
+    static const GLuint nearest = [] {
+        GLuint sampler = 0;
+        glGenSamplers(1, &sampler);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(sampler, filter, GL_NEAREST);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(sampler, axis, GL_CLAMP_TO_EDGE);
+        return sampler;
+    }();
+    values.SetTexture("_MainTex", picture);
+    gl::SetTarget(to, toSize);
+    gl::Program& program = gl::Program::For(gl::Pass::Scaling);
+    program.Use();
+    program.SetProperties(values, values, 0);
+    glBindSampler(gl::kFirstMaterialUnit, nearest);  // The picture is the program's only one.
+    gl::DrawScreenTriangle();
+    glBindSampler(gl::kFirstMaterialUnit, 0);
+    values.SetTexture("_MainTex", nullptr);  // The picture is let go of once no frame is scaled.
+}
+
 void Grade(const std::shared_ptr<RenderTexture>& picture, const ColorGrading& grading, GLuint to, glm::ivec2 size) {
     static PropertyBlock values;
     values.SetTexture("_MainTex", picture);
@@ -167,8 +193,12 @@ void DrawCamera(Camera& camera) {
     const GLuint first = direct ? target : samples > 0 ? multisampled.Prepare(size, samples) : picture->Framebuffer();
     drawScene(first);
     if (first != picture->Framebuffer()) Blit(first, size, picture->Framebuffer(), size);
-    graded || preload ? Grade(picture, camera.grading, target, targetSize)
-                      : Blit(picture->Framebuffer(), size, target, targetSize, quality.smoothScaling);
+    if (graded || preload)
+        Grade(picture, camera.grading, target, targetSize);
+    else if (size != targetSize && !quality.smoothScaling)
+        TakeUp(picture, target, targetSize);
+    else
+        Blit(picture->Framebuffer(), size, target, targetSize, quality.smoothScaling);
     gradingMade |= graded || preload;
 }
 

@@ -60,6 +60,33 @@ TEST_F(Render, EveryQualitySettingChangesWhileRunningAndKeepsThePicture) {
     }
 }
 
+TEST_F(Render, ASmallerSceneTakenUpWithoutFilteringShowsEachOfItsPixelsWhole) {
+    constexpr float kScale = 0.7f;
+    Graphics::CurrentQuality() = {.resolutionScale = kScale, .smoothScaling = false};
+    const ImageData shot = game.Screenshot();
+    const glm::ivec2 scene = glm::round(Vec2(shot.width, shot.height) * kScale);
+    // The scene's pixel under the middle of a pixel of the screen, along one side.
+    const auto under = [&](int at, int screen, int picture) {
+        return static_cast<int>((static_cast<float>(at) + 0.5f) * static_cast<float>(picture) /
+                                static_cast<float>(screen));
+    };
+    int unlike = 0;
+    for (int y = 0; y + 1 < shot.height; ++y) {
+        for (int x = 0; x + 1 < shot.width / 2; ++x) {  // The showcase's panel, on the right, stays sharp.
+            const bool sameAcross = under(x, shot.width, scene.x) == under(x + 1, shot.width, scene.x);
+            const bool sameUp = under(y, shot.height, scene.y) == under(y + 1, shot.height, scene.y);
+            if (sameAcross) {
+                ASSERT_EQ(shot.At(x, y), shot.At(x + 1, y)) << x << ", " << y;
+            }
+            if (sameUp) {
+                ASSERT_EQ(shot.At(x, y), shot.At(x, y + 1)) << x << ", " << y;
+            }
+            unlike += !sameAcross && shot.At(x, y) != shot.At(x + 1, y);
+        }
+    }
+    EXPECT_GT(unlike, shot.height);  // The scene is no flat colour, whose pixels would pass any way.
+}
+
 TEST_F(Render, ASkinnedMeshFollowsItsBones) {
     EXPECT_TRUE(IsMagenta(At({2, 1.7f, 0})));
     scene.elbow->SetLocalEulerAngles({0, 0, 90});
