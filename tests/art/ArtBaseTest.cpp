@@ -72,10 +72,11 @@ TEST(AssetFiles, PicturesAndSoundsComeBackAndDamagedFilesGiveNothing) {
     const ImageData picture = Painter(8, 6).Circle({2, 2}, 2, Color::Hex(0xff8000)).image;
     const SoundData sound = Track(0.1f).Ping(0, 440, 0.05f).OneShot();
     ASSERT_TRUE(WritePng(folder / "a.png", picture) && WriteWav(folder / "a.wav", sound) &&
-                WriteFile(folder / "junk", std::string(60, 'x')));
+                WriteFile(folder / "junk", std::string(60, 'x')) && WriteFile(folder / "empty", ""));
     EXPECT_EQ(ReadPng(folder / "a.png").value().pixels, picture.pixels);
     EXPECT_NEAR(ReadWav(folder / "a.wav").value().samples.at(500), sound.samples[500], 1e-4f);
     EXPECT_FALSE(ReadPng(folder / "junk") || ReadWav(folder / "junk") || ReadModel(folder / "junk"));
+    EXPECT_FALSE(ReadModel(folder / "empty") || ReadModel(folder / "missing"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -14,6 +16,23 @@ std::optional<std::string> ReadFile(const Path& file) {
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return bytes;
+}
+
+MappedFile::MappedFile(const Path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    const off_t length = lseek(descriptor, 0, SEEK_END);
+    // Every byte is wanted, so the pages are mapped in one go rather than one fault at a time.
+    void* mapped =
+        length > 0 ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0) : MAP_FAILED;
+    close(descriptor);
+    if (mapped == MAP_FAILED) return;
+    bytes = static_cast<const unsigned char*>(mapped);
+    size = static_cast<size_t>(length);
+}
+
+MappedFile::~MappedFile() {
+    if (bytes) munmap(const_cast<unsigned char*>(bytes), size);
 }
 
 bool WriteFile(const Path& file, std::string_view bytes) {

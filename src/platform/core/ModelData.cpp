@@ -244,6 +244,18 @@ ClipData ReadClip(const gltf::Model& file, const gltf::Animation& source) {
     return clip;
 }
 
+/// The file as tinygltf holds it. Its bytes are let go of before the meshes are made: tinygltf has copied what it
+/// wants of them, and the map's three copies would be 60 MB at once.
+gltf::Model ReadGltf(const Path& path) {
+    const MappedFile bytes(path);
+    if (!bytes) throw std::runtime_error("the file cannot be read");
+    gltf::Model file;
+    std::string error, warning;
+    if (!gltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, bytes.Data(), bytes.Size()))
+        throw std::runtime_error(error);
+    return file;
+}
+
 }  // namespace
 
 bool WriteModel(const Path& path, const ModelData& model) {
@@ -268,9 +280,7 @@ bool WriteModel(const Path& path, const ModelData& model) {
 }
 
 std::optional<ModelData> ReadModel(const Path& path) try {
-    gltf::Model file;
-    std::string error, warning;
-    if (!gltf::TinyGLTF().LoadBinaryFromFile(&file, &error, &warning, path)) throw std::runtime_error(error);
+    const gltf::Model file = ReadGltf(path);
     ModelData model{.extras = FromExtras(file.scenes.at(0).extras)};
     for (const gltf::Mesh& mesh : file.meshes) model.meshes.push_back(ReadMesh(file, mesh));
     for (const gltf::Material& material : file.materials) model.materials.push_back(ReadMaterial(material));
