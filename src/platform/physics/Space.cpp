@@ -298,6 +298,13 @@ void Space::SolverWorld::predictUnconstraintMotion(btScalar seconds) {
     }
 }
 
+void Space::SolverWorld::createPredictiveContacts(btScalar) {
+    // A fast body is held back at thin walls after the step instead, so none has a threshold for swept motion, from
+    // which alone Bullet predicts contacts; it would only set each body's hit fraction, which it sets again before
+    // reading it.
+    releasePredictiveContacts();
+}
+
 void Space::SolverWorld::calculateSimulationIslands() {
     // Joints and predicted contacts join islands too, which only Bullet's own pass takes in; the game uses neither.
     const bool plain = m_constraints.size() == 0 && m_predictiveManifolds.size() == 0 &&

@@ -49,14 +49,18 @@ private:
     /// The near leaves, kept anew unless they hold all that lies around `volume`.
     const std::vector<const btDbvtNode*>& LeavesAround(const btDbvtVolume& volume);
 
-    /// Does not predict the motion of what sleeps, such as a city's hundreds of lamp posts, nor put it into islands.
+    /// Does not predict the motion of what sleeps, such as a city's hundreds of lamp posts, nor put it into islands;
+    /// and predicts no contacts, as no body sweeps its motion through Bullet.
     class SolverWorld : public btDiscreteDynamicsWorld {
     public:
         SolverWorld(Islands& islands, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                     btConstraintSolver* constraints, btCollisionConfiguration* configuration)
             : btDiscreteDynamicsWorld(dispatcher, broadphase, constraints, configuration), islands(islands) {}
         void predictUnconstraintMotion(btScalar seconds) override;
+        void createPredictiveContacts(btScalar seconds) override;
         void calculateSimulationIslands() override;
+        /// Bodies keep no motion state: the space reads their transforms after a step.
+        void synchronizeMotionStates() override {}
         void addCollisionObject(btCollisionObject* object, int group, int mask) override;
         void removeCollisionObject(btCollisionObject* object) override;
         void addRigidBody(btRigidBody* body) override;
