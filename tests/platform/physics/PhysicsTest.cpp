@@ -288,20 +288,27 @@ TEST(Physics, AStackSleepsAndWakesAsOneWhileACrateApartSleepsOn) {
     EXPECT_TRUE(asleep(&apart));
     const Vec3 rest = apart.Position();
 
-    RigidBody& pusher = Box({-2, 0.4f, 0}, {1, 0.6f, 3}).Object().Add<RigidBody>();
-    pusher.SetKinematic(true);
-    float deepest = 0;
-    for (int frame = 0; frame < 90; ++frame) {
-        pusher.Object().SetPosition(pusher.Object().Position() + kRight * 0.05f);
-        game.Frames();
-        deepest = std::max(deepest, pusher.Object().Position().x + 0.5f - (stack[0]->Position().x - 0.5f));
-    }
-    EXPECT_LT(deepest, 0.03f);  // The crate woke in the step in which the pusher met it, and was solved in that step.
+    // Moved in each step and measured before the next, so that where the frames fall between steps does not matter.
+    struct Pusher : Component {
+        void OnPhysicsStep() override {
+            deepest = std::max(deepest, Object().Position().x + 0.5f - (pushed->Position().x - 0.5f));
+            Object().SetPosition(Object().Position() + kRight * 0.06f);
+        }
+        const RigidBody* pushed = nullptr;
+        float deepest = 0;
+    };
+    SceneObject& paddle = Box({-2, 0.4f, 0}, {1, 0.6f, 3}).Object();
+    paddle.Add<RigidBody>().SetKinematic(true);
+    paddle.Add<Pusher>().pushed = stack[0];
+    game.Run(1.5f);
+    // The crate woke in the step in which the pusher met it, and was solved in that step.
+    EXPECT_LT(paddle.Get<Pusher>()->deepest, 0.03f);
     EXPECT_GT(stack[0]->Position().x, 1.5f);
     EXPECT_LT(stack[2]->Position().y, 2);
     EXPECT_TRUE(asleep(&apart));
     EXPECT_EQ(apart.Position(), rest);
 
+    paddle.SetActive(false);
     game.Run(5);
     EXPECT_TRUE(std::ranges::all_of(stack, asleep));
 }
