@@ -110,10 +110,14 @@ void Animator::Pose(const Motion& motion, float weight) {
 
 void Animator::Sample(const ClipData& clip, float phase, float weight) {
     const float time = phase * clip.length;
+    size_t a = 0, b = 0;
+    float t = 0;
     for (const ClipTrack& track : clip.tracks) {
-        const size_t passed = std::ranges::upper_bound(track.times, time) - track.times.begin();
-        const size_t a = std::max<size_t>(passed, 1) - 1, b = std::min(passed, track.times.size() - 1);
-        const float t = InverseLerp(track.times[a], track.times[b], time);
+        if (!track.timesAsBefore) {
+            const size_t passed = std::ranges::upper_bound(track.times, time) - track.times.begin();
+            a = std::max<size_t>(passed, 1) - 1, b = std::min(passed, track.times.size() - 1);
+            t = InverseLerp(track.times[a], track.times[b], time);
+        }
         const auto blend = [&](auto& value, const auto& keys) {
             if (!keys.empty()) value = Lerp(value, Lerp(keys[a], keys[b], t), weight);
         };

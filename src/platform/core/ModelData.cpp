@@ -234,8 +234,12 @@ ClipData ReadClip(const gltf::Model& file, const gltf::Animation& source) {
     for (const Json& event : extras["events"]) clip.events.push_back({event[0].Float(), event[1].String()});
     for (const gltf::AnimationChannel& channel : source.channels) {
         const gltf::AnimationSampler& sampler = source.samplers.at(channel.sampler);
-        if (clip.tracks.empty() || clip.tracks.back().node != channel.target_node)
-            clip.tracks.push_back({channel.target_node, ReadList<float>(file, sampler.input)});
+        if (clip.tracks.empty() || clip.tracks.back().node != channel.target_node) {
+            std::vector<float> times = ReadList<float>(file, sampler.input);
+            const bool asBefore = !clip.tracks.empty() && clip.tracks.back().times == times;
+            clip.tracks.push_back({channel.target_node, std::move(times)});
+            clip.tracks.back().timesAsBefore = asBefore;
+        }
         ClipTrack& track = clip.tracks.back();
         if (channel.target_path == "translation") track.positions = Converted(ReadList<Vec3>(file, sampler.output));
         if (channel.target_path == "rotation") track.rotations = Converted(ReadList<Quat>(file, sampler.output));

@@ -43,6 +43,9 @@ struct ClipTrack {
     std::vector<Vec3> positions;
     std::vector<Quat> rotations;
     std::vector<Vec3> scales;
+    /// Its times are those of the track before it, as all of a recorded clip's are, so that a pose looks up the keys
+    /// about a time once for them all. Set where the clip is read.
+    bool timesAsBefore = false;
 };
 
 struct ClipEvent {

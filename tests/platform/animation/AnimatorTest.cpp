@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/render/Model.h"
+#include "support/TempFolder.h"
 #include "support/TestGame.h"
 
 namespace ct {
@@ -66,6 +67,32 @@ TEST(Animator, OnePosedInOneFrameOfThreeKeepsTheClipsTimeAndEvents) {
     EXPECT_EQ(posed, 50);
     EXPECT_EQ(events[1], events[0]);
     EXPECT_EQ(events[0].size(), 2u);
+}
+
+// Tracks that share their times look their keys up once, but one with times of its own is posed by them.
+TEST(Animator, EachTrackOfAClipReadFromAFileIsPosedByItsOwnTimes) {
+    const TempFolder folder;
+    ModelData written;
+    written.nodes = {{"A"}, {"B"}, {"C"}};
+    written.clips = {{"rise",
+                      1,
+                      true,
+                      {{0, {0, 1}, {Vec3{}, kUp * 10.f}},
+                       {1, {0, 1}, {Vec3{}, kUp * 20.f}},
+                       {2, {0, 0.25f, 1}, {Vec3{}, kUp * 8.f, kUp * 8.f}}}}};
+    ASSERT_TRUE(WriteModel(folder / "rise.glb", written));
+
+    TestGame game;
+    SceneObject& figure = SceneObject::Create("Figure");
+    const std::array bones{&figure.AddChild("A"), &figure.AddChild("B"), &figure.AddChild("C")};
+    Animator& animator = figure.Add<Animator>();
+    animator.model = std::make_shared<Model>();
+    animator.model->data = ReadModel(folder / "rise.glb").value();
+    animator.states = {{"Rise", {"rise"}}};
+    game.Run(0.25f);
+    EXPECT_NEAR(bones[0]->LocalPosition().y, 2.5f, 0.2f);
+    EXPECT_NEAR(bones[1]->LocalPosition().y, 5, 0.4f);
+    EXPECT_NEAR(bones[2]->LocalPosition().y, 8, 0.6f);
 }
 
 TEST(TwoBoneIk, ReachesItsTargetWithTheElbowTowardThePole) {
