@@ -91,8 +91,18 @@ void AddActivities(const Model& map, const MapInfo& info) {
     AddStreetRace(start.at, yaw, finish.at, yaw, start.size.x);
 }
 
+/// The map's model places the sounds that its plan names, some of them more than once.
+void ReadSoundsAhead(const std::string& name) {
+    const Json plan = Resources::JsonFile(Format("maps/{}.json", name));
+    std::set<std::string> clips{kWind};
+    for (const Json& sound : plan["sounds"]) clips.insert(sound["clip"].String());
+    for (const std::string& clip : clips) AudioClip::ReadAhead(clip);
+}
+
 void BuildMap() {
     const std::string& name = Scenes::CurrentName();
+    // Asked for without a loading screen, the map has its sounds decoded on other threads as its model is read.
+    ReadSoundsAhead(name);
     AddGameplayRig();
     const std::shared_ptr<Model> map = AddMapWorld(name);
     AddMapPicture(*map);
@@ -108,11 +118,7 @@ void BuildMap() {
 
 void ReadMapAhead(const std::string& name) {
     ReadMapWorldAhead(name);
-    // The map's model places the sounds that its plan names, some of them more than once.
-    const Json plan = Resources::JsonFile(Format("maps/{}.json", name));
-    std::set<std::string> clips{kWind};
-    for (const Json& sound : plan["sounds"]) clips.insert(sound["clip"].String());
-    for (const std::string& clip : clips) AudioClip::ReadAhead(clip);
+    ReadSoundsAhead(name);
 }
 
 const SceneEntry kHarbourside("Harbourside", 3, BuildMap, ReadMapAhead);

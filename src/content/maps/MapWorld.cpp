@@ -181,8 +181,9 @@ void ReadMapWorldAhead(const std::string& sceneName) {
 }
 
 std::shared_ptr<Model> AddMapWorld(const std::string& sceneName) {
-    std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
+    // Decoded on another thread while the model is read, when nothing has read either ahead.
     const std::shared_ptr<Texture> light = LoadLightmap(LightmapPath(sceneName));
+    std::shared_ptr<Model> map = Model::Require("Maps/" + sceneName);
     AddLight(*map);
     SceneObject& town = SceneObject::Create("Town");
     town.Add<CarReflectionInfo>().probe = Texture::LoadCube(Format("Maps/{}/Reflection", sceneName));
