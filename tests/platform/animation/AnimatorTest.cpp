@@ -41,32 +41,38 @@ TEST(Animator, BlendsByParameterAndPlaysATriggeredClipOnce) {
     EXPECT_FLOAT_EQ(bone.LocalPosition().y, 4);
 }
 
+// Three far figures take all three turns, whatever the process ran before, and their clip rises and falls back, so
+// that the near and the far figure, whose times differ in the last bit, meet no seam where the pose jumps.
 TEST(Animator, OnePosedInOneFrameOfThreeKeepsTheClipsTimeAndEvents) {
     TestGame game;
-    std::array<std::vector<std::string>, 2> events;
-    std::array<const SceneObject*, 2> bones{};
-    for (size_t i = 0; i < 2; ++i) {
+    std::array<std::vector<std::string>, 4> events;
+    std::array<const SceneObject*, 4> bones{};
+    for (size_t i = 0; i < bones.size(); ++i) {
         SceneObject& figure = SceneObject::Create("Figure");
         bones[i] = &figure.AddChild("Bone");
         Animator& animator = figure.Add<Animator>();
         animator.model = std::make_shared<Model>();
         animator.model->data.nodes = {{"Bone"}};
-        animator.model->data.clips = {{"walk", 1, true, {{0, {0, 1}, {Vec3{}, kUp * 10.f}}}, {{0.5f, "Step"}}}};
+        animator.model->data.clips = {
+            {"walk", 1, true, {{0, {0, 0.5f, 1}, {Vec3{}, kUp * 10.f, Vec3{}}}}, {{0.4f, "Step"}}}};
         animator.states = {{"Walk", {"walk"}}};
         animator.framesPerPose = i == 0 ? 1 : 3;
         animator.onEvent.Subscribe(&animator, [&events, i](const std::string& name) { events[i].push_back(name); });
     }
-    int posed = 0;
+    std::array<int, 4> posed{};
     for (int frame = 0; frame < 150; ++frame) {
-        const float before = bones[1]->LocalPosition().y;
+        std::array<float, 4> before{};
+        for (size_t i = 0; i < bones.size(); ++i) before[i] = bones[i]->LocalPosition().y;
         game.Frames();
-        if (bones[1]->LocalPosition().y == before) continue;
-        ++posed;
-        EXPECT_NEAR(bones[1]->LocalPosition().y, bones[0]->LocalPosition().y, 1e-3f) << frame;
+        for (size_t i = 1; i < bones.size(); ++i) {
+            if (bones[i]->LocalPosition().y == before[i]) continue;
+            ++posed[i];
+            EXPECT_NEAR(bones[i]->LocalPosition().y, bones[0]->LocalPosition().y, 1e-3f) << i << " " << frame;
+        }
     }
-    EXPECT_EQ(posed, 50);
-    EXPECT_EQ(events[1], events[0]);
-    EXPECT_EQ(events[0].size(), 2u);
+    EXPECT_EQ(posed, (std::array{0, 50, 50, 50}));
+    for (size_t i = 1; i < bones.size(); ++i) EXPECT_EQ(events[i], events[0]) << i;
+    EXPECT_EQ(events[0].size(), 3u);
 }
 
 // Tracks that share their times look their keys up once, but one with times of its own is posed by them.
