@@ -3,8 +3,6 @@
 namespace ct {
 namespace {
 
-constexpr float kShortestLength = 1e-5f;
-
 int Saturate(float whole) {
     if (std::isnan(whole)) return 0;
     return static_cast<int>(
@@ -51,10 +49,6 @@ float NoiseSlope(int cellX, int cellY, float x, float y) {
 
 }  // namespace
 
-Quat Lerp(Quat a, Quat b, float t) {
-    t = Clamp01(t);
-    return glm::normalize(a * (1.f - t) + (glm::dot(a, b) < 0.f ? -b : b) * t);
-}
 Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
 
 float SmoothStep(float from, float to, float t) {
@@ -96,10 +90,6 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
 }
 
 Vec2 Normalized(Vec2 v) { return Vec2(Normalized(Vec3(v, 0.f))); }
-Vec3 Normalized(Vec3 v) {
-    const float length = Length(v);
-    return length > kShortestLength ? v / length : Vec3{};
-}
 Vec2 ClampLength(Vec2 v, float maxLength) { return Shortened(v, maxLength); }
 Vec3 ClampLength(Vec3 v, float maxLength) { return Shortened(v, maxLength); }
 
@@ -119,7 +109,6 @@ float Angle(Quat a, Quat b) {
     return 2.f * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)) * kRadToDeg;
 }
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Quat Euler(Vec3 degrees) {
     const Vec3 radians = degrees * kDegToRad;
@@ -163,11 +152,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     const float angle = Angle(from, to);
     return angle <= maxDegrees || angle == 0.f ? to : Slerp(from, to, maxDegrees / angle);
-}
-
-Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-    const Mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 
 float PerlinNoise(float x, float y) {

@@ -37,7 +37,11 @@ constexpr float Sign(float value) { return value >= 0.f ? 1.f : -1.f; }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-Quat Lerp(Quat a, Quat b, float t);
+/// Inline, as the small helpers below are, for a pose and a physics step call them thousands of times a frame.
+inline Quat Lerp(Quat a, Quat b, float t) {
+    t = Clamp01(t);
+    return glm::normalize(a * (1.f - t) + (glm::dot(a, b) < 0.f ? -b : b) * t);
+}
 Quat Slerp(Quat a, Quat b, float t);
 /// Where `value` lies between `a` and `b`, clamped to 0..1; 0 when they are equal.
 constexpr float InverseLerp(float a, float b, float value) { return a == b ? 0.f : Clamp01((value - a) / (b - a)); }
@@ -77,7 +81,11 @@ inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
 inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
 /// Zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 v);
-Vec3 Normalized(Vec3 v);
+inline Vec3 Normalized(Vec3 v) {
+    constexpr float kShortestLength = 1e-5f;
+    const float length = Length(v);
+    return length > kShortestLength ? v / length : Vec3{};
+}
 Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 Project(Vec3 v, Vec3 onto);
@@ -87,7 +95,7 @@ float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
-bool IsFinite(Vec3 v);
+inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// Applies z, then x, then y.
 Quat Euler(Vec3 degrees);
@@ -102,7 +110,10 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 
 /// Scales, then rotates, then moves.
-Mat4 Compose(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3{1});
+inline Mat4 Compose(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3{1}) {
+    const Mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1.f)); }
 
 /// Smooth noise of about 0..1, which is 0.5 at whole coordinates.
@@ -127,7 +138,8 @@ struct Bounds {
     void Add(const Bounds& other) { min = glm::min(min, other.min), max = glm::max(max, other.max); }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const {
+    /// Always inlined: the physics' grids and searches test thousands of boxes a frame.
+    [[gnu::always_inline]] bool Intersects(const Bounds& other) const {
         return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
     }
     Bounds Transformed(const Mat4& matrix) const;
