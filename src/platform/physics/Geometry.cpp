@@ -75,7 +75,10 @@ Gap GapBetween(const Segment& segment, const Triangle& triangle) {
 }
 
 std::optional<SweepHit> SweepTriangle(const Sweep& sweep, const Triangle& triangle) {
-    const Point normal = triangle.Normal();
+    return SweepTriangle(sweep, triangle, triangle.Normal());
+}
+
+std::optional<SweepHit> SweepTriangle(const Sweep& sweep, const Triangle& triangle, Point normal) {
     const double approach = -dot(normal, sweep.direction);
     const double height = dot(sweep.origin - triangle.a, normal);
     if (approach < kTiny || height < -sweep.radius) return std::nullopt;

@@ -48,6 +48,8 @@ Gap GapBetween(const Segment& segment, const Triangle& triangle);
 
 /// Only against the front, and only for a sweep that starts clear of the triangle.
 std::optional<SweepHit> SweepTriangle(const Sweep& sweep, const Triangle& triangle);
+/// The same with the triangle's normal, where the caller has it already.
+std::optional<SweepHit> SweepTriangle(const Sweep& sweep, const Triangle& triangle, Point normal);
 /// Nothing for a sweep that starts in the capsule.
 std::optional<SweepHit> SweepCapsule(const Sweep& sweep, const Segment& axis, double radius);
 

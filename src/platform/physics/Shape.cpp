@@ -266,8 +266,8 @@ std::optional<SweepHit> Shape::CastAtTriangles(const Sweep& sweep) const {
     const Segment path{sweep.origin, sweep.origin + sweep.direction * sweep.reach};
     SkippedPlanes skipped;
     std::optional<SweepHit> best;
-    const auto test = [&](const Triangle& triangle) {
-        const std::optional<SweepHit> hit = SweepTriangle(sweep, triangle);
+    const auto test = [&](const Triangle& triangle, Point normal) {
+        const std::optional<SweepHit> hit = SweepTriangle(sweep, triangle, normal);
         if (hit && (!best || hit->distance < best->distance)) best = hit;
     };
     EachTriangle(path, Point(sweep.radius), [&](const Triangle& triangle) {
@@ -275,13 +275,13 @@ std::optional<SweepHit> Shape::CastAtTriangles(const Sweep& sweep) const {
         if (normal == Point{}) return;
         const bool startsInside = std::abs(dot(sweep.origin - triangle.a, normal)) < sweep.radius &&
                                   distance(ClosestPoint(triangle, sweep.origin), sweep.origin) < sweep.radius;
-        startsInside ? skipped.Add(triangle) : test(triangle);
+        startsInside ? skipped.Add(triangle) : test(triangle, normal);
     });
     if (skipped.Empty()) return best;
     best.reset();
     if (IsConvex()) return best;
     EachTriangle(path, Point(sweep.radius), [&](const Triangle& triangle) {
-        if (!skipped.Hold(triangle)) test(triangle);
+        if (!skipped.Hold(triangle)) test(triangle, triangle.Normal());
     });
     return best;
 }
