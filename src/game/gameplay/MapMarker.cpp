@@ -5,6 +5,30 @@
 
 namespace ct {
 
+namespace {
+
+struct MapPlace {
+    Mat3 mapToScreen, areaToScreen;
+};
+
+/// Where the map and its area lie on the screen: each is a walk up through all their parents, so it is worked out once
+/// a frame for all the markers that ride the area's edge, and again if either has moved since.
+MapPlace MapOnScreen(const UiRect& map, const UiRect& area) {
+    static struct {
+        int frame = -1;
+        const UiRect *map = nullptr, *area = nullptr;
+        uint32_t mapPose = 0, areaPose = 0;
+        MapPlace place;
+    } last;
+    const uint32_t mapPose = map.Object().PoseVersion(), areaPose = area.Object().PoseVersion();
+    if (last.frame != Time::FrameCount() || last.map != &map || last.area != &area || last.mapPose != mapPose ||
+        last.areaPose != areaPose)
+        last = {Time::FrameCount(), &map, &area, mapPose, areaPose, {map.ToScreen(), area.ToScreen()}};
+    return last.place;
+}
+
+}  // namespace
+
 void MapMarker::Fields(FieldList& fields) {
     CT_FIELDS(fields, image);
     CT_STATE_FIELDS(fields, keepZeroRotation, keepOnMapBorders, linkedGameobject, mapRT, mapArea);
@@ -33,8 +57,7 @@ void MapMarker::OnLateFrame() {
     Vec2 place = ScreenMapInfo::Instance->WorldToMap(linkedGameobject->Position(), mapRT->SizeDelta().x);
     if (keepOnMapBorders) {
         const Vec2 half = mapArea->Size() / 2.f;
-        // Each place on the screen is worked out once: it is a walk up through all the parents.
-        const Mat3 mapToScreen = mapRT->ToScreen(), areaToScreen = mapArea->ToScreen();
+        const auto [mapToScreen, areaToScreen] = MapOnScreen(*mapRT, *mapArea);
         const Vec2 onScreen = mapToScreen * Vec3(place, 1);
         const Vec2 inArea = glm::clamp(Vec2(glm::inverse(areaToScreen) * Vec3(onScreen, 1)), -half, half);
         place = glm::inverse(mapToScreen) * (areaToScreen * Vec3(inArea, 1));
