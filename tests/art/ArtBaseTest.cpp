@@ -67,6 +67,42 @@ TEST(AssetFiles, AModelComesBackAsItWasWritten) {
     EXPECT_EQ(read.clips[0].events[0].name, "Step");
 }
 
+TEST(AssetFiles, AModelCutShortOrWithAListOfAnotherTypeGivesNothing) {
+    const TempFolder folder;
+    ModelBuilder builder;
+    // Text that looks like the file's own layout, in a name and in the extras, is only text.
+    const std::string tricky = R"(a "b" \ {c}, [d]: e)";
+    builder.Add(tricky, Box({1, 2, 3}));
+    builder.model.nodes[0].extras = Json::Object({{tricky, tricky}});
+    builder.model.extras = Json::Object({{"plan", Json::Array({tricky, 1.5f})}});
+    ASSERT_TRUE(WriteModel(folder / "a.glb", builder.model));
+    const std::optional<ModelData> whole = ReadModel(folder / "a.glb");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->nodes[0].name, tricky);
+    EXPECT_EQ(whole->nodes[0].extras, builder.model.nodes[0].extras);
+    EXPECT_EQ(whole->extras, builder.model.extras);
+    EXPECT_EQ(whole->meshes[0].positions, builder.model.meshes[0].positions);
+
+    const std::string bytes = ReadFile(folder / "a.glb").value();
+    uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, bytes.data() + 12, sizeof jsonLength);
+    const size_t jsonEnd = 20 + jsonLength;
+    for (const size_t length : {size_t{12}, size_t{19}, size_t{100}, jsonEnd, jsonEnd + 8, bytes.size() - 4}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(WriteFile(folder / "cut.glb", bytes.substr(0, length)));
+        EXPECT_FALSE(ReadModel(folder / "cut.glb"));
+    }
+    // The positions' list said to hold two numbers a vertex, and the first list said to hold bytes.
+    for (const auto& [from, to] :
+         {std::pair<std::string_view, std::string_view>{R"("type":"VEC3")", R"("type":"VEC2")"},
+          {R"("componentType":5126)", R"("componentType":5121)"}}) {
+        std::string changed = bytes;
+        changed.replace(changed.find(from), from.size(), to);
+        ASSERT_TRUE(WriteFile(folder / "changed.glb", changed));
+        EXPECT_FALSE(ReadModel(folder / "changed.glb")) << to;
+    }
+}
+
 TEST(AssetFiles, PicturesAndSoundsComeBackAndDamagedFilesGiveNothing) {
     const TempFolder folder;
     const ImageData picture = Painter(8, 6).Circle({2, 2}, 2, Color::Hex(0xff8000)).image;

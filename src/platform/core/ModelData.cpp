@@ -2,6 +2,8 @@
 
 #include <tiny_gltf.h>
 
+#include <span>
+
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 
@@ -31,8 +33,9 @@ std::vector<uint32_t> Converted(std::vector<uint32_t> indices) {
 gltf::Value ToExtras(const Json& json) {
     return gltf::Value(gltf::Value::Object{{"crosstown", gltf::Value(json.Dump())}});
 }
-Json FromExtras(const gltf::Value& extras) {
-    return extras.Has("crosstown") ? Json::Parse(extras.Get("crosstown").Get<std::string>()).value_or(Json()) : Json();
+Json FromExtras(const Json& extras) {
+    const Json& text = extras["crosstown"];
+    return text.IsString() ? Json::Parse(text.String()).value_or(Json()) : Json();
 }
 
 template <class T>
@@ -46,6 +49,96 @@ template <class T>
 void TableFromJson(const Json& json, std::map<std::string, T>& table) {
     for (const std::string& name : json.Keys()) ReadJson(json[name], table[name]);
 }
+
+using Joints = std::array<uint8_t, 4>;
+
+/// How glTF names the layout of a list of T: the type of each value, and that of its components.
+template <class T>
+constexpr std::pair<std::string_view, int> LayoutOf() {
+    constexpr int kFloat = TINYGLTF_COMPONENT_TYPE_FLOAT, kByte = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    if constexpr (std::is_same_v<T, float>) return {"SCALAR", kFloat};
+    if constexpr (std::is_same_v<T, uint32_t>) return {"SCALAR", TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT};
+    if constexpr (std::is_same_v<T, Vec2>) return {"VEC2", kFloat};
+    if constexpr (std::is_same_v<T, Vec3>) return {"VEC3", kFloat};
+    if constexpr (std::is_same_v<T, Vec4> || std::is_same_v<T, Quat>) return {"VEC4", kFloat};
+    if constexpr (std::is_same_v<T, Color32> || std::is_same_v<T, Joints>) return {"VEC4", kByte};
+    if constexpr (std::is_same_v<T, Mat4>) return {"MAT4", kFloat};
+}
+
+/// A binary glTF file as it is read: its JSON, parsed, and its binary chunk, in the system's mapped copy of the file,
+/// from which each list is copied once, straight into the model. The glTF library, which writes the files, would copy
+/// the whole chunk into a buffer of its own first, and turn the JSON into objects of its own before ours.
+class GlbFile {
+public:
+    explicit GlbFile(const Path& path) : bytes(path) {
+        // "glTF", "JSON" and "BIN", read as little-endian words.
+        constexpr uint32_t kMagic = 0x46546C67, kJsonChunk = 0x4E4F534A, kBinaryChunk = 0x004E4942;
+        constexpr uint32_t kVersion = 2;
+        constexpr size_t kHeader = 12, kChunkHeader = 8;
+        if (!bytes) throw std::runtime_error("the file cannot be read");
+        if (bytes.Size() < kHeader + kChunkHeader || Word(0) != kMagic || Word(4) != kVersion)
+            throw std::runtime_error("it is no binary glTF");
+        const size_t length = Word(8), jsonLength = Word(kHeader);
+        if (length > bytes.Size() || Word(kHeader + 4) != kJsonChunk || kHeader + kChunkHeader + jsonLength > length)
+            throw std::runtime_error("the file is cut short");
+        std::optional<Json> parsed =
+            Json::Parse({reinterpret_cast<const char*>(bytes.Data()) + kHeader + kChunkHeader, jsonLength});
+        if (!parsed || !parsed->IsObject()) throw std::runtime_error("its JSON cannot be read");
+        json = std::move(*parsed);
+        std::span<const unsigned char> chunk;
+        if (const size_t at = kHeader + kChunkHeader + jsonLength; at + kChunkHeader <= length) {
+            const size_t binaryLength = Word(at);
+            if (Word(at + 4) != kBinaryChunk || at + kChunkHeader + binaryLength > length)
+                throw std::runtime_error("its binary chunk is cut short");
+            chunk = {bytes.Data() + at + kChunkHeader, binaryLength};
+        }
+        // The file's one buffer is the binary chunk, which may be padded beyond it.
+        if (json["buffers"].Size() > 0) {
+            const int64_t bufferLength = Entry("buffers", 0)["byteLength"].Int64(-1);
+            if (bufferLength < 0 || static_cast<uint64_t>(bufferLength) > chunk.size())
+                throw std::runtime_error("its buffer is larger than its binary chunk");
+            binary = chunk.first(bufferLength);
+        }
+    }
+
+    /// The entry `index` of the file's list `name`.
+    const Json& Entry(std::string_view name, int64_t index) const { return At(json[name], index); }
+    static const Json& At(const Json& list, int64_t index) {
+        if (index < 0 || static_cast<uint64_t>(index) >= list.Size())
+            throw std::runtime_error("an index is out of range");
+        return list[index];
+    }
+
+    /// The values of an accessor, which are laid out one after another in its buffer view.
+    template <class T>
+    std::vector<T> List(int64_t accessorIndex) const {
+        const Json& accessor = Entry("accessors", accessorIndex);
+        const Json& view = Entry("bufferViews", accessor["bufferView"].Int64(-1));
+        constexpr std::pair<std::string_view, int> kLayout = LayoutOf<T>();
+        if (accessor["type"].String() != kLayout.first || accessor["componentType"].Int64(-1) != kLayout.second)
+            throw std::runtime_error("a list holds values of another type");
+        const int64_t count = accessor["count"].Int64(-1), offset = view["byteOffset"].Int64(0);
+        if (view["buffer"].Int64(-1) != 0 || count < 0 || offset < 0 || static_cast<uint64_t>(count) > binary.size() ||
+            static_cast<int64_t>(count * sizeof(T)) != view["byteLength"].Int64(-1) ||
+            static_cast<uint64_t>(offset) + count * sizeof(T) > binary.size())
+            throw std::runtime_error("a list does not fit its buffer");
+        std::vector<T> values(count);
+        std::memcpy(static_cast<void*>(values.data()), binary.data() + offset, count * sizeof(T));
+        return values;
+    }
+
+    Json json;
+
+private:
+    uint32_t Word(size_t at) const {
+        uint32_t word = 0;
+        std::memcpy(&word, bytes.Data() + at, sizeof word);
+        return word;  // Little-endian, as glTF is and as the machines that the game runs on are.
+    }
+
+    const MappedFile bytes;
+    std::span<const unsigned char> binary;
+};
 
 template <class T>
 int WriteList(gltf::Model& file, const std::vector<T>& values, int type,
@@ -67,20 +160,6 @@ int WriteList(gltf::Model& file, const std::vector<T>& values, int type,
     accessor.count = values.size();
     return static_cast<int>(file.accessors.size()) - 1;
 }
-
-template <class T>
-std::vector<T> ReadList(const gltf::Model& file, int accessorIndex) {
-    const gltf::Accessor& accessor = file.accessors.at(accessorIndex);
-    const gltf::BufferView& view = file.bufferViews.at(accessor.bufferView);
-    const std::vector<unsigned char>& bytes = file.buffers.at(view.buffer).data;
-    if (accessor.count * sizeof(T) != view.byteLength || view.byteOffset + view.byteLength > bytes.size())
-        throw std::runtime_error("a list does not fit its buffer");
-    std::vector<T> values(accessor.count);
-    std::memcpy(static_cast<void*>(values.data()), bytes.data() + view.byteOffset, view.byteLength);
-    return values;
-}
-
-using Joints = std::array<uint8_t, 4>;
 
 void WriteMesh(gltf::Model& file, const MeshData& mesh) {
     gltf::Primitive primitive;
@@ -114,11 +193,12 @@ void WriteMesh(gltf::Model& file, const MeshData& mesh) {
     }
 }
 
-MeshData ReadMesh(const gltf::Model& file, const gltf::Mesh& source) {
-    const auto& attributes = source.primitives.at(0).attributes;
-    MeshData mesh{.name = source.name};
+MeshData ReadMesh(const GlbFile& file, const Json& source) {
+    const Json& primitives = source["primitives"];
+    const Json& attributes = GlbFile::At(primitives, 0)["attributes"];
+    MeshData mesh{.name = source["name"].String()};
     const auto attribute = [&]<class T>(const char* name, T) {
-        std::vector<T> values = attributes.contains(name) ? ReadList<T>(file, attributes.at(name)) : std::vector<T>();
+        std::vector<T> values = attributes.Has(name) ? file.List<T>(attributes[name].Int64(-1)) : std::vector<T>();
         if (!values.empty() && !mesh.positions.empty() && values.size() != mesh.positions.size())
             throw std::runtime_error("vertex lists differ in length");
         return values;
@@ -135,11 +215,12 @@ MeshData ReadMesh(const gltf::Model& file, const gltf::Mesh& source) {
     mesh.boneWeights.reserve(joints.size());
     for (const Joints& each : joints) mesh.boneWeights.push_back({each, weights.at(mesh.boneWeights.size())});
     size_t indexCount = 0;
-    for (const gltf::Primitive& primitive : source.primitives)
-        indexCount += primitive.indices >= 0 ? file.accessors.at(primitive.indices).count : 0;
+    for (const Json& primitive : primitives)
+        indexCount +=
+            primitive.Has("indices") ? file.Entry("accessors", primitive["indices"].Int64(-1))["count"].Int64() : 0;
     mesh.indices.reserve(indexCount);
-    for (const gltf::Primitive& primitive : source.primitives) {
-        const std::vector<uint32_t> indices = Converted(ReadList<uint32_t>(file, primitive.indices));
+    for (const Json& primitive : primitives) {
+        const std::vector<uint32_t> indices = Converted(file.List<uint32_t>(primitive["indices"].Int64(-1)));
         if (!indices.empty() && std::ranges::max(indices) >= mesh.positions.size())
             throw std::runtime_error("an index has no vertex");
         mesh.subMeshes.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(indices.size())});
@@ -160,9 +241,9 @@ void WriteMaterial(gltf::Model& file, const MaterialData& material) {
                                             {"textures", TableToJson(material.textures)}}));
 }
 
-MaterialData ReadMaterial(const gltf::Material& source) {
-    const Json extras = FromExtras(source.extras);
-    MaterialData material{source.name, extras["shader"].String("Lit")};
+MaterialData ReadMaterial(const Json& source) {
+    const Json extras = FromExtras(source["extras"]);
+    MaterialData material{source["name"].String(), extras["shader"].String("Lit")};
     TableFromJson(extras["colors"], material.colors);
     TableFromJson(extras["floats"], material.floats);
     TableFromJson(extras["textures"], material.textures);
@@ -187,17 +268,25 @@ void WriteNode(gltf::Model& file, const ModelNode& node) {
         file.meshes[node.mesh].primitives.at(slot).material = node.materials[slot];
 }
 
-ModelNode ReadNode(const gltf::Node& source) {
-    const Json extras = FromExtras(source.extras);
-    const auto vector = [](const std::vector<double>& it) { return Vec3(it.at(0), it.at(1), it.at(2)); };
-    ModelNode node{source.name,
+ModelNode ReadNode(const Json& source) {
+    const Json extras = FromExtras(source["extras"]);
+    const auto numbers = [&](const char* name, size_t count) -> const Json& {
+        const Json& list = source[name];
+        if (list.Size() < count || !std::ranges::all_of(list, &Json::IsNumber))
+            throw std::runtime_error("a node's pose is not whole");
+        return list;
+    };
+    const Json &translation = numbers("translation", 3), &rotation = numbers("rotation", 4),
+               &scale = numbers("scale", 3);
+    const auto vector = [](const Json& it) { return Vec3(it[0].Double(), it[1].Double(), it[2].Double()); };
+    ModelNode node{source["name"].String(),
                    extras["parent"].Int(-1),
-                   Converted(vector(source.translation)),
-                   Converted(Quat(static_cast<float>(source.rotation.at(3)), vector(source.rotation))),
-                   vector(source.scale),
-                   source.mesh,
+                   Converted(vector(translation)),
+                   Converted(Quat(static_cast<float>(rotation[3].Double()), vector(rotation))),
+                   vector(scale),
+                   source["mesh"].Int(-1),
                    {},
-                   source.skin,
+                   source["skin"].Int(-1),
                    extras["extras"]};
     ReadJson(extras["materials"], node.materials);
     return node;
@@ -228,36 +317,27 @@ void WriteClip(gltf::Model& file, const ClipData& clip) {
     }
 }
 
-ClipData ReadClip(const gltf::Model& file, const gltf::Animation& source) {
-    const Json extras = FromExtras(source.extras);
-    ClipData clip{source.name, extras["length"].Float(), extras["loop"].Bool()};
+ClipData ReadClip(const GlbFile& file, const Json& source) {
+    const Json extras = FromExtras(source["extras"]);
+    ClipData clip{source["name"].String(), extras["length"].Float(), extras["loop"].Bool()};
     for (const Json& event : extras["events"]) clip.events.push_back({event[0].Float(), event[1].String()});
-    for (const gltf::AnimationChannel& channel : source.channels) {
-        const gltf::AnimationSampler& sampler = source.samplers.at(channel.sampler);
-        if (clip.tracks.empty() || clip.tracks.back().node != channel.target_node) {
-            std::vector<float> times = ReadList<float>(file, sampler.input);
+    for (const Json& channel : source["channels"]) {
+        const Json& sampler = GlbFile::At(source["samplers"], channel["sampler"].Int64(-1));
+        const int node = channel["target"]["node"].Int(-1);
+        if (clip.tracks.empty() || clip.tracks.back().node != node) {
+            std::vector<float> times = file.List<float>(sampler["input"].Int64(-1));
             const bool asBefore = !clip.tracks.empty() && clip.tracks.back().times == times;
-            clip.tracks.push_back({channel.target_node, std::move(times)});
+            clip.tracks.push_back({node, std::move(times)});
             clip.tracks.back().timesAsBefore = asBefore;
         }
         ClipTrack& track = clip.tracks.back();
-        if (channel.target_path == "translation") track.positions = Converted(ReadList<Vec3>(file, sampler.output));
-        if (channel.target_path == "rotation") track.rotations = Converted(ReadList<Quat>(file, sampler.output));
-        if (channel.target_path == "scale") track.scales = ReadList<Vec3>(file, sampler.output);
+        const std::string& path = channel["target"]["path"].String();
+        const int64_t output = sampler["output"].Int64(-1);
+        if (path == "translation") track.positions = Converted(file.List<Vec3>(output));
+        if (path == "rotation") track.rotations = Converted(file.List<Quat>(output));
+        if (path == "scale") track.scales = file.List<Vec3>(output);
     }
     return clip;
-}
-
-/// The file as tinygltf holds it. Its bytes are let go of before the meshes are made: tinygltf has copied what it
-/// wants of them, and the map's three copies would be 60 MB at once.
-gltf::Model ReadGltf(const Path& path) {
-    const MappedFile bytes(path);
-    if (!bytes) throw std::runtime_error("the file cannot be read");
-    gltf::Model file;
-    std::string error, warning;
-    if (!gltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, bytes.Data(), bytes.Size()))
-        throw std::runtime_error(error);
-    return file;
 }
 
 }  // namespace
@@ -284,14 +364,17 @@ bool WriteModel(const Path& path, const ModelData& model) {
 }
 
 std::optional<ModelData> ReadModel(const Path& path) try {
-    const gltf::Model file = ReadGltf(path);
-    ModelData model{.extras = FromExtras(file.scenes.at(0).extras)};
-    for (const gltf::Mesh& mesh : file.meshes) model.meshes.push_back(ReadMesh(file, mesh));
-    for (const gltf::Material& material : file.materials) model.materials.push_back(ReadMaterial(material));
-    for (const gltf::Node& node : file.nodes) model.nodes.push_back(ReadNode(node));
-    for (const gltf::Animation& clip : file.animations) model.clips.push_back(ReadClip(file, clip));
-    for (const gltf::Skin& skin : file.skins)
-        model.skins.push_back({skin.joints, Converted(ReadList<Mat4>(file, skin.inverseBindMatrices))});
+    const GlbFile file(path);
+    ModelData model{.extras = FromExtras(file.Entry("scenes", 0)["extras"])};
+    for (const Json& mesh : file.json["meshes"]) model.meshes.push_back(ReadMesh(file, mesh));
+    for (const Json& material : file.json["materials"]) model.materials.push_back(ReadMaterial(material));
+    for (const Json& node : file.json["nodes"]) model.nodes.push_back(ReadNode(node));
+    for (const Json& clip : file.json["animations"]) model.clips.push_back(ReadClip(file, clip));
+    for (const Json& skin : file.json["skins"]) {
+        SkinData& read = model.skins.emplace_back();
+        ReadJson(skin["joints"], read.joints);
+        read.inverseBind = Converted(file.List<Mat4>(skin["inverseBindMatrices"].Int64(-1)));
+    }
     return model;
 } catch (const std::exception& error) {
     Log::Error("Cannot read the model {}: {}", path.string(), error.what());
