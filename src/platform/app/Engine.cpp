@@ -155,8 +155,9 @@ void Engine::Draw() {
     const bool filled = framesDrawnOfScene == kSceneFilledFrame;
     if (framesDrawnOfScene == 0 || filled) Graphics::Preload();
     framesDrawnOfScene = std::min(framesDrawnOfScene, kSceneFilledFrame) + 1;
-    Ui::Lay();
-    Graphics::DrawCameras();
+    // The widgets are laid out into triangles before the scene is sent, or while it is shaded where it goes to the
+    // screen through a picture, and are sent after it.
+    Graphics::DrawCameras(Ui::Lay);
     Ui::Draw();
     // Pictures are let go of once they are uploaded, which the preloading may take a few frames more to finish.
     trimPending |= filled;

@@ -48,6 +48,22 @@ private:
 /// loading screen the frame shows it moving.
 constexpr std::chrono::milliseconds kPreloadingShare{30};
 
+/// The frame's other work for this thread, while DrawCameras has yet to do it.
+std::function<void()> meanwhile;
+
+void DoMeanwhile() {
+    if (meanwhile) std::exchange(meanwhile, {})();
+}
+
+bool OnScreen(const Camera& camera) { return !camera.target && camera.background != Camera::Background::Keep; }
+
+/// Whether a camera that draws to the screen takes its scene there through a picture, which a pass then reads whole:
+/// that pass waits until the rasteriser has shaded all of the scene.
+bool ThroughPicture(const Camera& camera) {
+    const Quality& quality = CurrentQuality();
+    return camera.grading.ChangesAnything() || quality.samples > 0 || quality.resolutionScale != 1;
+}
+
 bool preloadWanted = false, preloadFresh = false, preloadPutOff = false, covered = false;
 std::chrono::steady_clock::time_point frameBegan;
 
@@ -163,7 +179,7 @@ void DrawCamera(Camera& camera) {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     const int samples = std::min(quality.samples, mostSamples);
     const bool graded = camera.grading.ChangesAnything();
-    const bool onScreen = !camera.target && camera.background != Camera::Background::Keep;
+    const bool onScreen = OnScreen(camera);
     bool preload = onScreen && preloadWanted;
     // A frame that has had its share already, as the one after a scene was built, leaves the preloading to the next
     // one; but never two in a row, so that it ends.
@@ -192,6 +208,9 @@ void DrawCamera(Camera& camera) {
     // Grading that comes and goes leaves the scene in the same target, so none of its programs is compiled anew.
     const GLuint first = direct ? target : samples > 0 ? multisampled.Prepare(size, samples) : picture->Framebuffer();
     drawScene(first);
+    // What follows reads the whole picture, and waits until the rasteriser has shaded it: handed over now, its last
+    // part is shaded while this thread does the frame's other work.
+    if (onScreen && meanwhile) glFlush(), DoMeanwhile();
     if (first != picture->Framebuffer()) Blit(first, size, picture->Framebuffer(), size);
     if (graded || preload)
         Grade(picture, camera.grading, target, targetSize);
@@ -214,7 +233,7 @@ void BeginFrame() {
     Refill(gl::GizmoLines());
 }
 
-void DrawCameras() {
+void DrawCameras(const std::function<void()>& work) {
     static std::vector<Camera*> cameras;
     gl::Statistics() = {};
     if (!Camera::Main()) {
@@ -224,15 +243,19 @@ void DrawCameras() {
     }
     cameras = ActiveList<Camera>::All();
     std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+    meanwhile = work;
+    // Otherwise it is done first: done while the rasteriser's threads shade the scene, it took more than twice as long,
+    // and a frame with shadows, whose shading is the slower part, took longer.
+    if (std::ranges::none_of(cameras,
+                             [](const Camera* camera) { return OnScreen(*camera) && ThroughPicture(*camera); }))
+        DoMeanwhile();
     for (Camera* camera : cameras) DrawCamera(*camera);
+    DoMeanwhile();  // No camera took the scene through a picture after all.
     if (!std::exchange(pictureUsed, false)) picture.reset();
     View().LetGoOfUnusedLayer();
     if (!std::exchange(multisampledUsed, false)) multisampled.LetGo();
     // A scene that no camera draws to the screen has nothing to preload.
-    if (std::ranges::none_of(cameras, [](const Camera* camera) {
-            return !camera->target && camera->background != Camera::Background::Keep;
-        }))
-        preloadWanted = false;
+    if (std::ranges::none_of(cameras, [](const Camera* camera) { return OnScreen(*camera); })) preloadWanted = false;
 }
 
 void Preload() { preloadWanted = preloadFresh = true; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "platform/render/Material.h"
@@ -92,7 +93,10 @@ bool Preloading();
 /// For this frame: something opaque lies over the whole screen, so the cameras that draw to the screen leave the scene
 /// out, and only preload.
 void CoverScreen();
-void DrawCameras();
+/// `meanwhile` is the frame's other work for this thread. Where the scene goes to the screen through a picture, as when
+/// it is drawn at another resolution, it is done once the scene is handed to the device, which the pass that reads the
+/// picture waits for; otherwise before the cameras draw.
+void DrawCameras(const std::function<void()>& meanwhile = {});
 /// What has been drawn of this frame, in the storage of `reused` where that has the screen's size: memory fresh from
 /// the system costs about as much to touch as the screen to read.
 ImageData ReadScreen(ImageData reused = {});
