@@ -215,9 +215,30 @@ void SceneView::Draw(const Camera& camera, const Quality& quality, uint32_t fram
     OrderSolid();
     std::ranges::sort(seeThrough, std::greater(), &Item::distance);
     for (const Item& item : solid) DrawItem(item);
+    // The depth is whole once the solid things are drawn, as the sky leaves it and nothing see-through writes any: so
+    // the first smoke thick enough for its layer is drawn into it now, and the rasteriser shades the layer while this
+    // thread lays out the sky and all that lies behind the smoke, where it would wait for it. Soft things before that
+    // one, and all of them where none is so thick, are drawn as they were found to be here.
+    LayerPart part;
+    softWays.assign(seeThrough.size(), std::nullopt);
+    for (size_t i = 0; i < seeThrough.size() && !camera.target; ++i) {
+        if (!IsSoft(*seeThrough[i].renderer)) continue;
+        softWays[i] = WayOf(seeThrough[i], false, part);
+        if (softWays[i] != SoftWay::Layered) continue;
+        DrawIntoLayer(seeThrough[i], part);
+        break;
+    }
     if (camera.background == Camera::Background::Sky) DrawSky(camera);
     for (const Projector* projector : ActiveList<Projector>::All()) DrawProjector(*projector);
-    for (const Item& item : seeThrough) IsSoft(*item.renderer) && !camera.target ? DrawSoft(item) : DrawItem(item);
+    for (size_t i = 0; i < seeThrough.size(); ++i) {
+        const Item& item = seeThrough[i];
+        if (!IsSoft(*item.renderer) || camera.target || softWays[i] == SoftWay::AsTheRest)
+            DrawItem(item);
+        else if (!softWays[i])
+            DrawSoft(item);
+        else if (softWays[i] == SoftWay::Layered)
+            LayOver(part, false);
+    }
     DrawFlares(camera);
     if (camera.cullingMask & MaskOf(Layer::kDefault)) DrawLoose();
 }
@@ -468,14 +489,23 @@ void SceneView::DrawItem(const Item& item, bool asIfInLamplight) {
 }
 
 void SceneView::DrawSoft(const Item& item, bool preloading) {
+    LayerPart part;
+    switch (WayOf(item, preloading, part)) {
+        case SoftWay::Hidden: return;
+        case SoftWay::AsTheRest: return DrawItem(item);
+        case SoftWay::Layered: DrawIntoLayer(item, part), LayOver(part, preloading);
+    }
+}
+
+SceneView::SoftWay SceneView::WayOf(const Item& item, bool preloading, LayerPart& part) const {
     // The layer's depth is copied from the target's, which must be of the same kind, with one sample a pixel.
     GLint samples = 0, depthBits = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target ? GL_DEPTH_ATTACHMENT : GL_DEPTH,
                                           GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    if (samples > 0 || depthBits != 24) return DrawItem(item);
+    if (samples > 0 || depthBits != 24) return SoftWay::AsTheRest;
 
-    const glm::ivec2 corner(area.x, area.y), extent(area.z, area.w), size = (extent + 1) / 2;
+    const glm::ivec2 size = (glm::ivec2(area.z, area.w) + 1) / 2;
     // The texels of the layer that the particles cover: a rectangle, and how many they cover in all, counting each
     // time over.
     Bounds covered = preloading ? Bounds{{}, {2, 2, 0}} : Bounds{};
@@ -488,38 +518,46 @@ void SceneView::DrawSoft(const Item& item, bool preloading) {
             const Vec4 clip = view.viewProjection * Vec4(mesh.positions[mesh.indices[first + vertex]], 1);
             // Smoke that reaches behind the eye is mostly out of the view, as the camera drives through what is
             // left of it, yet its part of the layer would be the whole view.
-            if (clip.w <= 0) return DrawItem(item);
+            if (clip.w <= 0) return SoftWay::AsTheRest;
             at[vertex] = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec2(size);
             covered.Add(Vec3(at[vertex], 0));
         }
         const Vec2 along = at[1] - at[0], across = at[2] - at[0];
         texels += std::abs(along.x * across.y - along.y * across.x) / 2;
     }
-    if (covered.Empty()) return;
-    const glm::ivec2 low = glm::floor(Vec2(covered.min)), high = glm::ceil(Vec2(covered.max));
-    const glm::ivec2 part = high - low;
+    if (covered.Empty()) return SoftWay::Hidden;
+    part.low = glm::floor(Vec2(covered.min)), part.high = glm::ceil(Vec2(covered.max));
+    const glm::ivec2 extent = part.high - part.low;
     // Laying the layer over costs about what drawing its part of the target twice over does; and copying the depth and
     // reading the layer each wait until the rasteriser has drawn what it was given, which in a frame that keeps this
     // thread busy, as a room of ten does, cost more than a little smoke saves.
     constexpr float kLeastOverdraw = 2;
-    if (part.x <= 0 || part.y <= 0) return;
-    if (texels < kLeastOverdraw * static_cast<float>(part.x * part.y) || texels < static_cast<float>(size.x * size.y))
-        return DrawItem(item);
+    if (extent.x <= 0 || extent.y <= 0) return SoftWay::Hidden;
+    if (texels < kLeastOverdraw * static_cast<float>(extent.x * extent.y) ||
+        texels < static_cast<float>(size.x * size.y))
+        return SoftWay::AsTheRest;
+    return SoftWay::Layered;
+}
 
+glm::ivec2 SceneView::InTarget(glm::ivec2 texel) const {
+    const glm::ivec2 extent(area.z, area.w), size = (extent + 1) / 2;
+    const Vec2 toLayer = Vec2(size) / Vec2(extent);
+    return glm::min(glm::ivec2(glm::round(Vec2(texel) / toLayer)), extent);
+}
+
+void SceneView::DrawIntoLayer(const Item& item, const LayerPart& part) {
+    const glm::ivec2 corner(area.x, area.y), extent(area.z, area.w), size = (extent + 1) / 2;
     if (!layer || layer->Width() != size.x || layer->Height() != size.y) {
         layer = RenderTexture::Create(size.x, size.y);
         glEnable(GL_DEPTH_TEST);  // As the view had it: making a target leaves the drawing in it plain.
     }
     layerUsed = true;
-    const Vec2 toLayer = Vec2(size) / Vec2(extent);
-    const auto inTarget = [&](glm::ivec2 texel) {
-        return glm::min(glm::ivec2(glm::round(Vec2(texel) / toLayer)), extent);
-    };
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer->Framebuffer());
-    const glm::ivec2 from = corner + inTarget(low), to = corner + inTarget(high);
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const glm::ivec2 from = corner + InTarget(part.low), to = corner + InTarget(part.high);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, part.low.x, part.low.y, part.high.x, part.high.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
     // Cleared whole, which the rasteriser does tile by tile as it draws, where a part would be cleared by drawing; and
     // filtering reads the clear texels around the part.
     glBindFramebuffer(GL_FRAMEBUFFER, layer->Framebuffer());
@@ -527,7 +565,7 @@ void SceneView::DrawSoft(const Item& item, bool preloading) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, part.x, part.y);
+    glScissor(part.low.x, part.low.y, part.high.x - part.low.x, part.high.y - part.low.y);
     intoLayer = true;
     DrawItem(item);
     intoLayer = false;
@@ -535,17 +573,21 @@ void SceneView::DrawSoft(const Item& item, bool preloading) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(corner.x, corner.y, extent.x, extent.y);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneView::LayOver(const LayerPart& part, bool preloading) {
+    const glm::ivec2 extent(area.z, area.w);
     glDisable(GL_DEPTH_TEST);
     std::array<Vertex2D, 6> quad;
     for (size_t i = 0; const Vec2& share : {Vec2{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
-        const Vec2 pixel = glm::mix(Vec2(inTarget(low)), Vec2(inTarget(high)), share);
+        const Vec2 pixel = glm::mix(Vec2(InTarget(part.low)), Vec2(InTarget(part.high)), share);
         quad[i++] = {pixel, pixel / Vec2(extent), Color32(kWhite)};
     }
     gl::DrawFlat(quad, *layer, Vec2(extent), Blend::Layer);
     glEnable(GL_DEPTH_TEST);
     if (!preloading) return;
     glEnable(GL_SCISSOR_TEST);  // As the preloading left it.
-    glScissor(corner.x, corner.y, extent.x, extent.y);
+    glScissor(area.x, area.y, area.z, area.w);
 }
 
 void SceneView::LetGoOfUnusedLayer() {

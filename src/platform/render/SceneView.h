@@ -84,6 +84,19 @@ private:
     /// depth cannot be copied, they are drawn as the rest is. `preloading` draws a corner of the layer, whatever it
     /// costs, so that the device makes what it draws with.
     void DrawSoft(const Item& item, bool preloading = false);
+    /// The texels of the layer that soft particles cover, from `low` up to `high`.
+    struct LayerPart {
+        glm::ivec2 low{0}, high{0};
+    };
+    enum class SoftWay { Hidden, AsTheRest, Layered };
+    /// How soft particles are drawn, and where a layer is for them, the part of it that they cover.
+    SoftWay WayOf(const Item& item, bool preloading, LayerPart& part) const;
+    /// Draws them into the layer, tested against the target's depth as it is now, and leaves the target bound.
+    void DrawIntoLayer(const Item& item, const LayerPart& part);
+    /// Lays the layer over the target within the part.
+    void LayOver(const LayerPart& part, bool preloading);
+    /// A corner of a texel of the layer, in the target's pixels from the viewport's corner.
+    glm::ivec2 InTarget(glm::ivec2 texel) const;
 
     ViewValues view;
     glm::ivec4 area{0};  ///< The viewport: corner and size, in pixels.
@@ -93,6 +106,8 @@ private:
     float detailScale = 1, drawDistanceScale = 1;  ///< The quality's, for this view.
     std::vector<Item> solid;
     std::vector<Item> seeThrough;
+    /// For each see-through thing that is soft, how it is drawn, where that was found before the sky.
+    std::vector<std::optional<SoftWay>> softWays;
     std::vector<uint32_t> seenPieces;
     /// For each band of depth, program and material (or none, for the program alone): the place, near to far, of
     /// the nearest solid thing that has them.
