@@ -104,7 +104,6 @@ void Engine::RunFrame(bool draw) {
     if (draw) {
         Draw();
         Window::Present();
-        if (Window::IsVisible()) Graphics::FrameShown();
     }
     World::EndFrame();
     // What the rasteriser still draws of the old scene holds its pictures and meshes, which go with it at once instead.

@@ -129,8 +129,6 @@ void RequireContext() {
     Create("", SDL_WINDOW_HIDDEN, 8);
 }
 
-bool HasContext() { return context; }
-
 void PumpEvents() {
     if (!visible) return;
     const bool wantsText = Input::IsTyping() || eventFilter;

@@ -16,8 +16,6 @@ bool IsVisible();
 glm::ivec2 Size();
 /// Makes sure that there is a context: whatever draws calls this first. Throws with the reason when it cannot.
 void RequireContext();
-/// Whether there is a context yet: before it, the device has no name and nothing has been drawn.
-bool HasContext();
 
 /// Hands the window's events to the input layer.
 void PumpEvents();

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <deque>
-#include <optional>
 
 #include "platform/app/Window.h"
 #include "platform/scene/Resources.h"
@@ -75,33 +74,13 @@ void HandOverPart() {
 }  // namespace
 
 bool RasterisesInSoftware() {
-    // Asked before there is a context, as when a scene goes before anything has been drawn, there is no device to
-    // name yet: that answer is not kept.
-    static std::optional<bool> software;
-    if (software || !Window::HasContext()) return software.value_or(false);
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    software =
-        renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
-    return *software;
-}
-
-namespace {
-
-bool waitedFor = true;  ///< Whether what was drawn last has been waited for since.
-bool inParts = false;   ///< Whether this frame goes to the rasteriser in parts.
-int sincePart = 0;      ///< Triangles drawn since the last part was handed over.
-
-}  // namespace
-
-void NoteWaitedFor() { waitedFor = true; }
-
-void BeginCameras() {
-    // Where each frame is waited for, read back or shown in a window, the rasteriser's threads stand idle while this
-    // thread lays out the next: so a frame that follows one that was waited for is handed over in parts, and shading
-    // one part overlaps laying out the next. Frames that follow each other unwaited overlap already, the rasteriser
-    // shading one while this thread lays out the next, and parts would only add their own cost on this thread.
-    inParts = RasterisesInSoftware() && std::exchange(waitedFor, false);
+    static const bool software = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        return renderer.find("llvmpipe") != std::string_view::npos ||
+               renderer.find("softpipe") != std::string_view::npos;
+    }();
+    return software;
 }
 
 Program& Program::For(Pass pass, uint32_t features) {
@@ -261,7 +240,8 @@ void DrawSlot(const Mesh& mesh, SubMesh slot) {
     ++Statistics().drawCalls;
     // In parts, so that the rasteriser shades one part while this thread lays out the next.
     constexpr int kTrianglesPerPart = 4000;
-    if (!inParts || (sincePart += static_cast<int>(slot.indexCount / 3)) < kTrianglesPerPart) return;
+    static int sincePart = 0;
+    if (!RasterisesInSoftware() || (sincePart += static_cast<int>(slot.indexCount / 3)) < kTrianglesPerPart) return;
     HandOverPart();
     sincePart = 0;
 }

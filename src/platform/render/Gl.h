@@ -89,13 +89,7 @@ void DrawFlat(std::span<const Vertex2D> vertices, const Texture& texture, Vec2 s
 void SetView(const ViewValues& values);
 /// Whether the pixels are drawn by the processor, by a rasteriser that starts on a batch of work only when it is
 /// flushed. Given the whole frame at once it lays it all out on this thread first, then shades it on the others.
-/// Before there is a context it answers no, and asks again once there is one.
 bool RasterisesInSoftware();
-/// Notes that all that was drawn has been waited for: read back, shown in a window or finished.
-void NoteWaitedFor();
-/// Decides, as the cameras begin a frame, whether its draws go to the rasteriser in parts: only where the last frame
-/// was waited for, which is where the next one is waited for too.
-void BeginCameras();
 void SetTarget(uint32_t framebuffer, glm::ivec2 size);
 void DrawScreenTriangle();
 /// The kind of indices that the device holds for a mesh that has been bound: GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.

@@ -236,7 +236,6 @@ void BeginFrame() {
 void DrawCameras(const std::function<void()>& work) {
     static std::vector<Camera*> cameras;
     gl::Statistics() = {};
-    gl::BeginCameras();
     if (!Camera::Main()) {
         gl::SetTarget(0, Window::Size());
         glClearColor(0, 0, 0, 1);
@@ -263,11 +262,8 @@ void Preload() { preloadWanted = preloadFresh = true; }
 bool Preloading() { return preloadWanted; }
 void CoverScreen() { covered = true; }
 
-void FrameShown() { gl::NoteWaitedFor(); }
-
 void LetGoOfWhatWasDrawn() {
     glFinish();
-    gl::NoteWaitedFor();
     if (!gl::RasterisesInSoftware()) return;
     // The software rasteriser lays each part of a frame out in a set of bins of its own, makes another set whenever
     // all of its sets are busy, reuses the first idle one, and lets a set hold what it last drew, pictures and meshes
@@ -331,7 +327,6 @@ ImageData ReadScreen(ImageData reused) {
         glReadPixels(0, first, image.width, count, blueFirst ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, band.data());
         blueFirst ? MakeOpaque<true>(band) : MakeOpaque<false>(band);
     }
-    gl::NoteWaitedFor();
     return image;
 }
 

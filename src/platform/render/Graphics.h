@@ -67,8 +67,6 @@ Quality& CurrentQuality();
 FrameStatistics Statistics();
 /// Waits until the device has drawn all that it was given, and keeps none of what it drew: before a scene goes.
 void LetGoOfWhatWasDrawn();
-/// A window has shown the frame, for which it waits until the frame is drawn.
-void FrameShown();
 
 /// Blends a texture over a rectangle of `target`, given in shares of its size.
 void DrawTexture(RenderTexture& target, const std::shared_ptr<Texture>& texture, Rect area = {0, 0, 1, 1},

@@ -1,6 +1,4 @@
-#include "platform/app/Window.h"
 #include "platform/render/Effects.h"
-#include "platform/render/Gl.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Subtree.h"
@@ -580,15 +578,6 @@ TEST_F(Render, UnderACoverTheSceneIsLeftOutAndTheNextFrameDrawsItAgain) {
     EXPECT_NEAR(covered.g, 0, 0.01f);
     game.Frames(1);
     EXPECT_NEAR(At(kBoxFront).g, box.g, 0.01f);
-}
-
-TEST(Device, IsNamedOnceThereIsAContextThoughAskedBefore) {
-    TestGame game;
-    ASSERT_FALSE(Window::HasContext());
-    Graphics::LetGoOfWhatWasDrawn();  // As when a scene goes before anything has been drawn.
-    EXPECT_FALSE(gl::RasterisesInSoftware());
-    game.Screenshot();
-    EXPECT_TRUE(gl::RasterisesInSoftware()) << "The tests draw with the software rasteriser";
 }
 
 }  // namespace
