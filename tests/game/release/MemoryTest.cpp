@@ -64,7 +64,11 @@ TEST(Memory, StaysLevelOverFiftyChangesBetweenMenuAndMap) {
         game.LoadScene("Menu");
         DrawUntilPreloaded(game);
         changes += Scenes::CurrentName() == "Menu";
-        if (trip >= kWarmUpTrips) levels.push_back(MegabytesInUse());
+        if (trip < kWarmUpTrips) continue;
+        // The rasteriser keeps each of its sets of bins with what that set last drew, and makes more of them the
+        // busier the machine is: what it holds of the last frames is let go of first, so that it cannot tilt the trend.
+        Graphics::LetGoOfWhatWasDrawn();
+        levels.push_back(MegabytesInUse());
     }
     ASSERT_EQ(changes, 2 * kTrips) << "each change reaches its scene";
     ASSERT_GT(levels.front(), 0) << "the heap can be measured";
